@@ -1,0 +1,10 @@
+#include "app/ErrorDisplay.h"
+
+#include "app/UiServices.h"
+
+QString ErrorDisplayText(const QString& text) {
+  if (!text.isEmpty() && text.back() > QLatin1Char('.')) return text + QLatin1Char('.');
+  return text;
+}
+
+void ReportError(const QString& text) { Ui().ShowError(ErrorDisplayText(text)); }

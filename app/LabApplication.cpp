@@ -1,0 +1,22 @@
+#include "app/LabApplication.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include "app/ErrorDisplay.h"
+#include "app/UiServices.h"
+
+LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(kAppTitle);
+}
+
+bool LabApplication::notify(QObject* receiver, QEvent* event) {
+  bool result = false;
+  RunGuarded([&] { result = QApplication::notify(receiver, event); });
+  return result;
+}
+
+void ShowMaximizedOnPrimaryScreen(QWidget& window) {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->geometry());
+  window.showMaximized();
+}

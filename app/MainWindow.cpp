@@ -1,0 +1,547 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "app/ErrorDisplay.h"
+#include "app/Pictures.h"
+#include "app/Splash.h"
+#include "app/TaskWindows.h"
+#include "app/UiServices.h"
+#include "app/WindowFont.h"
+#include "labs/ModulationLab.h"
+#include "labs/SamplingLab.h"
+#include "labs/SpectrumLab.h"
+#include "labs/WalshLab.h"
+#include "plot/QtCanvas.h"
+#include "state/LabState.h"
+#include "state/ParameterPanel.h"
+
+namespace {
+
+constexpr int kPanelWidth = ParameterPanel::kWidth;
+
+const QString kStartTitle = QStringLiteral("Выберите лабораторную работу");
+const QString kLeftTitle = QStringLiteral("Выберите Лабораторную работу");
+
+const QString kWorkItems[5] = {
+    QStringLiteral("Лабораторная работа №1. Анализ и синтез сигналов в базисе функций Уолша"),
+    QStringLiteral(
+        "Лабораторная работа №2. Дискретизация и восстановление сигналов методом Котельникова"),
+    QStringLiteral("Лабораторная работа №3. Исследование сигналов с ЧМ и АИМ"),
+    QStringLiteral("Лабораторная работа №4. Исследование спектров сигналов с АМ"),
+    QStringLiteral("Лабораторная работа №5. Исследование спектров сигналов"),
+};
+
+// The system's millisecond tick counter, unsigned 32-bit.
+uint32_t TickCount() {
+  static QElapsedTimer timer = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return static_cast<uint32_t>(timer.elapsed());
+}
+
+// The start-screen picture, stretched over its box.
+class StretchedImage : public QWidget {
+ public:
+  StretchedImage(QWidget* parent, QImage image) : QWidget(parent), image_(std::move(image)) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(rect(), image_);
+  }
+
+ private:
+  QImage image_;
+};
+
+QToolButton* MakeToolButton(QWidget* parent, const QString& hint, int image) {
+  auto* b = new QToolButton(parent);
+  b->setToolTip(hint);
+  b->setIcon(QIcon(ToolbarImage(image)));
+  b->setIconSize(QSize(32, 32));
+  b->setFixedSize(41, 38);
+  b->setAutoRaise(true);
+  b->setFocusPolicy(Qt::NoFocus);  // clicking a tool button leaves the edited field as it is
+  return b;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
+  // The window and its controls, still invisible.
+  setWindowTitle(QStringLiteral("Лабораторные работы и все такое"));
+  setWindowIcon(AppIcon());
+  setFont(WindowFont());
+  QPalette pal = palette();
+  const QColor face(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace));
+  pal.setColor(QPalette::Window, face);
+  pal.setColor(QPalette::Button, face);
+  setPalette(pal);
+  setAttribute(Qt::WA_OpaquePaintEvent, true);
+  resize(1082, 746);
+
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setGeometry(0, 46, 1121, 783);
+  Image1 = new StretchedImage(GroupBox1, BackgroundPicture());
+  Image1->setGeometry(0, -5, 1082, 775);
+
+  BuildMenus();
+  BuildToolBar();
+
+  Panel = new ParameterPanel(this, [this] { RedrawLab(); });
+  Panel->setGeometry(856, 52, kPanelWidth, 635);
+  Panel->hide();
+
+  sb_Sintez = new QScrollBar(Qt::Vertical, this);
+  sb_Sintez->setGeometry(1048, 57, 18, 625);
+  sb_Sintez->setRange(0, 13);
+  sb_Sintez->setPageStep(3);
+  sb_Sintez->setSingleStep(1);
+  sb_Sintez->hide();
+  connect(sb_Sintez, &QScrollBar::valueChanged, this,
+          [this] { RunGuarded([this] { sb_SintezChange(); }); });
+
+  qApp->installEventFilter(this);
+
+  // The splash stands while the window is being built; then the creation handler runs.
+  if (options.showSplash) ShowSplashModal();
+  FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildMenus() {
+  PM1 = new QMenu(this);
+  FillWorkMenu(PM1);
+
+  mm = new QMenu(this);
+  QMenu* file = mm->addMenu(QStringLiteral("Фаил"));
+  QMenu* works = file->addMenu(QStringLiteral("Выбор лабораторной работы"));
+  Vlab = works->menuAction();
+  FillWorkMenu(works);
+  mm_Back = file->addAction(QStringLiteral("Выйти из лабораторной работы"));
+  mm_Back->setEnabled(false);
+  connect(mm_Back, &QAction::triggered, this, [this] { RunGuarded([this] { mm_BackClick(); }); });
+  file->addAction(QStringLiteral("  "));
+  mm_Exit = file->addAction(QStringLiteral("Выход из программы"));
+  connect(mm_Exit, &QAction::triggered, this, [this] { RunGuarded([this] { mm_ExitClick(); }); });
+
+  QMenu* signal = mm->addMenu(QStringLiteral("Сигнал"));
+  mm_Settings = signal->addAction(QStringLiteral("Изменение параметров сигнала"));
+  mm_Settings->setEnabled(false);
+  connect(mm_Settings, &QAction::triggered, this,
+          [this] { RunGuarded([this] { mm_SettingsClick(); }); });
+
+  QMenu* help = mm->addMenu(QStringLiteral("Помощь"));
+  help->addAction(QStringLiteral("О Работе"));
+  help->addAction(QStringLiteral(" "));
+  help->addAction(QStringLiteral("О программе"));
+  help->menuAction()->setVisible(false);
+}
+
+void TfrmMain::FillWorkMenu(QMenu* menu) {
+  void (TfrmMain::*handlers[5])() = {&TfrmMain::pm_Lab1Click, &TfrmMain::pm_Lab2Click,
+                                     &TfrmMain::pm_Lab3Click, &TfrmMain::pm_Lab3_1Click,
+                                     &TfrmMain::Lab4Click};
+  for (int i = 0; i < 5; ++i) {
+    QAction* item = menu->addAction(kWorkItems[i]);
+    auto handler = handlers[i];
+    connect(item, &QAction::triggered, this,
+            [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+  }
+}
+
+void TfrmMain::BuildToolBar() {
+  ToolBar1 = new QWidget(this);
+  ToolBar1->setGeometry(0, 0, 1082, 43);
+  ToolBar1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ToolBar1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { ShowMenuMm(ToolBar1, pos); });
+  Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Image1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { ShowMenuMm(Image1, pos); });
+
+  auto* row = new QHBoxLayout(ToolBar1);
+  row->setContentsMargins(0, 2, 0, 3);
+  row->setSpacing(0);
+
+  tBtn_Labs = MakeToolButton(ToolBar1, QStringLiteral("Выбор лабораторной работы"), 0);
+  tBtn_Labs->setMenu(PM1);
+  tBtn_Labs->setPopupMode(QToolButton::InstantPopup);
+  ToolButton2 = MakeToolButton(ToolBar1, QStringLiteral("Задание на лабораторную работу"), 1);
+  ToolButton2->setEnabled(false);
+  tBtn_Settings = MakeToolButton(ToolBar1, QStringLiteral("Изменение параметров сигнала"), 4);
+  tBtn_Settings->setCheckable(true);
+  tBtn_Settings->setEnabled(false);
+  tBtn_Back = MakeToolButton(ToolBar1, QStringLiteral("Выход из лабораторной работы"), 2);
+  tBtn_Back->setEnabled(false);
+
+  Edit1 = new QLineEdit(QStringLiteral("Edit1"), ToolBar1);
+  Edit1->setFixedSize(53, 38);
+  Edit1->setFont(FontOrSans(QStringLiteral("MS Sans Serif"), 24));
+  Edit1->hide();
+
+  Button2 = new QPushButton(QStringLiteral("Сохранить график в файл"), ToolBar1);
+  QFont bold = font();
+  bold.setBold(true);
+  Button2->setFont(bold);
+  Button2->setMinimumSize(164, 38);
+  Button2->setMaximumHeight(38);
+
+  tBtn_Exit = MakeToolButton(ToolBar1, QStringLiteral("Выход из программы"), 3);
+  ToolButton6 = MakeToolButton(ToolBar1, QStringLiteral("Помощь"), 5);
+  ToolButton6->hide();
+
+  L1 = new QLabel(kStartTitle, ToolBar1);
+  L1->setFont(FontOrSans(QStringLiteral("Tahoma"), 16, true));
+  L1->setMinimumSize(274, 38);
+  L1->setMaximumHeight(38);
+  QPalette lp = L1->palette();
+  lp.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+  L1->setPalette(lp);
+  L1->setContentsMargins(6, 0, 0, 0);
+
+  Label1 = new QLabel(QStringLiteral("0000000"), ToolBar1);
+  Label1->setFont(FontOrSans(QStringLiteral("MS Serif"), 11));
+  Label1->setFixedSize(42, 38);
+  Label1->hide();
+
+  for (QWidget* w : {static_cast<QWidget*>(tBtn_Labs), static_cast<QWidget*>(ToolButton2),
+                     static_cast<QWidget*>(tBtn_Settings), static_cast<QWidget*>(tBtn_Back),
+                     static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button2),
+                     static_cast<QWidget*>(tBtn_Exit), static_cast<QWidget*>(ToolButton6),
+                     static_cast<QWidget*>(L1), static_cast<QWidget*>(Label1)})
+    row->addWidget(w);
+  row->addStretch(1);
+
+  connect(ToolButton2, &QToolButton::clicked, this,
+          [this] { RunGuarded([this] { ToolButton2Click(); }); });
+  connect(tBtn_Settings, &QToolButton::clicked, this,
+          [this] { RunGuarded([this] { tBtn_SettingsClick(); }); });
+  connect(tBtn_Back, &QToolButton::clicked, this,
+          [this] { RunGuarded([this] { tBtn_BackClick(); }); });
+  connect(tBtn_Exit, &QToolButton::clicked, this,
+          [this] { RunGuarded([this] { tBtn_ExitClick(); }); });
+  connect(ToolButton6, &QToolButton::clicked, this,
+          [this] { RunGuarded([this] { ToolButton6Click(); }); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { RunGuarded([this] { Button2Click(); }); });
+}
+
+void TfrmMain::ShowMenuMm(QWidget* source, const QPoint& pos) {
+  mm->popup(source->mapToGlobal(pos));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation, painting, layout and the redraw dispatcher.
+
+void TfrmMain::FormCreate() {
+  move(0, 0);
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  SetWork5Defaults(labState);
+}
+
+void TfrmMain::FormPaint() { RedrawLab(); }
+
+void TfrmMain::paintEvent(QPaintEvent*) {
+  RunGuarded([this] {
+    if (!surfaceFresh_) {
+      inPaint_ = true;
+      FormPaint();
+      inPaint_ = false;
+    }
+    surfaceFresh_ = false;
+  });
+  inPaint_ = false;
+  QPainter p(this);
+  p.drawImage(0, 0, surface_);
+}
+
+void TfrmMain::EnsureSurface() {
+  if (surface_.size() == size()) return;
+  QImage next(size(), QImage::Format_RGB32);
+  next.fill(QColor(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace)));
+  if (!surface_.isNull()) {
+    QPainter p(&next);
+    p.drawImage(0, 0, surface_);
+  }
+  surface_ = std::move(next);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent*) {
+  EnsureSurface();
+  LayoutBackground();
+  RunGuarded([this] { FormResize(); });
+}
+
+void TfrmMain::LayoutBackground() {
+  // Anchored to all four sides, as designed for a 1082 x 746 client area.
+  const int w = width(), h = height();
+  ToolBar1->setGeometry(0, 0, w, 43);
+  GroupBox1->setGeometry(0, 46, w + 39, h + 37);
+  Image1->setGeometry(0, -5, w, h + 29);
+}
+
+void TfrmMain::RecomputeCellWidth() {
+  if (labState.signalCode != 0)
+    labState.cellWidth =
+        static_cast<float>((labState.plotWidth - 10 * (labState.gridCols - 1)) / labState.gridCols);
+}
+
+void TfrmMain::FormResize() {
+  const int w = width(), h = height();
+  labState.plotWidth = w - 20 - (kPanelWidth + 5) * labState.panelShown;
+  labState.plotHeight = h - 63;
+  if (GroupDigit(labState.signalCode) == 1) sb_Sintez->setGeometry(w - 27, 57, 18, h - 63);
+  Panel->setGeometry(w - kPanelWidth - 5, 52, kPanelWidth, h - 53);
+  if (labState.signalCode != 0) {
+    RecomputeCellWidth();
+    labState.cellHeight = static_cast<float>(
+        (labState.plotHeight - 10 * (labState.gridRows - 1)) / labState.gridRows);
+  }
+  RedrawLab();
+}
+
+void TfrmMain::RedrawLab() {
+  EnsureSurface();
+  const uint32_t start = TickCount();
+  {
+    QtCanvas canvas(surface_, font());
+    switch (GroupDigit(labState.signalCode)) {
+      case 1: DrawWalshLab(canvas); break;
+      case 2: DrawSamplingLab(canvas); break;
+      case 3: DrawModulationLab(canvas); break;
+      case 4: DrawSpectrumLab(canvas); break;
+      default: break;
+    }
+  }
+  const uint32_t elapsed = TickCount() - start;
+  setWindowTitle(QString::number(elapsed));
+  FinishDrawing();
+}
+
+void TfrmMain::FinishDrawing() {
+  if (inPaint_) return;  // the paint in progress shows the surface itself
+  surfaceFresh_ = true;
+  update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ending the program.
+
+bool TfrmMain::FormCloseQuery() {
+  return Ui().AskYesNo(this, QStringLiteral("Вы действительно хотите выйти из программы?"),
+                       QStringLiteral("Выход"));
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  bool canClose = false;
+  RunGuarded([&] { canClose = FormCloseQuery(); });
+  if (canClose)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TfrmMain::tBtn_ExitClick() { close(); }
+
+void TfrmMain::mm_ExitClick() { close(); }
+
+// ---------------------------------------------------------------------------------------------
+// Keys: the window sees every key before the focused control.
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    // A key event goes first to the focused control of the active window, or to the window
+    // itself when no control has the focus; act on that first delivery only.
+    QWidget* first = QApplication::focusWidget();
+    if (!first || first->window() != this) first = this;
+    if (watched == first) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      RunGuarded([this, key] { FormKeyDown(key); });
+    }
+  }
+  return QWidget::eventFilter(watched, event);  // the key is not consumed
+}
+
+void TfrmMain::FormKeyDown(int key) {
+  if (key == Qt::Key_F8) tBtn_SettingsClick();  // whatever the button's enabled state
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entering and leaving a work.
+
+void TfrmMain::EnterLab() {
+  GroupBox1->hide();
+  ToolButton2->setEnabled(true);
+  tBtn_Settings->setEnabled(true);
+  tBtn_Labs->setEnabled(false);
+  Vlab->setEnabled(false);
+  mm_Back->setEnabled(true);
+  tBtn_Back->setEnabled(true);
+  mm_Settings->setEnabled(true);
+  tBtn_Exit->setEnabled(false);
+  Label1->setEnabled(true);
+}
+
+void TfrmMain::pm_Lab1Click() {
+  ApplyLabEntry(labState, 1, 0);
+  {
+    const QSignalBlocker quiet(Panel->cb_Type1);
+    Panel->cb_Type1->setCurrentIndex(0);
+  }
+  Panel->frSettings1->show();
+  Panel->lbl_Type1->show();
+  Panel->cb_Type1->show();
+  EnterLab();
+  L1->setText(kWorkItems[0]);
+  FormResize();
+  sb_Sintez->show();
+}
+
+void TfrmMain::pm_Lab2Click() {
+  ApplyLabEntry(labState, 2, 0);
+  {
+    const QSignalBlocker quiet(Panel->cb_Type2);
+    Panel->cb_Type2->setCurrentIndex(0);
+  }
+  Panel->frSettings2->show();
+  Panel->lbl_Type2->show();
+  Panel->cb_Type2->show();
+  EnterLab();
+  L1->setText(kWorkItems[1]);
+  FormResize();
+}
+
+void TfrmMain::pm_Lab3Click() {
+  ApplyLabEntry(labState, 3, 0);
+  for (QWidget* w : {static_cast<QWidget*>(Panel->frType), static_cast<QWidget*>(Panel->frModulation),
+                     static_cast<QWidget*>(Panel->frForm), static_cast<QWidget*>(Panel->frSM),
+                     static_cast<QWidget*>(Panel->frFM)})
+    w->show();
+  EnterLab();
+  L1->setText(kWorkItems[2]);
+  FormResize();
+}
+
+void TfrmMain::pm_Lab3_1Click() {
+  ApplyLabEntry(labState, 4, 0);
+  for (QWidget* w : {static_cast<QWidget*>(Panel->frType), static_cast<QWidget*>(Panel->frModulation),
+                     static_cast<QWidget*>(Panel->frForm), static_cast<QWidget*>(Panel->frSM),
+                     static_cast<QWidget*>(Panel->frFM)})
+    w->show();
+  EnterLab();
+  L1->setText(kWorkItems[3]);
+  FormResize();
+}
+
+void TfrmMain::Lab4Click() {
+  const int item = Panel->cb_Type4->currentIndex();
+  ApplyLabEntry(labState, 5, item < 0 ? 0 : item);
+  Panel->panel4->show();
+  EnterLab();
+  L1->setText(kWorkItems[4]);
+  FormResize();
+}
+
+void TfrmMain::tBtn_BackClick() {
+  if (!Ui().AskYesNo(this, QStringLiteral("Завершить лабораторную работу?"),
+                     QStringLiteral("Выйти из лабораторной?")))
+    return;
+  GroupBox1->show();
+  ToolButton2->setEnabled(false);
+  tBtn_Settings->setEnabled(false);
+  mm_Settings->setEnabled(false);
+  L1->setText(kLeftTitle);
+  tBtn_Labs->setEnabled(true);
+  if (tBtn_Settings->isChecked()) tBtn_SettingsClick();  // although just disabled
+  tBtn_Exit->setEnabled(true);
+  for (QWidget* w :
+       {static_cast<QWidget*>(sb_Sintez), static_cast<QWidget*>(Panel->frSettings1),
+        static_cast<QWidget*>(Panel->lbl_Type1), static_cast<QWidget*>(Panel->cb_Type1),
+        static_cast<QWidget*>(Panel->frSettings2), static_cast<QWidget*>(Panel->lbl_Type2),
+        static_cast<QWidget*>(Panel->cb_Type2), static_cast<QWidget*>(Panel->frType),
+        static_cast<QWidget*>(Panel->frModulation), static_cast<QWidget*>(Panel->frForm),
+        static_cast<QWidget*>(Panel->frSM), static_cast<QWidget*>(Panel->frFM)})
+    w->hide();
+  Vlab->setEnabled(true);
+  mm_Back->setEnabled(false);
+  tBtn_Back->setEnabled(false);
+  mm_Settings->setEnabled(false);
+  Label1->hide();
+  Panel->panel4->hide();
+}
+
+void TfrmMain::mm_BackClick() { tBtn_Back->click(); }
+
+// ---------------------------------------------------------------------------------------------
+// The parameter panel.
+
+void TfrmMain::tBtn_SettingsClick() {
+  tBtn_Settings->setChecked(labState.panelShown == 0);
+  labState.panelShown = tBtn_Settings->isChecked() ? 1 : 0;
+  Panel->setVisible(labState.panelShown == 1);
+  const int w = width(), h = height();
+  labState.plotWidth = w - (kPanelWidth + 5) * labState.panelShown - 20;
+  RecomputeCellWidth();
+  if (GroupDigit(labState.signalCode) == 1)
+    sb_Sintez->setGeometry(w - (kPanelWidth + 5) * labState.panelShown - 27, 57, 18, h - 63);
+  RedrawLab();
+}
+
+void TfrmMain::mm_SettingsClick() {
+  if (tBtn_Settings->isEnabled())
+    tBtn_Settings->click();
+  else
+    Ui().ShowMessage(this, QStringLiteral("Изменение параметров сигнала в данный момент невозможно!"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Task windows, saving, the synthesis scroll bar.
+
+void TfrmMain::ToolButton2Click() {
+  if (!taskWindows_) return;
+  QWidget* window = TaskWindowOf(*taskWindows_, labState.labNumber);
+  if (!window) return;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void TfrmMain::ToolButton6Click() {
+  if (!taskWindows_ || !taskWindows_->Form7) return;
+  QWidget* window = taskWindows_->Form7;
+  window->show();
+  window->raise();
+}
+
+void TfrmMain::Button2Click() { SaveScreenPicture(this, SaveDialog1); }
+
+void TfrmMain::sb_SintezChange() {
+  labState.walshStep = sb_Sintez->value();
+  EnsureSurface();
+  {
+    QtCanvas canvas(surface_, font());
+    DrawWalshSynthesis(canvas, labState.walshStep);
+  }
+  FinishDrawing();
+}

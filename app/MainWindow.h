@@ -1,0 +1,108 @@
+#pragma once
+// The main window: toolbar, menus, the background picture of the start screen, the parameter
+// panel, the synthesis scroll bar of work 1, and the drawing surface the displays draw on.
+
+#include <QImage>
+#include <QWidget>
+
+#include "app/SavePicture.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+class ParameterPanel;
+struct TaskWindows;
+
+class TfrmMain : public QWidget {
+  Q_OBJECT
+ public:
+  struct Options {
+    bool showSplash = true;  // tests leave the splash out
+  };
+
+  explicit TfrmMain(Options options);
+  TfrmMain() : TfrmMain(Options{}) {}
+  ~TfrmMain() override;
+
+  // The task windows shown by the task button (not owned).
+  void SetTaskWindows(TaskWindows* windows) { taskWindows_ = windows; }
+
+  // The persistent picture of the client area that the window shows.
+  const QImage& Surface() const { return surface_; }
+
+  // Handlers.
+  void FormCreate();
+  void FormPaint();
+  void FormResize();
+  void RedrawLab();
+  bool FormCloseQuery();
+  void FormKeyDown(int key);
+  void EnterLab();
+  void pm_Lab1Click();
+  void pm_Lab2Click();
+  void pm_Lab3Click();
+  void pm_Lab3_1Click();
+  void Lab4Click();
+  void tBtn_BackClick();
+  void mm_BackClick();
+  void tBtn_SettingsClick();
+  void mm_SettingsClick();
+  void ToolButton2Click();
+  void ToolButton6Click();
+  void tBtn_ExitClick();
+  void mm_ExitClick();
+  void Button2Click();
+  void sb_SintezChange();
+
+  // Controls, by their names.
+  QWidget* ToolBar1 = nullptr;
+  QToolButton* tBtn_Labs = nullptr;
+  QToolButton* ToolButton2 = nullptr;
+  QToolButton* tBtn_Settings = nullptr;
+  QToolButton* tBtn_Back = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QToolButton* tBtn_Exit = nullptr;
+  QToolButton* ToolButton6 = nullptr;
+  QLabel* L1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QWidget* Image1 = nullptr;
+  ParameterPanel* Panel = nullptr;
+  QScrollBar* sb_Sintez = nullptr;
+
+  QMenu* PM1 = nullptr;
+  QMenu* mm = nullptr;
+  QAction* Vlab = nullptr;  // the submenu "Выбор лабораторной работы"
+  QAction* mm_Back = nullptr;
+  QAction* mm_Exit = nullptr;
+  QAction* mm_Settings = nullptr;
+
+  SaveDialogState SaveDialog1;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildToolBar();
+  void BuildMenus();
+  void FillWorkMenu(QMenu* menu);
+  void ShowMenuMm(QWidget* source, const QPoint& pos);
+  void LayoutBackground();
+  void RecomputeCellWidth();
+  void FinishDrawing();
+  void EnsureSurface();
+
+  QImage surface_;
+  bool surfaceFresh_ = false;  // drawn since the last paint: the next paint only shows it
+  bool inPaint_ = false;
+  TaskWindows* taskWindows_ = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "app/SavePicture.h"
+
+void SaveScreenPicture(QWidget*, SaveDialogState&) {}

@@ -1,0 +1,5 @@
+#include "app/Splash.h"
+
+TfrmLogo::TfrmLogo() { setWindowTitle(QStringLiteral("frmLogo")); }
+
+void ShowSplashModal() {}

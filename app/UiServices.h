@@ -1,0 +1,36 @@
+#pragma once
+// Everything that waits for a person or reads the screen goes through here, so that tests can
+// answer questions, pick file names and supply a screen picture without one.
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Caption of the error display and of the simple message dialog.
+inline const QString kAppTitle = QStringLiteral("Лабораторная работа");
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // Yes/No message box with a question-mark icon; true for Yes.
+  virtual bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) = 0;
+  // The simple message dialog: application title as caption, an OK button.
+  virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
+  // The error display: application title as caption, error icon, OK button.
+  virtual void ShowError(const QString& text) = 0;
+  // Modal save dialog; the chosen path, or nothing on cancel. defaultSuffix is appended to a
+  // name typed without an extension.
+  virtual std::optional<QString> AskSaveFileName(QWidget* owner, const QString& proposedName,
+                                                 const QString& filter,
+                                                 const QString& defaultSuffix) = 0;
+  // The whole primary screen as it is now.
+  virtual QImage GrabPrimaryScreen() = 0;
+};
+
+// The services in use: the Qt ones unless a test has put its own in place.
+UiServices& Ui();
+// Installs other services (tests); nullptr returns to the Qt ones. Not owned.
+void SetUi(UiServices* services);

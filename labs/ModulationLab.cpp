@@ -1,0 +1,3 @@
+#include "labs/ModulationLab.h"
+
+void DrawModulationLab(Canvas&) {}

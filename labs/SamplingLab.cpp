@@ -1,0 +1,3 @@
+#include "labs/SamplingLab.h"
+
+void DrawSamplingLab(Canvas&) {}

@@ -1,0 +1,4 @@
+#include "labs/SpectrumLab.h"
+
+void DrawSpectrumLab(Canvas&) {}
+float PhaseAngle(float, float) { return 0; }

@@ -1,0 +1,4 @@
+#include "labs/WalshLab.h"
+
+void DrawWalshLab(Canvas&) {}
+void DrawWalshSynthesis(Canvas&, int) {}

@@ -1,0 +1,4 @@
+#include "plot/Trace.h"
+
+void TraceSignal(Canvas&, int, int, float, float) {}
+void DrawSpectralLine(Canvas&, int, int, int) {}

@@ -1,0 +1,116 @@
+#include "state/NumberFormat.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+QChar pinnedSeparator;
+
+// Replaces the C locale's full stop with the user's separator.
+QString WithSeparator(const std::string& text) {
+  QString out = QString::fromStdString(text);
+  out.replace(QLatin1Char('.'), DecimalSeparator());
+  return out;
+}
+
+}  // namespace
+
+QChar DecimalSeparator() {
+  if (!pinnedSeparator.isNull()) return pinnedSeparator;
+  const QString point = QLocale::system().decimalPoint();
+  return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+}
+
+void SetDecimalSeparator(QChar separator) { pinnedSeparator = separator; }
+
+QString FloatToStrGeneral(double value) {
+  if (std::isnan(value)) return QStringLiteral("NAN");
+  if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+  if (value == 0) return QStringLiteral("0");
+
+  // Round to 15 significant digits once, then decide the notation from the rounded decimal.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", value);  // d.dddddddddddddde±XX
+  std::string s(buf);
+  const auto ePos = s.find('e');
+  const int exponent = std::stoi(s.substr(ePos + 1));
+  std::string mantissa = s.substr(0, ePos);
+  const bool negative = mantissa[0] == '-';
+  if (negative) mantissa.erase(0, 1);
+  std::string digits;
+  for (char c : mantissa)
+    if (c != '.') digits += c;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string out;
+  if (exponent >= -4 && exponent < 15) {
+    if (exponent >= 0) {
+      std::string intPart = digits.substr(0, std::min<size_t>(digits.size(), exponent + 1));
+      while (static_cast<int>(intPart.size()) < exponent + 1) intPart += '0';
+      std::string frac = digits.size() > static_cast<size_t>(exponent + 1)
+                             ? digits.substr(exponent + 1)
+                             : std::string();
+      out = frac.empty() ? intPart : intPart + "." + frac;
+    } else {
+      out.assign("0.");
+      out.append(-exponent - 1, '0');
+      out.append(digits);
+    }
+  } else {
+    out.assign(1, digits[0]);
+    if (digits.size() > 1) {
+      out.push_back('.');
+      out.append(digits, 1, std::string::npos);
+    }
+    out.push_back('E');
+    out.append(std::to_string(exponent));
+  }
+  if (negative) out.insert(out.begin(), '-');
+  return WithSeparator(out);
+}
+
+QString FormatDecimals(double value, int decimals, bool trimZeros) {
+  if (std::isnan(value) || std::isinf(value)) return FloatToStrGeneral(value);
+  // Take 18 significant digits first (as an extended-precision formatter would), then round
+  // half away from zero at the wanted decimal on that digit string.
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+  std::string s(buf);
+  const auto ePos = s.find('e');
+  const int exponent = std::stoi(s.substr(ePos + 1));
+  std::string digits;
+  for (char c : s.substr(0, ePos))
+    if (c != '.') digits += c;
+  // digits[i] has the decimal weight 10^(exponent - i). Keep weights down to 10^-decimals.
+  const int keep = exponent + 1 + decimals;  // number of digits kept
+  std::string kept;
+  bool roundUp = false;
+  if (keep < 0) {
+    kept = "";
+  } else {
+    kept = digits.substr(0, std::min<size_t>(digits.size(), keep));
+    while (static_cast<int>(kept.size()) < keep) kept += '0';
+    if (static_cast<size_t>(keep) < digits.size()) roundUp = digits[keep] >= '5';
+  }
+  // Integer made of the kept digits, as a decimal string; add one on rounding up.
+  if (kept.empty()) kept.assign(1, '0');
+  if (roundUp) {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i < 0) kept.insert(kept.begin(), '1');
+    else kept[i]++;
+  }
+  while (static_cast<int>(kept.size()) < decimals + 1) kept.insert(kept.begin(), '0');
+  std::string intPart = kept.substr(0, kept.size() - decimals);
+  std::string frac = kept.substr(kept.size() - decimals);
+  while (intPart.size() > 1 && intPart[0] == '0') intPart.erase(0, 1);
+  if (trimZeros)
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+  bool isZero = intPart == "0" && frac.find_first_not_of('0') == std::string::npos;
+  std::string out = frac.empty() ? intPart : intPart + "." + frac;
+  if (value < 0 && !isZero) out.insert(out.begin(), '-');
+  return WithSeparator(out);
+}
