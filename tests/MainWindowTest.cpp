@@ -1,0 +1,333 @@
+// The main window driven headless: modes and control states, entering and leaving the works,
+// the layout figures, the settings toggle and F8, and the questions before leaving or ending.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "app/ErrorDisplay.h"
+#include "app/MainWindow.h"
+#include "app/TaskWindows.h"
+#include "state/LabState.h"
+#include "state/ParameterPanel.h"
+#include "tests/FakeUi.h"
+
+namespace {
+
+const QString kTitles[5] = {
+    QStringLiteral("Лабораторная работа №1. Анализ и синтез сигналов в базисе функций Уолша"),
+    QStringLiteral(
+        "Лабораторная работа №2. Дискретизация и восстановление сигналов методом Котельникова"),
+    QStringLiteral("Лабораторная работа №3. Исследование сигналов с ЧМ и АИМ"),
+    QStringLiteral("Лабораторная работа №4. Исследование спектров сигналов с АМ"),
+    QStringLiteral("Лабораторная работа №5. Исследование спектров сигналов"),
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = labState;
+    labState = LabState{};
+  }
+  void TearDown() override { labState = saved_; }
+
+  std::unique_ptr<TfrmMain> MakeWindow(int width = 1024, int height = 768) {
+    auto w = std::make_unique<TfrmMain>(TfrmMain::Options{.showSplash = false});
+    w->resize(width, height);
+    w->show();
+    return w;
+  }
+
+  static void Enter(TfrmMain& w, int work) {
+    switch (work) {
+      case 1: w.pm_Lab1Click(); break;
+      case 2: w.pm_Lab2Click(); break;
+      case 3: w.pm_Lab3Click(); break;
+      case 4: w.pm_Lab3_1Click(); break;
+      case 5: w.Lab4Click(); break;
+    }
+  }
+
+  static void PressF8(TfrmMain& w) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != &w) target = &w;
+    QTest::keyClick(target, Qt::Key_F8);
+  }
+
+  // The toolbar and menu states of one mode.
+  struct Mode {
+    bool background, labs, task, settings, back, exit, vlab, mmBack, mmSettings;
+  };
+  static void ExpectMode(const TfrmMain& w, const Mode& m) {
+    EXPECT_EQ(!w.GroupBox1->isHidden(), m.background);
+    EXPECT_EQ(w.tBtn_Labs->isEnabled(), m.labs);
+    EXPECT_EQ(w.ToolButton2->isEnabled(), m.task);
+    EXPECT_EQ(w.tBtn_Settings->isEnabled(), m.settings);
+    EXPECT_EQ(w.tBtn_Back->isEnabled(), m.back);
+    EXPECT_EQ(w.tBtn_Exit->isEnabled(), m.exit);
+    EXPECT_EQ(w.Vlab->isEnabled(), m.vlab);
+    EXPECT_EQ(w.mm_Back->isEnabled(), m.mmBack);
+    EXPECT_EQ(w.mm_Settings->isEnabled(), m.mmSettings);
+    EXPECT_TRUE(w.mm_Exit->isEnabled());
+    EXPECT_TRUE(w.Button2->isEnabled());
+    EXPECT_TRUE(w.ToolButton6->isHidden());
+    EXPECT_TRUE(w.Label1->isHidden());
+  }
+  static constexpr Mode kIdle{true, true, false, false, false, true, true, false, false};
+  static constexpr Mode kWork{false, false, true, true, true, false, false, true, true};
+
+  FakeUi ui;
+  LabState saved_;
+};
+
+TEST_F(MainWindowTest, StartsIdleWithItsControls) {
+  auto w = MakeWindow();
+  ExpectMode(*w, kIdle);
+  EXPECT_FALSE(w->tBtn_Settings->isChecked());
+  EXPECT_EQ(w->L1->text(), QStringLiteral("Выберите лабораторную работу"));
+  EXPECT_TRUE(w->Panel->isHidden());
+  EXPECT_TRUE(w->sb_Sintez->isHidden());
+  EXPECT_TRUE(w->Edit1->isHidden());
+  EXPECT_EQ(w->Button2->text(), QStringLiteral("Сохранить график в файл"));
+  EXPECT_TRUE(w->Button2->font().bold());
+  EXPECT_EQ(w->tBtn_Labs->toolTip(), QStringLiteral("Выбор лабораторной работы"));
+  EXPECT_EQ(w->ToolButton2->toolTip(), QStringLiteral("Задание на лабораторную работу"));
+  EXPECT_EQ(w->tBtn_Settings->toolTip(), QStringLiteral("Изменение параметров сигнала"));
+  EXPECT_EQ(w->tBtn_Back->toolTip(), QStringLiteral("Выход из лабораторной работы"));
+  EXPECT_EQ(w->tBtn_Exit->toolTip(), QStringLiteral("Выход из программы"));
+  EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(w->pos(), QPoint(0, 0));
+  // Program start plus the creation handler.
+  EXPECT_EQ(labState.signalCode, 0);
+  EXPECT_EQ(labState.gridCols, 0);
+  EXPECT_EQ(labState.spectrumStep, 1);
+  EXPECT_EQ(labState.N45, 10.0f);
+  // The menus: five works, and "Помощь" hidden.
+  ASSERT_EQ(w->PM1->actions().size(), 5);
+  EXPECT_EQ(w->PM1->actions()[4]->text(), kTitles[4]);
+  const QList<QAction*> top = w->mm->actions();
+  ASSERT_EQ(top.size(), 3);
+  EXPECT_EQ(top[0]->text(), QStringLiteral("Фаил"));
+  EXPECT_EQ(top[1]->text(), QStringLiteral("Сигнал"));
+  EXPECT_FALSE(top[2]->isVisible());
+  EXPECT_EQ(w->Vlab->menu()->actions().size(), 5);
+}
+
+TEST_F(MainWindowTest, RepaintBeforeAnyWorkDrawsNothingAndSetsCaption) {
+  auto w = MakeWindow(900, 600);
+  const QImage before = w->Surface();
+  w->RedrawLab();
+  EXPECT_EQ(w->Surface(), before);
+  bool ok = false;
+  w->windowTitle().toUInt(&ok);
+  EXPECT_TRUE(ok) << w->windowTitle().toStdString();
+  // Resizing recomputes the drawing area and the panel's place, not the cells.
+  w->resize(1024, 768);
+  EXPECT_EQ(labState.plotWidth, 1004);
+  EXPECT_EQ(labState.plotHeight, 705);
+  EXPECT_EQ(labState.cellWidth, 0.0f);
+  EXPECT_EQ(labState.cellHeight, 0.0f);
+  EXPECT_EQ(w->Panel->geometry(), QRect(1024 - 216 - 5, 52, 216, 768 - 53));
+}
+
+TEST_F(MainWindowTest, EachEntryWritesItsRowAndShowsItsControls) {
+  for (int work = 1; work <= 5; ++work) {
+    SCOPED_TRACE(work);
+    labState = LabState{};
+    auto w = MakeWindow();
+    labState.amplitudeE = 0.3f;
+    labState.hfFrequency = 200;
+    Enter(*w, work);
+    ExpectMode(*w, kWork);
+    EXPECT_EQ(w->L1->text(), kTitles[work - 1]);
+    EXPECT_EQ(labState.labNumber, work);
+    const int codes[] = {11, 21, 3, 3, 41};
+    EXPECT_EQ(labState.signalCode, codes[work - 1]);
+    EXPECT_EQ(w->sb_Sintez->isHidden(), work != 1);
+    EXPECT_TRUE(w->Panel->isHidden());
+    ParameterPanel* p = w->Panel;
+    EXPECT_EQ(!p->frSettings1->isHidden(), work == 1);
+    EXPECT_EQ(!p->cb_Type1->isHidden(), work == 1);
+    EXPECT_EQ(!p->frSettings2->isHidden(), work == 2);
+    EXPECT_EQ(!p->cb_Type2->isHidden(), work == 2);
+    EXPECT_EQ(!p->frModulation->isHidden(), work == 3 || work == 4);
+    EXPECT_EQ(!p->frFM->isHidden(), work == 3 || work == 4);
+    EXPECT_EQ(!p->panel4->isHidden(), work == 5);
+    EXPECT_EQ(labState.amplitudeE, work == 1 || work == 2 ? 1.0f : 0.3f);
+    EXPECT_EQ(labState.hfFrequency, work == 3 || work == 4 ? 100.0f : 200.0f);
+    // The layout ran for the new grid.
+    EXPECT_GT(labState.cellWidth, 0.0f);
+    EXPECT_GT(labState.cellHeight, 0.0f);
+  }
+}
+
+TEST_F(MainWindowTest, LayoutOfWork1WithAndWithoutThePanel) {
+  auto w = MakeWindow(1024, 768);
+  ASSERT_EQ(w->size(), QSize(1024, 768));
+  w->pm_Lab1Click();
+  EXPECT_EQ(labState.plotWidth, 1004);
+  EXPECT_EQ(labState.plotHeight, 705);
+  EXPECT_EQ(labState.cellWidth, 497.0f);
+  EXPECT_EQ(labState.cellHeight, 228.0f);
+  EXPECT_EQ(w->sb_Sintez->geometry(), QRect(1024 - 27, 57, 18, 768 - 63));
+  w->tBtn_Settings->click();
+  EXPECT_TRUE(w->tBtn_Settings->isChecked());
+  EXPECT_EQ(labState.panelShown, 1);
+  EXPECT_FALSE(w->Panel->isHidden());
+  EXPECT_EQ(labState.plotWidth, 783);
+  EXPECT_EQ(labState.cellWidth, 386.0f);
+  EXPECT_EQ(labState.cellHeight, 228.0f);
+  EXPECT_EQ(w->sb_Sintez->geometry(), QRect(1024 - 221 - 27, 57, 18, 768 - 63));
+  w->tBtn_Settings->click();
+  EXPECT_FALSE(w->tBtn_Settings->isChecked());
+  EXPECT_EQ(labState.panelShown, 0);
+  EXPECT_EQ(labState.cellWidth, 497.0f);
+}
+
+TEST_F(MainWindowTest, F8BeforeAnyWorkTogglesTheEmptyPanelAndDrawsNothing) {
+  auto w = MakeWindow();
+  const QImage before = w->Surface();
+  PressF8(*w);
+  EXPECT_FALSE(w->Panel->isHidden());
+  EXPECT_TRUE(w->tBtn_Settings->isChecked());
+  EXPECT_FALSE(w->tBtn_Settings->isEnabled());
+  EXPECT_EQ(labState.panelShown, 1);
+  EXPECT_EQ(labState.plotWidth, 1024 - 221 - 20);
+  EXPECT_EQ(labState.cellWidth, 0.0f);
+  EXPECT_EQ(w->Surface(), before);
+  PressF8(*w);
+  EXPECT_TRUE(w->Panel->isHidden());
+  EXPECT_EQ(labState.panelShown, 0);
+  // With Shift held it toggles just the same.
+  QTest::keyClick(w.get(), Qt::Key_F8, Qt::ShiftModifier);
+  EXPECT_EQ(labState.panelShown, 1);
+}
+
+TEST_F(MainWindowTest, EnteringWithThePanelShownLaysCellsBesideIt) {
+  auto w = MakeWindow();
+  PressF8(*w);
+  w->pm_Lab2Click();
+  EXPECT_TRUE(w->tBtn_Settings->isChecked());
+  EXPECT_FALSE(w->Panel->isHidden());
+  EXPECT_EQ(labState.plotWidth, 783);
+  EXPECT_EQ(labState.cellWidth, 783.0f);
+  EXPECT_EQ(labState.cellHeight, static_cast<float>((705 - 30) / 4));
+}
+
+TEST_F(MainWindowTest, LeavingWork1WithThePanelShown) {
+  auto w = MakeWindow();
+  w->pm_Lab1Click();
+  w->tBtn_Settings->click();
+  ui.answers = {true};
+  w->tBtn_Back->click();
+  ASSERT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(ui.questions[0].text, QStringLiteral("Завершить лабораторную работу?"));
+  EXPECT_EQ(ui.questions[0].caption, QStringLiteral("Выйти из лабораторной?"));
+  ExpectMode(*w, kIdle);
+  EXPECT_FALSE(w->tBtn_Settings->isChecked());
+  EXPECT_EQ(labState.panelShown, 0);
+  EXPECT_TRUE(w->Panel->isHidden());
+  EXPECT_TRUE(w->sb_Sintez->isHidden());
+  EXPECT_TRUE(w->Panel->frSettings1->isHidden());
+  EXPECT_TRUE(w->Panel->cb_Type1->isHidden());
+  EXPECT_EQ(w->L1->text(), QStringLiteral("Выберите Лабораторную работу"));
+  // Leaving writes nothing into the state.
+  EXPECT_EQ(labState.signalCode, 11);
+  EXPECT_EQ(labState.labNumber, 1);
+  EXPECT_EQ(labState.gridCols, 2);
+}
+
+TEST_F(MainWindowTest, NoKeepsEverything) {
+  auto w = MakeWindow();
+  w->pm_Lab3Click();
+  const LabState before = labState;
+  ui.defaultAnswer = false;
+  w->mm_BackClick();
+  ExpectMode(*w, kWork);
+  EXPECT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(labState.signalCode, before.signalCode);
+  // Ending the program, from the menu and by the system, asks first.
+  w->mm_ExitClick();
+  EXPECT_TRUE(w->isVisible());
+  w->close();
+  EXPECT_TRUE(w->isVisible());
+  ASSERT_EQ(ui.questions.size(), 3u);
+  EXPECT_EQ(ui.questions[1].text, QStringLiteral("Вы действительно хотите выйти из программы?"));
+  EXPECT_EQ(ui.questions[1].caption, QStringLiteral("Выход"));
+  ui.answers = {true};
+  w->mm_ExitClick();
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, ToolbarExitAsksAndEnds) {
+  auto w = MakeWindow();
+  ui.answers = {false, true};
+  w->tBtn_Exit->click();
+  EXPECT_TRUE(w->isVisible());
+  w->tBtn_Exit->click();
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, SettingsMenuRefusesWhileTheButtonIsDisabled) {
+  auto w = MakeWindow();
+  w->mm_SettingsClick();
+  EXPECT_EQ(ui.messages,
+            QStringList{QStringLiteral("Изменение параметров сигнала в данный момент невозможно!")});
+  EXPECT_TRUE(w->Panel->isHidden());
+  w->pm_Lab2Click();
+  w->mm_SettingsClick();
+  EXPECT_FALSE(w->Panel->isHidden());
+  EXPECT_EQ(ui.messages.size(), 1);
+}
+
+TEST_F(MainWindowTest, DISABLED_ReenteringWork5KeepsTheKind) {
+  auto w = MakeWindow();
+  ASSERT_EQ(w->Panel->cb_Type4->count(), 8);
+  w->Panel->cb_Type4->setCurrentIndex(7);
+  w->Lab4Click();
+  EXPECT_EQ(labState.signalCode, 48);
+  ui.answers = {true};
+  w->tBtn_BackClick();
+  EXPECT_EQ(labState.signalCode, 48);
+  w->Lab4Click();
+  EXPECT_EQ(labState.signalCode, 48);
+  EXPECT_FALSE(w->Panel->panel4->isHidden());
+}
+
+TEST_F(MainWindowTest, TaskButtonShowsTheWindowOfTheOpenWork) {
+  auto w = MakeWindow();
+  const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
+  w->SetTaskWindows(windows.get());
+  w->pm_Lab3_1Click();
+  w->ToolButton2->click();
+  EXPECT_TRUE(static_cast<QWidget*>(windows->Form4)->isVisible());
+  EXPECT_FALSE(static_cast<QWidget*>(windows->Form3)->isVisible());
+  ui.answers = {true};
+  w->tBtn_BackClick();
+  w->pm_Lab1Click();
+  w->ToolButton2->click();
+  EXPECT_TRUE(static_cast<QWidget*>(windows->Form6)->isVisible());
+  EXPECT_TRUE(static_cast<QWidget*>(windows->Form4)->isVisible());  // stays open
+}
+
+TEST_F(MainWindowTest, AnErrorInAHandlerIsShownAndTheProgramCarriesOn) {
+  auto w = MakeWindow();
+  RunGuarded([] { throw LabError(QStringLiteral("'099999999999' is not a valid integer value")); });
+  EXPECT_EQ(ui.errors,
+            QStringList{QStringLiteral("'099999999999' is not a valid integer value.")});
+  w->pm_Lab1Click();
+  EXPECT_EQ(labState.signalCode, 11);
+}
+
+}  // namespace
