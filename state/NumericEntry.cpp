@@ -28,14 +28,24 @@ QString DigitsOnly(QStringView text) {
 constexpr NumericField Real(std::string_view name, std::string_view group, const char* label,
                             const char* defaultText, float LabState::*field, double lower,
                             double upper) {
-  return {name, group, label, defaultText, FieldParser::Real, WriteBack::R5,
+  return {name,
+          group,
+          label,
+          defaultText,
+          FieldParser::Real,
+          WriteBack::R5,
           FieldSlot{field, nullptr, lower, upper}};
 }
 
 constexpr NumericField Integer(std::string_view name, std::string_view group, const char* label,
                                const char* defaultText, int32_t LabState::*field, double lower,
                                double upper) {
-  return {name, group, label, defaultText, FieldParser::Integer, WriteBack::I,
+  return {name,
+          group,
+          label,
+          defaultText,
+          FieldParser::Integer,
+          WriteBack::I,
           FieldSlot{nullptr, field, lower, upper}};
 }
 
@@ -43,7 +53,12 @@ constexpr NumericField Integer(std::string_view name, std::string_view group, co
 constexpr NumericField IntegerAsReal(std::string_view name, std::string_view group,
                                      const char* label, const char* defaultText,
                                      float LabState::*field, double lower, double upper) {
-  return {name, group, label, defaultText, FieldParser::Integer, WriteBack::R5,
+  return {name,
+          group,
+          label,
+          defaultText,
+          FieldParser::Integer,
+          WriteBack::R5,
           FieldSlot{field, nullptr, lower, upper}};
 }
 
@@ -69,10 +84,14 @@ std::optional<FieldSlot> ChooseTi2(const LabState& s) {
 // there is nothing to edit.
 std::optional<FieldSlot> ChooseA1(const LabState& s) {
   switch (s.modulation) {
-    case 1: return FieldSlot{&LabState::lfAmplitude, nullptr, 0.01, 5};
-    case 2: return FieldSlot{&LabState::phaseDeviation, nullptr, 0.01, 360};
-    case 3: return FieldSlot{&LabState::freqDeviation, nullptr, 0.01, 50};
-    default: return std::nullopt;
+    case 1:
+      return FieldSlot{&LabState::lfAmplitude, nullptr, 0.01, 5};
+    case 2:
+      return FieldSlot{&LabState::phaseDeviation, nullptr, 0.01, 360};
+    case 3:
+      return FieldSlot{&LabState::freqDeviation, nullptr, 0.01, 50};
+    default:
+      return std::nullopt;
   }
 }
 

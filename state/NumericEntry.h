@@ -39,13 +39,13 @@ struct FieldSlot {
 
 // One edit field of the panel.
 struct NumericField {
-  std::string_view name;         // the edit's name, "txt_E1"
-  std::string_view group;        // the panel group that holds it
-  const char* label;             // caption of the label left of the field (UTF-8)
-  const char* defaultText;       // text at program start
+  std::string_view name;    // the edit's name, "txt_E1"
+  std::string_view group;   // the panel group that holds it
+  const char* label;        // caption of the label left of the field (UTF-8)
+  const char* defaultText;  // text at program start
   FieldParser parser;
   WriteBack writeBack;
-  FieldSlot slot;                // the target, unless choose is set
+  FieldSlot slot;  // the target, unless choose is set
   // For fields that edit one of several parameters: picks the target from the state, or
   // nothing when the commit should store nothing and only redraw.
   std::optional<FieldSlot> (*choose)(const LabState&) = nullptr;

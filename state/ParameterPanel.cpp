@@ -19,7 +19,7 @@ namespace {
 // Design geometry: the groups stand 5 px in from the panel's left edge.
 constexpr int kGroupLeft = 5;
 constexpr int kGroupWidth = 205;
-constexpr int kFieldTop = 18;      // first field row below a group's title
+constexpr int kFieldTop = 18;  // first field row below a group's title
 constexpr int kFieldPitch = 25;
 constexpr int kFieldHeight = 21;
 
@@ -89,10 +89,10 @@ ParameterPanel::ParameterPanel(QWidget* parent, std::function<void()> redrawLab)
 void ParameterPanel::BuildWork1() {
   frSettings1 = MakeGroup(QStringLiteral("Параметры сигнала"), this, 5, 74);
   lbl_Type1 = MakeKindCaption(this, 84);
-  cb_Type1 = MakeKindList(this, 103,
-                          {QStringLiteral("Прямоугольный импульс"),
-                           QStringLiteral("Синусоидальное напряжение"),
-                           QStringLiteral("Пилообразное напряжение")});
+  cb_Type1 = MakeKindList(
+      this, 103,
+      {QStringLiteral("Прямоугольный импульс"), QStringLiteral("Синусоидальное напряжение"),
+       QStringLiteral("Пилообразное напряжение")});
   cb_Type1->setToolTip(kSignalKindHint);
   connect(cb_Type1, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type1Change(); }); });
@@ -101,11 +101,10 @@ void ParameterPanel::BuildWork1() {
 void ParameterPanel::BuildWork2() {
   frSettings2 = MakeGroup(QStringLiteral("Параметры сигнала"), this, 5, 148);
   lbl_Type2 = MakeKindCaption(this, 158);
-  cb_Type2 = MakeKindList(this, 178,
-                          {QStringLiteral("Прямоугольные импульсы"),
-                           QStringLiteral("Треугольные импульсы"),
-                           QStringLiteral("Пилообразные импульсы"),
-                           QStringLiteral("Синусоидальное колебание")});
+  cb_Type2 = MakeKindList(
+      this, 178,
+      {QStringLiteral("Прямоугольные импульсы"), QStringLiteral("Треугольные импульсы"),
+       QStringLiteral("Пилообразные импульсы"), QStringLiteral("Синусоидальное колебание")});
   cb_Type2->setToolTip(kSignalKindHint);
   connect(cb_Type2, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type2Change(); }); });
@@ -148,14 +147,12 @@ void ParameterPanel::BuildWork5() {
   lblType4 = new QLabel(QStringLiteral("Вид сигнала"), panel4);
   lblType4->setAlignment(Qt::AlignCenter);
   lblType4->setGeometry(kGroupLeft, 5, kGroupWidth, 16);
-  cb_Type4 = MakeKindList(panel4, 25,
-                          {QStringLiteral("Меандр"), QStringLiteral("Прямоугольные импульсы"),
-                           QStringLiteral("Импульсы пилообразной формы"),
-                           QStringLiteral("Колебания треугольной формы"),
-                           QStringLiteral("Импульс вида sin(x)/x"),
-                           QStringLiteral("АМ колебание"),
-                           QStringLiteral("Фазоманипулированное колебание"),
-                           QStringLiteral("ЧМ колебание")});
+  cb_Type4 = MakeKindList(
+      panel4, 25,
+      {QStringLiteral("Меандр"), QStringLiteral("Прямоугольные импульсы"),
+       QStringLiteral("Импульсы пилообразной формы"), QStringLiteral("Колебания треугольной формы"),
+       QStringLiteral("Импульс вида sin(x)/x"), QStringLiteral("АМ колебание"),
+       QStringLiteral("Фазоманипулированное колебание"), QStringLiteral("ЧМ колебание")});
   connect(cb_Type4, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type4Change(); }); });
 
@@ -172,7 +169,8 @@ void ParameterPanel::BuildWork5() {
 
   QGroupBox** boxes[8] = {&fr_Settings41, &fr_Settings42, &fr_Settings43, &fr_Settings44,
                           &fr_Settings45, &fr_Settings46, &fr_Settings47, &fr_Settings48};
-  for (QGroupBox** box : boxes) *box = MakeGroup(QStringLiteral("Настройки сигнала"), panel4, 78, 124);
+  for (QGroupBox** box : boxes)
+    *box = MakeGroup(QStringLiteral("Настройки сигнала"), panel4, 78, 124);
 }
 
 void ParameterPanel::BuildFields() {
@@ -214,13 +212,18 @@ void ParameterPanel::BuildFields() {
 }
 
 QGroupBox* ParameterPanel::GroupNamed(std::string_view name) const {
-  const std::pair<std::string_view, QGroupBox*> groups[] = {
-      {"frSettings1", frSettings1},     {"frSettings2", frSettings2},
-      {"frSM", frSM},                   {"frFM", frFM},
-      {"fr_Settings41", fr_Settings41}, {"fr_Settings42", fr_Settings42},
-      {"fr_Settings43", fr_Settings43}, {"fr_Settings44", fr_Settings44},
-      {"fr_Settings45", fr_Settings45}, {"fr_Settings46", fr_Settings46},
-      {"fr_Settings47", fr_Settings47}, {"fr_Settings48", fr_Settings48}};
+  const std::pair<std::string_view, QGroupBox*> groups[] = {{"frSettings1", frSettings1},
+                                                            {"frSettings2", frSettings2},
+                                                            {"frSM", frSM},
+                                                            {"frFM", frFM},
+                                                            {"fr_Settings41", fr_Settings41},
+                                                            {"fr_Settings42", fr_Settings42},
+                                                            {"fr_Settings43", fr_Settings43},
+                                                            {"fr_Settings44", fr_Settings44},
+                                                            {"fr_Settings45", fr_Settings45},
+                                                            {"fr_Settings46", fr_Settings46},
+                                                            {"fr_Settings47", fr_Settings47},
+                                                            {"fr_Settings48", fr_Settings48}};
   for (const auto& [groupName, box] : groups)
     if (groupName == name) return box;
   Q_ASSERT_X(false, "ParameterPanel", "a field names a group the panel does not have");
@@ -370,9 +373,9 @@ void ParameterPanel::PanelResize() {
     }
     // Each group takes the gradient's colour at its top edge; a group standing below a short
     // panel would run past white, so the colour stops there.
-    for (QGroupBox* box : {frSettings1, frSettings2, static_cast<QGroupBox*>(frType),
-                           static_cast<QGroupBox*>(frModulation),
-                           static_cast<QGroupBox*>(frForm), frSM, frFM}) {
+    for (QGroupBox* box :
+         {frSettings1, frSettings2, static_cast<QGroupBox*>(frType),
+          static_cast<QGroupBox*>(frModulation), static_cast<QGroupBox*>(frForm), frSM, frFM}) {
       const int c = std::min(255, 192 + Trunc((box->y() - 1) * static_cast<double>(step)));
       SetBackground(box, QColor(c, c, 255));
     }

@@ -44,12 +44,28 @@ TEST(ParseReal, ReadsTypedTexts) {
     float expected;
   };
   const Row rows[] = {
-      {"1,5", 1.5f},   {"1.5", 1.5f},    {".5", 0.5f},     {"5.", 5.0f},       {"1.2.3", 1.23f},
-      {"1e3", 13.0f},  {"+2", 2.0f},     {"-0,5", -0.5f},  {"0,5-", 0.5f},     {"--2", -2.0f},
-      {" -2", 2.0f},   {"0,05", 0.05f},  {"", 0.0f},       {"-", 0.0f},       {",", 0.0f},
-      {"1,,5", 1.5f},  {"7 000", 7000},  {"0,000001", 1e-6f},
+      {"1,5", 1.5f},
+      {"1.5", 1.5f},
+      {".5", 0.5f},
+      {"5.", 5.0f},
+      {"1.2.3", 1.23f},
+      {"1e3", 13.0f},
+      {"+2", 2.0f},
+      {"-0,5", -0.5f},
+      {"0,5-", 0.5f},
+      {"--2", -2.0f},
+      {" -2", 2.0f},
+      {"0,05", 0.05f},
+      {"", 0.0f},
+      {"-", 0.0f},
+      {",", 0.0f},
+      {"1,,5", 1.5f},
+      {"7 000", 7000},
+      {"0,000001", 1e-6f},
       // Only ASCII digits count; other scripts' digits and letters are dropped.
-      {"٣,5", 0.5f},   {"пять", 0.0f},   {"1\n2", 12.0f},
+      {"٣,5", 0.5f},
+      {"пять", 0.0f},
+      {"1\n2", 12.0f},
       // Leading zeros never overflow.
       {"000000000000000000000000000000003", 3.0f},
       {"2147483647", 2147483648.0f},
@@ -74,8 +90,13 @@ TEST(ParseLeadingInt, ReadsDigitsAtTheStartOnly) {
     int32_t keptByTxtN;
   };
   const Row rows[] = {
-      {"12abc", 12, 12}, {"3.9", 3, 3},     {" 12", 0, 2},        {"-5", 0, 2},
-      {"100", 100, 25},  {"", 0, 2},        {"2147483647", 2147483647, 25},
+      {"12abc", 12, 12},
+      {"3.9", 3, 3},
+      {" 12", 0, 2},
+      {"-5", 0, 2},
+      {"100", 100, 25},
+      {"", 0, 2},
+      {"2147483647", 2147483647, 25},
       {"-99999999999", 0, 2},  // the digits after a sign are never read
   };
   const NumericField* txtN = FindNumericField("txt_N");
@@ -108,8 +129,8 @@ TEST(NumericConversion, TooLongDigitRunNamesTheDigitString) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     const QString text = QString::fromUtf8(r.text);
-    const QString error = r.leadingInt ? ErrorOf([&] { ParseLeadingInt(text); })
-                                       : ErrorOf([&] { ParseReal(text); });
+    const QString error =
+        r.leadingInt ? ErrorOf([&] { ParseLeadingInt(text); }) : ErrorOf([&] { ParseReal(text); });
     EXPECT_EQ(error, QStringLiteral("'%1' is not a valid integer value").arg(r.digits));
   }
   // Hundreds of digits fail the same way instead of wrapping around.
@@ -164,9 +185,8 @@ TEST(NumericFieldTable, ChoosersFollowKindAndModulation) {
     EXPECT_EQ(TargetOf(ti2, s)->upper, 0.5);
   }
 
-  const std::pair<int, float LabState::*> byModulation[] = {{1, &LabState::lfAmplitude},
-                                                            {2, &LabState::phaseDeviation},
-                                                            {3, &LabState::freqDeviation}};
+  const std::pair<int, float LabState::*> byModulation[] = {
+      {1, &LabState::lfAmplitude}, {2, &LabState::phaseDeviation}, {3, &LabState::freqDeviation}};
   for (const auto& [modulation, field] : byModulation) {
     s.modulation = modulation;
     EXPECT_EQ(TargetOf(a1, s)->real, field);
@@ -231,11 +251,13 @@ TEST_F(NumericCommit, LimitsAreDoublesAndClampedValuesTheNearestFloat) {
 // and shows exactly that value, or raises the conversion error and changes nothing.
 TEST_F(NumericCommit, RandomTextsEndWithinLimitsOrChangeNothing) {
   const QString pieces[] = {
-      QStringLiteral("0"),  QStringLiteral("1"),  QStringLiteral("5"),  QStringLiteral("9"),
-      QStringLiteral("00"), QStringLiteral("99"), QStringLiteral(","),  QStringLiteral("."),
-      QStringLiteral("-"),  QStringLiteral("+"),  QStringLiteral(" "),  QStringLiteral("e"),
-      QStringLiteral("E"),  QStringLiteral("ж"),  QStringLiteral("\n"), QStringLiteral("\t"),
-      QStringLiteral("٥"),  QStringLiteral("999999"), QStringLiteral("0000000")};
+      QStringLiteral("0"),      QStringLiteral("1"),  QStringLiteral("5"),
+      QStringLiteral("9"),      QStringLiteral("00"), QStringLiteral("99"),
+      QStringLiteral(","),      QStringLiteral("."),  QStringLiteral("-"),
+      QStringLiteral("+"),      QStringLiteral(" "),  QStringLiteral("e"),
+      QStringLiteral("E"),      QStringLiteral("ж"),  QStringLiteral("\n"),
+      QStringLiteral("\t"),     QStringLiteral("٥"),  QStringLiteral("999999"),
+      QStringLiteral("0000000")};
   std::mt19937 random(20240511);
   std::uniform_int_distribution<int> pieceOf(0, std::size(pieces) - 1);
   std::uniform_int_distribution<int> lengthOf(0, 12);
