@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "state/NumericEdit.h"
 #include "state/RadioGroup.h"
