@@ -298,6 +298,12 @@ TEST_F(PanelTest, WorkOneKindChoosesWhatTheSecondFieldEdits) {
   EXPECT_EQ(labState.signalCode, 11);
   EXPECT_EQ(label->text(), "tи");
   EXPECT_EQ(field->text(), "1");
+
+  // The synthesis scroll bar redraws its own column only, so the caption keeps its value.
+  window_->setWindowTitle(kNotRedrawn);
+  window_->sb_Sintez->setValue(5);
+  EXPECT_EQ(labState.walshStep, 5);
+  EXPECT_FALSE(Redrawn());
 }
 
 TEST_F(PanelTest, WorkTwoKeepsItsLabelsWhenEnteredAgain) {
