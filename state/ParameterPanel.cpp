@@ -190,6 +190,7 @@ void ParameterPanel::BuildFields() {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(6, top, labelWidth, kFieldHeight);
     auto* edit = new NumericEdit(QString::fromUtf8(field.defaultText), box);
+    edit->setObjectName(QString::fromLatin1(field.name.data(), field.name.size()));
     edit->setGeometry(fieldLeft, top, kGroupWidth - fieldLeft - 8, kFieldHeight);
     if (field.name == "txt_E1" || field.name == "txt_E2") edit->setMaxLength(5);
 
