@@ -3,32 +3,385 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/ErrorDisplay.h"
+#include "plot/Canvas.h"
+#include "plot/GraphFrame.h"
+#include "state/LabState.h"
+#include "state/NumberFormat.h"
+#include "state/NumericEntry.h"
+
+namespace {
+
+// Design geometry: the groups stand 5 px in from the panel's left edge.
+constexpr int kGroupLeft = 5;
+constexpr int kGroupWidth = 205;
+constexpr int kFieldTop = 18;  // first field row below a group's title
+constexpr int kFieldPitch = 25;
+constexpr int kFieldHeight = 21;
+
+const QString kSignalKindHint = QStringLiteral("Изменение формы сигнала");
+
+QColor ColorOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+void SetBackground(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colour);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QGroupBox* MakeGroup(const QString& title, QWidget* parent, int top, int height) {
+  auto* box = new QGroupBox(title, parent);
+  box->setGeometry(kGroupLeft, top, kGroupWidth, height);
+  return box;
+}
+
+// A bold centred caption over a signal-kind list, on the panel's gradient.
+QLabel* MakeKindCaption(QWidget* parent, int top) {
+  auto* label = new QLabel(QStringLiteral("Вид сигнала"), parent);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->setAlignment(Qt::AlignCenter);
+  label->setGeometry(kGroupLeft, top, kGroupWidth, 16);
+  return label;
+}
+
+QComboBox* MakeKindList(QWidget* parent, int top, const QStringList& items) {
+  auto* list = new QComboBox(parent);
+  list->setEditable(false);
+  list->addItems(items);
+  list->setCurrentIndex(0);
+  list->setGeometry(kGroupLeft, top, kGroupWidth, kFieldHeight);
+  return list;
+}
+
+}  // namespace
 
 ParameterPanel::ParameterPanel(QWidget* parent, std::function<void()> redrawLab)
     : QWidget(parent), redrawLab_(std::move(redrawLab)) {
+  SetBackground(this, ColorOf(clBtnFace));
   iPanel = new QLabel(this);
-  frSettings1 = new QGroupBox(QStringLiteral("Параметры сигнала"), this);
-  lbl_Type1 = new QLabel(QStringLiteral("Вид сигнала"), this);
-  cb_Type1 = new QComboBox(this);
-  frSettings2 = new QGroupBox(QStringLiteral("Параметры сигнала"), this);
-  lbl_Type2 = new QLabel(QStringLiteral("Вид сигнала"), this);
-  cb_Type2 = new QComboBox(this);
-  frType = new QGroupBox(QStringLiteral("Тип сигнала"), this);
-  frModulation = new QGroupBox(QStringLiteral("Модуляция"), this);
-  frForm = new QGroupBox(QStringLiteral("Форма сигнала"), this);
-  frSM = new QGroupBox(QStringLiteral("НЧ колебания"), this);
-  frFM = new QGroupBox(QStringLiteral("ВЧ колебания"), this);
-  panel4 = new QWidget(this);
-  cb_Type4 = new QComboBox(panel4);
+  iPanel->setScaledContents(true);
+  iPanel->setGeometry(0, 0, kWidth - 1, height());
+
+  BuildWork1();
+  BuildWork2();
+  BuildWork34();
+  BuildWork5();
+  BuildFields();
+
+  // Every work's controls stay hidden until that work is entered.
   for (QWidget* w : {static_cast<QWidget*>(frSettings1), static_cast<QWidget*>(lbl_Type1),
                      static_cast<QWidget*>(cb_Type1), static_cast<QWidget*>(frSettings2),
                      static_cast<QWidget*>(lbl_Type2), static_cast<QWidget*>(cb_Type2),
                      static_cast<QWidget*>(frType), static_cast<QWidget*>(frModulation),
                      static_cast<QWidget*>(frForm), static_cast<QWidget*>(frSM),
-                     static_cast<QWidget*>(frFM), panel4})
+                     static_cast<QWidget*>(frFM), static_cast<QWidget*>(panel4)})
     w->hide();
+  for (QGroupBox* box : Settings4Groups()) box->setVisible(box == fr_Settings41);
 }
 
-void ParameterPanel::PanelResize() { iPanel->setGeometry(0, 0, width() - 1, height()); }
+void ParameterPanel::BuildWork1() {
+  frSettings1 = MakeGroup(QStringLiteral("Параметры сигнала"), this, 5, 74);
+  lbl_Type1 = MakeKindCaption(this, 84);
+  cb_Type1 = MakeKindList(
+      this, 103,
+      {QStringLiteral("Прямоугольный импульс"), QStringLiteral("Синусоидальное напряжение"),
+       QStringLiteral("Пилообразное напряжение")});
+  cb_Type1->setToolTip(kSignalKindHint);
+  connect(cb_Type1, &QComboBox::activated, this,
+          [this] { RunGuarded([this] { cb_Type1Change(); }); });
+}
+
+void ParameterPanel::BuildWork2() {
+  frSettings2 = MakeGroup(QStringLiteral("Параметры сигнала"), this, 5, 148);
+  lbl_Type2 = MakeKindCaption(this, 158);
+  cb_Type2 = MakeKindList(
+      this, 178,
+      {QStringLiteral("Прямоугольные импульсы"), QStringLiteral("Треугольные импульсы"),
+       QStringLiteral("Пилообразные импульсы"), QStringLiteral("Синусоидальное колебание")});
+  cb_Type2->setToolTip(kSignalKindHint);
+  connect(cb_Type2, &QComboBox::activated, this,
+          [this] { RunGuarded([this] { cb_Type2Change(); }); });
+}
+
+void ParameterPanel::BuildWork34() {
+  frType = new RadioGroup(QStringLiteral("Тип сигнала"),
+                          {QStringLiteral("Радиосигнал"), QStringLiteral("Видеосигнал")}, this);
+  frType->setGeometry(kGroupLeft, 5, kGroupWidth, 60);
+  frType->SetItemIndex(0);
+  frType->SetOnClick([this] { RunGuarded([this] { frTypeClick(); }); });
+
+  frModulation = new RadioGroup(QStringLiteral("Модуляция"),
+                                {QStringLiteral("Нет"), QStringLiteral("Амплитудная"),
+                                 QStringLiteral("Фазовая"), QStringLiteral("Частотная")},
+                                this);
+  frModulation->setGeometry(kGroupLeft, 70, kGroupWidth, 102);
+  frModulation->SetItemIndex(1);
+  frModulation->SetOnClick([this] { RunGuarded([this] { frModulationClick(); }); });
+
+  frForm = new RadioGroup(QStringLiteral("Форма сигнала"),
+                          {QStringLiteral("Синусоида"), QStringLiteral("Прямоугольник"),
+                           QStringLiteral("Треугольник"), QStringLiteral("Пила")},
+                          this);
+  frForm->setGeometry(kGroupLeft, 178, kGroupWidth, 102);
+  frForm->SetItemIndex(0);
+  frForm->SetOnClick([this] { RunGuarded([this] { frFormClick(); }); });
+
+  frSM = MakeGroup(QStringLiteral("НЧ колебания"), this, 285, 124);
+  frFM = MakeGroup(QStringLiteral("ВЧ колебания"), this, 415, 123);
+}
+
+void ParameterPanel::BuildWork5() {
+  panel4 = new QFrame(this);
+  panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel4->setLineWidth(1);
+  panel4->setGeometry(0, 0, kWidth, 208);
+  SetBackground(panel4, ColorOf(clBtnFace));
+
+  lblType4 = new QLabel(QStringLiteral("Вид сигнала"), panel4);
+  lblType4->setAlignment(Qt::AlignCenter);
+  lblType4->setGeometry(kGroupLeft, 5, kGroupWidth, 16);
+  cb_Type4 = MakeKindList(
+      panel4, 25,
+      {QStringLiteral("Меандр"), QStringLiteral("Прямоугольные импульсы"),
+       QStringLiteral("Импульсы пилообразной формы"), QStringLiteral("Колебания треугольной формы"),
+       QStringLiteral("Импульс вида sin(x)/x"), QStringLiteral("АМ колебание"),
+       QStringLiteral("Фазоманипулированное колебание"), QStringLiteral("ЧМ колебание")});
+  connect(cb_Type4, &QComboBox::activated, this,
+          [this] { RunGuarded([this] { cb_Type4Change(); }); });
+
+  lbl_Step4 = new QLabel(QStringLiteral("Шаг №1"), panel4);
+  lbl_Step4->setGeometry(8, 56, 56, 14);
+  sb_Step4 = new QScrollBar(Qt::Horizontal, panel4);
+  sb_Step4->setGeometry(68, 54, 141, 17);
+  sb_Step4->setRange(1, 15);
+  sb_Step4->setSingleStep(1);
+  sb_Step4->setPageStep(5);
+  sb_Step4->setValue(1);
+  connect(sb_Step4, &QScrollBar::valueChanged, this,
+          [this] { RunGuarded([this] { sb_Step4Change(); }); });
+
+  QGroupBox** boxes[8] = {&fr_Settings41, &fr_Settings42, &fr_Settings43, &fr_Settings44,
+                          &fr_Settings45, &fr_Settings46, &fr_Settings47, &fr_Settings48};
+  for (QGroupBox** box : boxes)
+    *box = MakeGroup(QStringLiteral("Настройки сигнала"), panel4, 78, 124);
+}
+
+void ParameterPanel::BuildFields() {
+  // One label and edit per row of the field table, stacked downwards in each group in table
+  // order; labels stand right-aligned to the left of their fields.
+  std::string_view lastGroup;
+  int row = 0;
+  for (const NumericField& field : NumericFields()) {
+    if (field.group != lastGroup) row = 0;
+    lastGroup = field.group;
+    QGroupBox* box = GroupNamed(field.group);
+    const int labelWidth = (field.group == "frSM" || field.group == "frFM") ? 92 : 66;
+    const int top = kFieldTop + row * kFieldPitch;
+    const int fieldLeft = 6 + labelWidth + 6;
+
+    auto* label = new QLabel(QString::fromUtf8(field.label), box);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(6, top, labelWidth, kFieldHeight);
+    auto* edit = new NumericEdit(QString::fromUtf8(field.defaultText), box);
+    edit->setObjectName(QString::fromLatin1(field.name.data(), field.name.size()));
+    edit->setGeometry(fieldLeft, top, kGroupWidth - fieldLeft - 8, kFieldHeight);
+    if (field.name == "txt_E1" || field.name == "txt_E2") edit->setMaxLength(5);
+
+    fields_.push_back({&field, label, edit});
+    ++row;
+  }
+  for (const FieldWidgets& w : fields_) {
+    const FieldWidgets* self = &w;
+    w.edit->SetOnExit([this, self] { CommitField(*self); });
+  }
+
+  lbl_ti1 = FieldLabel("txt_ti1");
+  txt_ti1 = Field("txt_ti1");
+  lbl_ti2 = FieldLabel("txt_ti2");
+  txt_ti2 = Field("txt_ti2");
+  lbl_tz = FieldLabel("txt_tz");
+  txt_tz = Field("txt_tz");
+  lbl_A1 = FieldLabel("txt_A1");
+  txt_A1 = Field("txt_A1");
+}
+
+QGroupBox* ParameterPanel::GroupNamed(std::string_view name) const {
+  const std::pair<std::string_view, QGroupBox*> groups[] = {{"frSettings1", frSettings1},
+                                                            {"frSettings2", frSettings2},
+                                                            {"frSM", frSM},
+                                                            {"frFM", frFM},
+                                                            {"fr_Settings41", fr_Settings41},
+                                                            {"fr_Settings42", fr_Settings42},
+                                                            {"fr_Settings43", fr_Settings43},
+                                                            {"fr_Settings44", fr_Settings44},
+                                                            {"fr_Settings45", fr_Settings45},
+                                                            {"fr_Settings46", fr_Settings46},
+                                                            {"fr_Settings47", fr_Settings47},
+                                                            {"fr_Settings48", fr_Settings48}};
+  for (const auto& [groupName, box] : groups)
+    if (groupName == name) return box;
+  Q_ASSERT_X(false, "ParameterPanel", "a field names a group the panel does not have");
+  return nullptr;
+}
+
+std::array<QGroupBox*, 8> ParameterPanel::Settings4Groups() const {
+  return {fr_Settings41, fr_Settings42, fr_Settings43, fr_Settings44,
+          fr_Settings45, fr_Settings46, fr_Settings47, fr_Settings48};
+}
+
+const ParameterPanel::FieldWidgets* ParameterPanel::FindField(std::string_view name) const {
+  for (const FieldWidgets& w : fields_)
+    if (w.field->name == name) return &w;
+  return nullptr;
+}
+
+NumericEdit* ParameterPanel::Field(std::string_view name) const {
+  const FieldWidgets* w = FindField(name);
+  return w ? w->edit : nullptr;
+}
+
+QLabel* ParameterPanel::FieldLabel(std::string_view name) const {
+  const FieldWidgets* w = FindField(name);
+  return w ? w->label : nullptr;
+}
+
+void ParameterPanel::FieldExit(std::string_view name) {
+  if (const FieldWidgets* w = FindField(name)) CommitField(*w);
+}
+
+void ParameterPanel::CommitField(const FieldWidgets& widgets) {
+  RunGuarded([&] {
+    if (const auto shown = CommitFieldText(*widgets.field, widgets.edit->text(), labState))
+      widgets.edit->setText(*shown);
+    redrawLab_();
+  });
+}
+
+// -------------------------------------------------------------------------------------------
+// Selectors.
+
+void ParameterPanel::cb_Type1Change() {
+  const int i = cb_Type1->currentIndex();
+  labState.signalCode = 11 + i;
+  if (i == 0) {
+    lbl_ti1->show();
+    txt_ti1->show();
+    lbl_ti1->setText(QStringLiteral("tи"));
+    txt_ti1->setText(FormatR5(labState.pulseWidthTi));
+  } else if (i == 1) {
+    lbl_ti1->show();
+    txt_ti1->show();
+    lbl_ti1->setText(QStringLiteral("f"));
+    txt_ti1->setText(FormatR5(labState.startPhase));
+  } else if (i == 2) {
+    lbl_ti1->hide();
+    txt_ti1->hide();
+  }
+  redrawLab_();
+}
+
+void ParameterPanel::cb_Type2Change() {
+  const int i = cb_Type2->currentIndex();
+  labState.signalCode = 21 + i;
+  if (i == 3) {
+    lbl_ti2->setText(QStringLiteral("f"));
+    txt_ti2->setText(FormatR5(labState.startPhase));
+    lbl_tz->hide();
+    txt_tz->hide();
+  } else {
+    lbl_ti2->setText(QStringLiteral("tи"));
+    txt_ti2->setText(FormatR5(labState.pulseWidthTi));
+    lbl_tz->show();
+    txt_tz->show();
+  }
+  redrawLab_();
+}
+
+void ParameterPanel::cb_Type4Change() {
+  const auto boxes = Settings4Groups();
+  for (QGroupBox* box : boxes) box->hide();
+  const int i = cb_Type4->currentIndex();
+  if (i >= 0 && i < static_cast<int>(boxes.size())) {
+    labState.signalCode = 41 + i;
+    boxes[i]->show();
+  }
+  redrawLab_();
+}
+
+void ParameterPanel::frTypeClick() {
+  labState.signalType = frType->ItemIndex();
+  redrawLab_();
+}
+
+void ParameterPanel::frFormClick() {
+  labState.waveShape = frForm->ItemIndex();
+  redrawLab_();
+}
+
+void ParameterPanel::frModulationClick() {
+  labState.modulation = frModulation->ItemIndex();
+  switch (labState.modulation) {
+    case 1:
+      lbl_A1->setText(QStringLiteral("Амплитуда, В"));
+      txt_A1->setText(FormatR5(labState.lfAmplitude));
+      break;
+    case 2:
+      lbl_A1->setText(QStringLiteral("Амплитуда, гр"));
+      txt_A1->setText(FormatR5(labState.phaseDeviation));
+      break;
+    case 3:
+      lbl_A1->setText(QStringLiteral("Девиация, кГц"));
+      txt_A1->setText(FormatR5(labState.freqDeviation));
+      break;
+    default:  // no modulation: the field keeps what it shows
+      break;
+  }
+  redrawLab_();
+}
+
+void ParameterPanel::sb_Step4Change() {
+  labState.spectrumStep = sb_Step4->value();
+  lbl_Step4->setText(QStringLiteral("Шаг №") + QString::number(labState.spectrumStep));
+  redrawLab_();
+}
+
+// -------------------------------------------------------------------------------------------
+// The painted background.
+
+void ParameterPanel::PanelResize() {
+  iPanel->setGeometry(0, 0, kWidth - 1, height());
+  const int h = iPanel->height();
+  if (picture_.isNull()) picture_ = QImage(iPanel->size(), QImage::Format_RGB32);
+  if (picture_.height() != h) picture_ = QImage(picture_.width(), h, QImage::Format_RGB32);
+  if (picture_.isNull()) return;  // no height to paint
+  const int w = picture_.width();
+  picture_.fill(QColor(170, 170, 170));
+
+  // Below three rows there is no gradient to spread, and the group tints would divide by zero.
+  if (h > 2) {
+    const float step = 63.0f / static_cast<float>(h - 2);
+    for (int y = 1; y <= h - 2; ++y) {
+      const int c = 192 + Trunc((y - 1) * static_cast<double>(step));
+      auto* row = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+      std::fill(row + 1, row + std::max(1, w - 1), qRgb(c, c, 255));
+    }
+    // Each group takes the gradient's colour at its top edge; a group standing below a short
+    // panel would run past white, so the colour stops there.
+    for (QGroupBox* box :
+         {frSettings1, frSettings2, static_cast<QGroupBox*>(frType),
+          static_cast<QGroupBox*>(frModulation), static_cast<QGroupBox*>(frForm), frSM, frFM}) {
+      const int c = std::min(255, 192 + Trunc((box->y() - 1) * static_cast<double>(step)));
+      SetBackground(box, QColor(c, c, 255));
+    }
+  }
+  iPanel->setPixmap(QPixmap::fromImage(picture_));
+}
 
 void ParameterPanel::resizeEvent(QResizeEvent*) { PanelResize(); }

@@ -2,13 +2,22 @@
 // The parameter panel on the right of the main window: per work a group of selectors and
 // numeric fields, over a painted gradient.
 
+#include <QFrame>
+#include <QImage>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <string_view>
+#include <vector>
+
+#include "state/NumericEdit.h"
+#include "state/RadioGroup.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QScrollBar;
+struct NumericField;
 
 class ParameterPanel : public QWidget {
   Q_OBJECT
@@ -21,28 +30,86 @@ class ParameterPanel : public QWidget {
   // Paints the gradient for the current height and tints the groups.
   void PanelResize();
 
+  // Selector handlers; each runs on a change made by the user and ends with the redraw.
+  void cb_Type1Change();
+  void cb_Type2Change();
+  void cb_Type4Change();
+  void frTypeClick();
+  void frFormClick();
+  void frModulationClick();
+  void sb_Step4Change();
+
+  // The exit handler of a numeric field: parse, store, clamp, write back, redraw. A conversion
+  // error is shown by the error display and leaves the state, the text and the picture as
+  // they were.
+  void FieldExit(std::string_view name);
+
+  // The edit field of that name ("txt_E1" …) and the label left of it; nullptr if none.
+  NumericEdit* Field(std::string_view name) const;
+  QLabel* FieldLabel(std::string_view name) const;
+
+  // The picture iPanel shows.
+  const QImage& Picture() const { return picture_; }
+
   QLabel* iPanel = nullptr;
   // Work 1.
   QGroupBox* frSettings1 = nullptr;
+  QLabel* lbl_ti1 = nullptr;
+  NumericEdit* txt_ti1 = nullptr;
   QLabel* lbl_Type1 = nullptr;
   QComboBox* cb_Type1 = nullptr;
   // Work 2.
   QGroupBox* frSettings2 = nullptr;
+  QLabel* lbl_ti2 = nullptr;
+  NumericEdit* txt_ti2 = nullptr;
+  QLabel* lbl_tz = nullptr;
+  NumericEdit* txt_tz = nullptr;
   QLabel* lbl_Type2 = nullptr;
   QComboBox* cb_Type2 = nullptr;
   // Works 3 and 4.
-  QGroupBox* frType = nullptr;
-  QGroupBox* frModulation = nullptr;
-  QGroupBox* frForm = nullptr;
+  RadioGroup* frType = nullptr;
+  RadioGroup* frModulation = nullptr;
+  RadioGroup* frForm = nullptr;
   QGroupBox* frSM = nullptr;
+  QLabel* lbl_A1 = nullptr;
+  NumericEdit* txt_A1 = nullptr;
   QGroupBox* frFM = nullptr;
   // Work 5.
-  QWidget* panel4 = nullptr;
+  QFrame* panel4 = nullptr;
+  QLabel* lblType4 = nullptr;
   QComboBox* cb_Type4 = nullptr;
+  QLabel* lbl_Step4 = nullptr;
+  QScrollBar* sb_Step4 = nullptr;
+  QGroupBox* fr_Settings41 = nullptr;
+  QGroupBox* fr_Settings42 = nullptr;
+  QGroupBox* fr_Settings43 = nullptr;
+  QGroupBox* fr_Settings44 = nullptr;
+  QGroupBox* fr_Settings45 = nullptr;
+  QGroupBox* fr_Settings46 = nullptr;
+  QGroupBox* fr_Settings47 = nullptr;
+  QGroupBox* fr_Settings48 = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  struct FieldWidgets {
+    const NumericField* field;
+    QLabel* label;
+    NumericEdit* edit;
+  };
+
+  void BuildWork1();
+  void BuildWork2();
+  void BuildWork34();
+  void BuildWork5();
+  void BuildFields();
+  QGroupBox* GroupNamed(std::string_view name) const;
+  const FieldWidgets* FindField(std::string_view name) const;
+  void CommitField(const FieldWidgets& widgets);
+  std::array<QGroupBox*, 8> Settings4Groups() const;
+
   std::function<void()> redrawLab_;
+  QImage picture_;
+  std::vector<FieldWidgets> fields_;
 };

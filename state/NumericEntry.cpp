@@ -1,0 +1,236 @@
+#include "state/NumericEntry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "app/ErrorDisplay.h"
+#include "state/NumberFormat.h"
+
+namespace {
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+LabError NotAnInteger(const QString& digits) {
+  return LabError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
+}
+
+QString DigitsOnly(QStringView text) {
+  QString digits;
+  for (QChar c : text)
+    if (IsDigit(c)) digits.append(c);
+  return digits;
+}
+
+// Rows of the field table.
+
+constexpr NumericField Real(std::string_view name, std::string_view group, const char* label,
+                            const char* defaultText, float LabState::*field, double lower,
+                            double upper) {
+  return {name,
+          group,
+          label,
+          defaultText,
+          FieldParser::Real,
+          WriteBack::R5,
+          FieldSlot{field, nullptr, lower, upper}};
+}
+
+constexpr NumericField Integer(std::string_view name, std::string_view group, const char* label,
+                               const char* defaultText, int32_t LabState::*field, double lower,
+                               double upper) {
+  return {name,
+          group,
+          label,
+          defaultText,
+          FieldParser::Integer,
+          WriteBack::I,
+          FieldSlot{nullptr, field, lower, upper}};
+}
+
+// A whole number typed, kept in a float parameter.
+constexpr NumericField IntegerAsReal(std::string_view name, std::string_view group,
+                                     const char* label, const char* defaultText,
+                                     float LabState::*field, double lower, double upper) {
+  return {name,
+          group,
+          label,
+          defaultText,
+          FieldParser::Integer,
+          WriteBack::R5,
+          FieldSlot{field, nullptr, lower, upper}};
+}
+
+constexpr NumericField Chosen(std::string_view name, std::string_view group, const char* label,
+                              const char* defaultText,
+                              std::optional<FieldSlot> (*choose)(const LabState&)) {
+  return {name, group, label, defaultText, FieldParser::Real, WriteBack::R5, FieldSlot{}, choose};
+}
+
+// Work 1 edits the phase of the sine in the pulse-width field.
+std::optional<FieldSlot> ChooseTi1(const LabState& s) {
+  if (s.signalCode == 12) return FieldSlot{&LabState::startPhase, nullptr, 0, 360};
+  return FieldSlot{&LabState::pulseWidthTi, nullptr, 0, 8};
+}
+
+// Work 2 likewise, for its sine kind.
+std::optional<FieldSlot> ChooseTi2(const LabState& s) {
+  if (s.signalCode == 24) return FieldSlot{&LabState::startPhase, nullptr, 0, 360};
+  return FieldSlot{&LabState::pulseWidthTi, nullptr, 0, 0.5};
+}
+
+// The first field of the LF group edits what the chosen modulation needs; with no modulation
+// there is nothing to edit.
+std::optional<FieldSlot> ChooseA1(const LabState& s) {
+  switch (s.modulation) {
+    case 1:
+      return FieldSlot{&LabState::lfAmplitude, nullptr, 0.01, 5};
+    case 2:
+      return FieldSlot{&LabState::phaseDeviation, nullptr, 0.01, 360};
+    case 3:
+      return FieldSlot{&LabState::freqDeviation, nullptr, 0.01, 50};
+    default:
+      return std::nullopt;
+  }
+}
+
+using S = LabState;
+
+const std::array<NumericField, 41> kFields = {
+    // Work 1.
+    Real("txt_E1", "frSettings1", "E", "1", &S::amplitudeE, 0, 1.5),
+    Chosen("txt_ti1", "frSettings1", "tи", "1", ChooseTi1),
+    // Work 2.
+    Real("txt_E2", "frSettings2", "E", "1", &S::amplitudeE, 0, 1.5),
+    Chosen("txt_ti2", "frSettings2", "tи", "0.25", ChooseTi2),
+    Integer("txt_N", "frSettings2", "N", "25", &S::sampleCountN, 2, 25),
+    Integer("txt_fpp", "frSettings2", "fпп", "8", &S::bandFpp, 2, 50),
+    Real("txt_tz", "frSettings2", "tз", "0", &S::delayTz, 0, 0.45),
+    // Works 3 and 4: the modulating oscillation.
+    Chosen("txt_A1", "frSM", "Амплитуда, В", "1", ChooseA1),
+    Real("txt_w1", "frSM", "Частота, кГц", "5", &S::lfFrequency, 0.1, 50),
+    Real("txt_f1", "frSM", "Фаза, град", "0", &S::lfPhase, 0, 360),
+    Real("txt_t1", "frSM", "Длит-сть, мс", "0.1", &S::lfDuration, 0.001, 10),
+    // Works 3 and 4: the carrier.
+    Real("txt_A2", "frFM", "Амплитуда, В", "1", &S::hfAmplitude, 0.01, 8),
+    Real("txt_w2", "frFM", "Частота, кГц", "100", &S::hfFrequency, 20, 300),
+    Real("txt_f2", "frFM", "Фаза, град", "0", &S::hfPhase, 0, 360),
+    Real("txt_os2", "frFM", "Смещение, В", "0", &S::hfOffset, 0, 2),
+    // Work 5, one group per signal kind.
+    Real("txt_E41", "fr_Settings41", "E, В", "1", &S::E41, 1, 10),
+    Real("txt_tz41", "fr_Settings41", "tз, мс", "0", &S::tz41, -0.5, 0.5),
+    Real("txt_U041", "fr_Settings41", "U0, В", "0", &S::U041, -3, 3),
+    Real("txt_E42", "fr_Settings42", "E, В", "1", &S::E42, 1, 10),
+    Real("txt_Q42", "fr_Settings42", "Q", "2", &S::Q42, 1, 15),
+    Real("txt_tz42", "fr_Settings42", "tз, мс", "0", &S::tz42, -0.5, 0.5),
+    Real("txt_U042", "fr_Settings42", "U0, В", "0", &S::U042, -3, 3),
+    Real("txt_E43", "fr_Settings43", "E, В", "1", &S::E43, 1, 10),
+    Real("txt_tz43", "fr_Settings43", "tз, мс", "0", &S::tz43, -0.5, 0.5),
+    Real("txt_ti43", "fr_Settings43", "tи, мс", "0.5", &S::ti43, 0.067, 1),
+    Real("txt_U043", "fr_Settings43", "U0, В", "0", &S::U043, -3, 3),
+    Real("txt_E44", "fr_Settings44", "E, В", "1", &S::E44, 1, 10),
+    Real("txt_tz44", "fr_Settings44", "tз, мс", "0", &S::tz44, -0.5, 0.5),
+    Real("txt_ti44", "fr_Settings44", "tи, мс", "0.5", &S::ti44, 0.067, 1),
+    Real("txt_U044", "fr_Settings44", "U0, В", "0", &S::U044, -3, 3),
+    Real("txt_E45", "fr_Settings45", "E, В", "1", &S::E45, 1, 10),
+    IntegerAsReal("txt_N45", "fr_Settings45", "N", "10", &S::N45, 3, 15),
+    Real("txt_tz45", "fr_Settings45", "tз, мс", "0", &S::tz45, -0.5, 0.5),
+    Real("txt_U045", "fr_Settings45", "U0, В", "0", &S::U045, -3, 3),
+    Real("txt_E46", "fr_Settings46", "E, В", "1", &S::E46, 1, 10),
+    Real("txt_M46", "fr_Settings46", "M", "0.5", &S::M46, 0, 10),
+    Real("txt_r46", "fr_Settings46", "r", "10", &S::r46, 3, 15),
+    Real("txt_E47", "fr_Settings47", "E, В", "1", &S::E47, 1, 10),
+    Real("txt_r47", "fr_Settings47", "r", "10", &S::r47, 3, 15),
+    Real("txt_E48", "fr_Settings48", "E, В", "1", &S::E48, 1, 10),
+    Real("txt_m48", "fr_Settings48", "m", "3", &S::m48, 1, 4),
+};
+
+}  // namespace
+
+int32_t DigitsToInt32(const QString& digits) {
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  int64_t value = 0;
+  for (QChar c : digits) {
+    if (!IsDigit(c)) throw NotAnInteger(digits);
+    value = value * 10 + (c.unicode() - u'0');
+    if (value > kMax) throw NotAnInteger(digits);
+  }
+  return static_cast<int32_t>(value);
+}
+
+float ParseReal(const QString& text) {
+  qsizetype separator = -1;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.')) {
+      separator = i;
+      break;
+    }
+  }
+  const QStringView whole(text);
+  const QString intDigits = DigitsOnly(separator < 0 ? whole : whole.left(separator));
+  const QString fracDigits = separator < 0 ? QString() : DigitsOnly(whole.mid(separator + 1));
+
+  float value = intDigits.isEmpty() ? 0.0f : static_cast<float>(DigitsToInt32(intDigits));
+  if (!fracDigits.isEmpty()) {
+    // Leading zeros of the fraction count: ",05" adds 5 / 10^2.
+    const double fraction =
+        DigitsToInt32(fracDigits) / std::pow(10.0, static_cast<double>(fracDigits.size()));
+    value = static_cast<float>(static_cast<double>(value) + fraction);
+  }
+  if (!text.isEmpty() && text.front() == QLatin1Char('-')) value = -value;
+  return value;
+}
+
+int32_t ParseLeadingInt(const QString& text) {
+  QString digits = QStringLiteral("0");
+  for (QChar c : text) {
+    if (!IsDigit(c)) break;
+    digits.append(c);
+  }
+  return DigitsToInt32(digits);
+}
+
+QString FormatR5(float value) { return FloatToStrGeneral(static_cast<double>(value)).left(5); }
+
+std::span<const NumericField> NumericFields() { return kFields; }
+
+const NumericField* FindNumericField(std::string_view name) {
+  const auto it = std::find_if(kFields.begin(), kFields.end(),
+                               [name](const NumericField& f) { return f.name == name; });
+  return it == kFields.end() ? nullptr : &*it;
+}
+
+std::optional<FieldSlot> TargetOf(const NumericField& field, const LabState& state) {
+  return field.choose ? field.choose(state) : std::optional<FieldSlot>(field.slot);
+}
+
+std::optional<QString> CommitFieldText(const NumericField& field, const QString& text,
+                                       LabState& state) {
+  const std::optional<FieldSlot> target = TargetOf(field, state);
+  if (!target) return std::nullopt;
+
+  // Parse before anything is stored: a conversion error leaves the state as it was.
+  if (target->real) {
+    float& stored = state.*(target->real);
+    stored = field.parser == FieldParser::Integer ? static_cast<float>(ParseLeadingInt(text))
+                                                  : ParseReal(text);
+    // The limits are double constants; a clamped value is kept as the nearest float.
+    if (static_cast<double>(stored) > target->upper)
+      stored = static_cast<float>(target->upper);
+    else if (static_cast<double>(stored) < target->lower)
+      stored = static_cast<float>(target->lower);
+    return field.writeBack == WriteBack::R5 ? FormatR5(stored)
+                                            : QString::number(static_cast<int64_t>(stored));
+  }
+
+  // Integer parameters are only ever typed as integers.
+  int32_t& stored = state.*(target->integer);
+  stored = ParseLeadingInt(text);
+  if (stored > target->upper)
+    stored = static_cast<int32_t>(target->upper);
+  else if (stored < target->lower)
+    stored = static_cast<int32_t>(target->lower);
+  return field.writeBack == WriteBack::I ? QString::number(stored)
+                                         : FormatR5(static_cast<float>(stored));
+}
