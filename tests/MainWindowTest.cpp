@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, SettingsMenuRefusesWhileTheButtonIsDisabled) {
   EXPECT_EQ(ui.messages.size(), 1);
 }
 
-TEST_F(MainWindowTest, DISABLED_ReenteringWork5KeepsTheKind) {
+TEST_F(MainWindowTest, ReenteringWork5KeepsTheKind) {
   auto w = MakeWindow();
   ASSERT_EQ(w->Panel->cb_Type4->count(), 8);
   w->Panel->cb_Type4->setCurrentIndex(7);
