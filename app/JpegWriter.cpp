@@ -5,7 +5,6 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>  // jpeglib.h needs FILE
-#include <cstring>
 #include <memory>
 
 #include "app/ErrorDisplay.h"
@@ -126,8 +125,7 @@ QByteArray EncodeJpeg(const QImage& image, int quality) {
   if (rgb.isNull()) throw LabError(QStringLiteral("Not enough memory to convert the picture"));
 
   QByteArray bytes;
-  auto job = std::make_unique<EncoderJob>();
-  std::memset(job.get(), 0, sizeof(EncoderJob));
+  const auto job = std::make_unique<EncoderJob>();  // zero-initialised
   job->bytes = &bytes;
   if (!RunEncoder(job.get(), rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(),
                   quality))
@@ -159,6 +157,12 @@ void WriteFileReplacing(const QString& fileName, const QByteArray& bytes) {
 }
 
 void WriteJpegFile(const QImage& image, const QString& fileName, int quality) {
-  const QByteArray bytes = EncodeJpeg(image, quality);
+  QByteArray bytes;
+  try {
+    bytes = EncodeJpeg(image, quality);
+  } catch (const LabError& e) {
+    throw LabError(
+        QStringLiteral("Cannot write file \"%1\". %2").arg(NativeName(fileName), e.Text()));
+  }
   WriteFileReplacing(fileName, bytes);
 }

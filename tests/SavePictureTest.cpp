@@ -227,6 +227,22 @@ TEST_F(SavePictureTest, FailedSaveShowsTheErrorAndLeavesEverythingAsItWas) {
   }
 }
 
+// The encoder's own errors come back through its error handler, not as a crash.
+TEST_F(SavePictureTest, EncoderErrorIsReportedWithTheFileName) {
+  WriteAll(Path(QStringLiteral("wide.jpg")), "old");
+  ui.screen = QImage(65501, 2, QImage::Format_RGB32);  // wider than JPEG allows
+  ui.screen.fill(Qt::gray);
+  ui.saveName = Path(QStringLiteral("wide.jpg"));
+  Save();
+  ASSERT_EQ(ui.errors.size(), 1);
+  EXPECT_TRUE(ui.errors.first().contains(QStringLiteral("wide.jpg")))
+      << ui.errors.first().toStdString();
+  EXPECT_TRUE(ui.errors.first().contains(QStringLiteral("65500")))
+      << ui.errors.first().toStdString();
+  EXPECT_EQ(ReadAll(Path(QStringLiteral("wide.jpg"))), QByteArray("old"));
+  EXPECT_EQ(Entries(), QStringList{QStringLiteral("wide.jpg")});
+}
+
 TEST_F(SavePictureTest, SaveButtonOfTheMainWindowReportsAFailureAndCarriesOn) {
   TfrmMain window(TfrmMain::Options{.showSplash = false});
   ui.saveName = Path(QStringLiteral("missing/shot.jpg"));
