@@ -10,26 +10,12 @@
 #include <cmath>
 
 #include "app/ErrorDisplay.h"
+#include "app/TaskPictures.h"
 #include "app/WindowFont.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-// Draws a picture at its own size from the top-left corner, clipped to the box.
-class PictureBox : public QWidget {
- public:
-  PictureBox(QWidget* parent, QImage picture) : QWidget(parent), picture_(std::move(picture)) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(0, 0, picture_);
-  }
-
- private:
-  QImage picture_;
-};
 
 void DrawCentred(QPainter& p, const QRect& box, const QString& text, const QFont& font) {
   p.setFont(font);

@@ -211,3 +211,11 @@ QImage FourSpectraPicture() {
   }
   return image;
 }
+
+PictureBox::PictureBox(QWidget* parent, QImage picture)
+    : QWidget(parent), picture_(std::move(picture)) {}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, picture_);
+}

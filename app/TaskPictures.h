@@ -2,6 +2,7 @@
 // The illustrations of the task windows, drawn in code.
 
 #include <QImage>
+#include <QWidget>
 
 // The three pulse shapes as they are written in a line of text: a rectangular, a sawtooth and a
 // triangular pulse separated by commas, 137 x 25 on a transparent ground. The first glyph ends
@@ -21,3 +22,16 @@ QImage LobedSpectrumPicture();
 // Four small target amplitude spectra, a constant component and the first harmonic each, at four
 // frequencies, 553 x 148.
 QImage FourSpectraPicture();
+
+// A picture box: draws its picture at its own size from the top-left corner, clipped to the box
+// (no stretching, no centring).
+class PictureBox : public QWidget {
+ public:
+  PictureBox(QWidget* parent, QImage picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};

@@ -23,21 +23,6 @@ const QColor kFace(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace));
 // stretch, the longest lines end where the design has them and stay inside their windows.
 constexpr int kFallbackStretch = 82;
 
-// Draws a picture at its own size from the top-left corner, clipped to the box.
-class PictureBox : public QWidget {
- public:
-  PictureBox(QWidget* parent, QImage picture) : QWidget(parent), picture_(std::move(picture)) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawImage(0, 0, picture_);
-  }
-
- private:
-  QImage picture_;
-};
-
 }  // namespace
 
 QFont TaskFont(int pixelHeight) {
