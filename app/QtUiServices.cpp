@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 
 #include "app/UiServices.h"
 
@@ -45,7 +48,26 @@ class QtUiServices : public UiServices {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
     const QRect g = screen->geometry();
-    return screen->grabWindow(0, 0, 0, g.width(), g.height()).toImage();
+    const QPixmap shot = screen->grabWindow(0, 0, 0, g.width(), g.height());
+    if (!shot.isNull()) return shot.toImage();
+    return ComposeOwnWindows(*screen);
+  }
+
+ private:
+  // Where the desktop cannot be read (the offscreen platform reads only a window that covers the
+  // whole screen; some compositors refuse), the screen is rebuilt from what this program shows:
+  // its visible windows over a black desktop.
+  static QImage ComposeOwnWindows(const QScreen& screen) {
+    const QRect g = screen.geometry();
+    QImage image(g.size(), QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible() || window->isMinimized() || window->screen() != &screen) continue;
+      painter.drawPixmap(window->geometry().topLeft() - g.topLeft(), window->grab());
+    }
+    return image;
   }
 };
 

@@ -1,33 +1,243 @@
 #include "app/TaskWindows.h"
 
+#include <QFontInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/ErrorDisplay.h"
 #include "app/Splash.h"
+#include "app/TaskPictures.h"
+#include "app/WindowFont.h"
+#include "plot/Canvas.h"
 
 namespace {
 
-void Setup(QWidget* w, const QString& caption, int width, int height, int left, int top) {
-  w->setWindowTitle(caption);
-  w->resize(width, height);
-  w->move(left, top);
-}
+const QString kDesignFamily = QStringLiteral("MS Sans Serif");
+const QColor kGreen(RedOf(clGreen), GreenOf(clGreen), BlueOf(clGreen));
+const QColor kFace(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace));
+
+// The sans fallback sets Cyrillic about a sixth wider than the designed font; condensed to this
+// stretch, the longest lines end where the design has them and stay inside their windows.
+constexpr int kFallbackStretch = 82;
 
 }  // namespace
 
-TForm2::TForm2() {
-  Setup(this, QStringLiteral("Восстановление методом Котельникова"), 659, 438, 301, 184);
+QFont TaskFont(int pixelHeight) {
+  QFont font = FontOrSans(kDesignFamily, pixelHeight);
+  if (QFontInfo(font).family().compare(kDesignFamily, Qt::CaseInsensitive) != 0)
+    font.setStretch(kFallbackStretch);
+  return font;
 }
-TForm3::TForm3() {
-  Setup(this, QStringLiteral("Исследование сигналов с ЧМ и АИМ."), 986, 640, 215, 127);
+
+TaskWindow::TaskWindow(const QString& caption, QSize outerSize, QPoint position, int fontHeight)
+    : QWidget(nullptr), font_(TaskFont(fontHeight)) {
+  setWindowTitle(caption);
+  setFont(font_);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kFace);
+  pal.setColor(QPalette::Button, kFace);
+  pal.setColor(QPalette::WindowText, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  content_ = new QWidget;
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);  // the content fills a larger window, never less than itself
+  scroll_->setWidget(content_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll_);
+
+  // Qt sizes the client area; the designed size includes the frame.
+  resize(outerSize - kFrame);
+  move(position);
 }
-TForm4::TForm4() {
-  Setup(this, QStringLiteral("Исследование спектров сигналов с АМ"), 695, 780, 339, 119);
+
+void TaskWindow::Button1Click() { close(); }
+
+void TaskWindow::Extend(const QRect& item) {
+  const QSize size =
+      content_->minimumSize().expandedTo(QSize(item.x() + item.width(), item.y() + item.height()));
+  content_->setMinimumSize(size);
 }
-TForm6::TForm6() {
-  Setup(this, QStringLiteral("Синтез сигналов в базисе функций Уолша"), 804, 462, 278, 193);
+
+QLabel* TaskWindow::AddLabel(int left, int top, const QString& text, const QColor& color) {
+  auto* label = new QLabel(text, content_);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font_);
+  if (color != Qt::black) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+  }
+  label->move(left, top);
+  label->adjustSize();  // labels size themselves to their text
+  Extend(label->geometry());
+  return label;
 }
-TForm7::TForm7() { Setup(this, QStringLiteral("Form7"), 870, 640, 201, 107); }
-TForm8::TForm8() {
-  Setup(this, QStringLiteral("Исследование спектров сигналов"), 769, 811, 248, 141);
+
+QWidget* TaskWindow::AddPicture(int left, int top, int width, int height, const QImage& picture) {
+  auto* box = new PictureBox(content_, picture);
+  box->setGeometry(left, top, width, height);
+  Extend(box->geometry());
+  return box;
 }
+
+void TaskWindow::AddCloseButton(int left, int top, int width, int height) {
+  Button1 = new QPushButton(QStringLiteral("ЗАКРЫТЬ"), content_);
+  Button1->setFont(font_);
+  Button1->setGeometry(left, top, width, height);
+  connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
+  Extend(Button1->geometry());
+}
+
+// Work 1.
+TForm6::TForm6()
+    : TaskWindow(QStringLiteral("Синтез сигналов в базисе функций Уолша"), {804, 462}, {278, 193},
+                 20) {
+  AddLabel(78, 26, QStringLiteral("1. Механизм формирования спектра Уолша."));
+  AddLabel(78, 52, QStringLiteral("2. Прямоугольный импульс со скважностью Q."));
+  AddLabel(
+      26, 103,
+      QStringLiteral("Изучить расчет коэффициентов Ск спектра Уолша на примере  прямоугольных и "));
+  AddLabel(26, 129,
+           QStringLiteral(
+               "синусоидальных колебаний. Внести в отчет расчет ненулевых коэффициентов Ск."));
+  AddLabel(26, 181, QStringLiteral("1. Синтез с использованием 16 функций Уолша"));
+  AddLabel(
+      26, 215,
+      QStringLiteral("Получить восстановленные с помощью функций Уолша сигналы (все 3 вида), "));
+  AddLabel(26, 241, QStringLiteral("зарисовать их (кроме случаев, когда Ск=0) и их спектры. "));
+  AddLabel(26, 267, QStringLiteral("Прямоугольный сигнал. Изменить Ти=2,3,4 мс."));
+  AddLabel(26, 293, QStringLiteral("Пилообразный. Менять нечего."));
+  AddLabel(26, 319, QStringLiteral("Синусоидальный. Нач. фаза = 0,45,90°."));
+  AddCloseButton(370, 370, 131, 45);
+}
+
+// Work 2.
+TForm2::TForm2()
+    : TaskWindow(QStringLiteral("Восстановление методом Котельникова"), {659, 438}, {301, 184},
+                 19) {
+  AddLabel(112, 40, QStringLiteral("1. Исследование модели процесса"));
+  AddLabel(112, 64, QStringLiteral("2. Прямоугольные импульсы"));
+  AddLabel(112, 96, QStringLiteral("3. F8 или F10->Генератор->Параметры сигнала"));
+  AddLabel(40, 160, QStringLiteral("Изменять N=2,4,8,16"));
+  AddLabel(40, 192, QStringLiteral("а) Fпп=8"));
+  AddLabel(40, 216, QStringLiteral("б) Fпп=16"));
+  AddLabel(40, 264, QStringLiteral("Построить график погрешности квантования от Тд."));
+  AddLabel(40, 296,
+           QStringLiteral("Повторить для остальных трех форм сигнала (треуг., пила, синус)"));
+  AddCloseButton(272, 344, 121, 41);
+}
+
+// Work 3: frequency modulation on the left, pulse-amplitude modulation on the right.
+TForm3::TForm3()
+    : TaskWindow(QStringLiteral("Исследование сигналов с ЧМ и АИМ."), {986, 640}, {215, 127}, 19) {
+  // Left column
+  AddLabel(168, 8, QStringLiteral("ЧМ"), kGreen);
+  AddLabel(48, 32, QStringLiteral("1.Генератор гармонических колебаний"));
+  AddLabel(48, 56, QStringLiteral("2. Радиосигнал"));
+  AddLabel(48, 80, QStringLiteral("3. Модуляция частотная"));
+  AddLabel(48, 104, QStringLiteral("4. Форма синусоидальная"));
+  AddLabel(48, 128, QStringLiteral("5. НЧ: fд=1кГц"));
+  AddLabel(103, 152, QStringLiteral("fc=10 кГц m=0.1"));
+  AddLabel(72, 184, QStringLiteral("ВЧ: f=50кГц"));
+  AddLabel(16, 224, QStringLiteral("Изменяя fд и fс у НЧ колебания получить "));
+  AddLabel(16, 248, QStringLiteral("разные m, зарисовать сигнал и спектр."));
+  AddLabel(16, 280, QStringLiteral("a)   fн=50, fд=1, fc=5, m=0,2"));
+  AddLabel(16, 304, QStringLiteral("б)   fн=50, fд=1, fc=1, m=1"));
+  AddLabel(16, 328, QStringLiteral("в)   fн=50, fд=10, fc=1, m=10"));
+  AddLabel(18, 352, QStringLiteral("г)   fн=30, fд=1, fc=0.5, m=2"));
+  AddLabel(16, 376, QStringLiteral("д)   fн=30, fд=10, fc=0.5, m=20"));
+  AddLabel(72, 416, QStringLiteral("Установить:"));
+  AddLabel(16, 440, QStringLiteral("fн=100, fд=50, fc=4, m=20, Tи=0.3, А=1.0,"));
+  AddLabel(16, 464, QStringLiteral("зарисовать сигнал и спектр при "));
+  AddLabel(16, 488, QStringLiteral("видах модулирующего сигнала:"));
+  AddLabel(16, 520, QStringLiteral("sin,"));
+  AddPicture(48, 520, 153, 25, PulseShapesPicture());
+  // Right column
+  AddLabel(688, 8, QStringLiteral("АИМ"), kGreen);
+  AddLabel(576, 32, QStringLiteral("1.Генератор импульсных сигналов"));
+  AddLabel(576, 56, QStringLiteral("2. Форма огибающей sin"));
+  AddLabel(576, 80, QStringLiteral("3. Амплитуда огибающей 1 В."));
+  AddLabel(600, 104, QStringLiteral("Частота огибающей 3 кГц."));
+  AddLabel(576, 136, QStringLiteral("4. Параметры импульсного заполнения:"));
+  AddLabel(656, 168, QStringLiteral("Т=10 мс;"));
+  AddLabel(656, 192, QStringLiteral("Ти=2 мс;"));
+  AddLabel(656, 216, QStringLiteral("смещение=2 В."));
+  AddLabel(592, 248, QStringLiteral("Зарисовать сигнал и его спектр."));
+  AddLabel(576, 288, QStringLiteral("1. Генератор импульсных сигналов"));
+  AddLabel(576, 312, QStringLiteral("2. Форма  - пила"));
+  AddLabel(576, 336, QStringLiteral("3. Параметры модулирующего сигнала:"));
+  AddLabel(600, 360, QStringLiteral("А=2; F=3; Ти=3; "));
+  AddLabel(576, 384, QStringLiteral("4. Параметры импульсного заполнения:"));
+  AddLabel(600, 416, QStringLiteral("Т=10 мс;"));
+  AddLabel(600, 440, QStringLiteral("Ти=5 мс;"));
+  AddLabel(600, 464, QStringLiteral("смещение=2 В."));
+  AddLabel(568, 488, QStringLiteral("Зарисовать сигнал и его спектр."));
+  // Bottom
+  AddCloseButton(400, 560, 121, 41);
+}
+
+// Work 4. Its lowest picture and its button lie below the client area: it scrolls.
+TForm4::TForm4()
+    : TaskWindow(QStringLiteral("Исследование спектров сигналов с АМ"), {695, 780}, {339, 119},
+                 20) {
+  AddLabel(112, 9, QStringLiteral("1.Генератор гармонических колебаний"));
+  AddLabel(112, 34, QStringLiteral("2. Радиосигнал"));
+  AddLabel(112, 60, QStringLiteral("3. Модуляция амплитудная"));
+  AddLabel(112, 86, QStringLiteral("4. Форма синусоидальная"));
+  AddLabel(112, 112, QStringLiteral("5. НЧ: А=2; F=2; Ти=0.1"));
+  AddLabel(134, 138, QStringLiteral("ВЧ: А=4; fм=50"));
+  AddLabel(17, 172, QStringLiteral("Определить М, зарисовать сигнал и его спектр"));
+  AddLabel(17, 198,
+           QStringLiteral("Определить параметры сигнала НЧ, ВЧ и получить следующий спектр:"));
+  AddPicture(121, 224, 242, 113, AmLineSpectrumPicture());
+  AddLabel(34, 345, QStringLiteral("Получить сигнал с параметрами:"));
+  AddLabel(34, 370, QStringLiteral("М=50%, М=100%, для          импульса"));
+  AddPicture(241, 370, 42, 27, PulseShapesPicture());
+  AddLabel(34, 396, QStringLiteral("Получить спектр импульса"));
+  AddPicture(34, 422, 475, 225, RadioPulsePicture());
+  AddLabel(26, 655, QStringLiteral("Получить и нарисовать сигнал по следующему спектру"));
+  AddPicture(34, 681, 648, 130, LobedSpectrumPicture());
+  AddCloseButton(276, 818, 130, 45);
+}
+
+// Work 5.
+TForm8::TForm8()
+    : TaskWindow(QStringLiteral("Исследование спектров сигналов"), {769, 811}, {248, 141}, 19) {
+  AddLabel(120, 0, QStringLiteral("1.Генератор гармонических сигналов"));
+  AddLabel(120, 24, QStringLiteral("2. Видеосигнал"));
+  AddLabel(120, 48, QStringLiteral("3. Модуляции нет"));
+  AddLabel(120, 72, QStringLiteral("4. Форма "));
+  AddPicture(208, 72, 41, 25, PulseShapesPicture());
+  AddLabel(120, 96, QStringLiteral("5. НЧ: А=2; F=1 кГц; Ти=0.1"));
+  AddLabel(140, 120, QStringLiteral("ВЧ: смещение=2 В, ост. не влияет."));
+  AddLabel(32, 152, QStringLiteral("Зарисовать сигнал как f времени и ее спектр"));
+  AddLabel(32, 176, QStringLiteral("Определить частоту 1й гармоники f1=1/Т;"));
+  AddLabel(32, 208, QStringLiteral("Определить частоту 1й нулевой гармоники f1н=1/Ти."));
+  AddLabel(32, 256,
+           QStringLiteral("Не изменяя Ти (0,1 мкс) увеличить частоту в 2 раза, в 4 раза."));
+  AddLabel(32, 280, QStringLiteral("Не изменяя f (1 кГц) увеличить Ти в 2 раза, в 4 раза."));
+  AddLabel(32, 304, QStringLiteral("Записать выводы об изменении спектра"));
+  AddLabel(24, 344, QStringLiteral("НЧ: А=2; F=0,5; Ти=0.1;"));
+  AddLabel(24, 368, QStringLiteral("ВЧ: смещение=2"));
+  AddLabel(24, 392, QStringLiteral("Зарисовать спектры для всех 3х форм импульсов"));
+  AddPicture(480, 392, 137, 25, PulseShapesPicture());
+  AddLabel(24, 448,
+           QStringLiteral(
+               "Получить спектр одного лепестка во весь экран, подбирая параметры сигнала. "));
+  AddLabel(24, 480, QStringLiteral("Записать полученные параметры сигнала."));
+  AddLabel(48, 536, QStringLiteral("Получить следующие спектры:"));
+  AddPicture(32, 565, 553, 148, FourSpectraPicture());
+  AddCloseButton(304, 725, 121, 41);
+}
+
+TForm7::TForm7() : TaskWindow(QStringLiteral("Form7"), {870, 640}, {201, 107}, 11) {}
 
 TaskWindows::~TaskWindows() {
   delete Form8;
@@ -53,11 +263,17 @@ std::unique_ptr<TaskWindows> CreateTaskWindows() {
 
 QWidget* TaskWindowOf(const TaskWindows& windows, int labNumber) {
   switch (labNumber) {
-    case 1: return windows.Form6;
-    case 2: return windows.Form2;
-    case 3: return windows.Form3;
-    case 4: return windows.Form4;
-    case 5: return windows.Form8;
-    default: return nullptr;
+    case 1:
+      return windows.Form6;
+    case 2:
+      return windows.Form2;
+    case 3:
+      return windows.Form3;
+    case 4:
+      return windows.Form4;
+    case 5:
+      return windows.Form8;
+    default:
+      return nullptr;
   }
 }

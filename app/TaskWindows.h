@@ -1,9 +1,15 @@
 #pragma once
 // The assignment windows of the five works and the empty Form7.
 
+#include <QFont>
+#include <QImage>
+#include <QSize>
 #include <QWidget>
 #include <memory>
 
+class QLabel;
+class QPushButton;
+class QScrollArea;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -30,27 +36,64 @@ std::unique_ptr<TaskWindows> CreateTaskWindows();
 // The task window of a work (1 … 5), or nullptr.
 QWidget* TaskWindowOf(const TaskWindows& windows, int labNumber);
 
-class TForm2 : public QWidget {
+// A window with a title bar and a resizable frame whose content lies in a scroll area, so that
+// scroll bars appear when the content is larger than the client area. Its designed size is the
+// outer size; the client area is that less a nominal frame (kFrame). Closing only hides it, so
+// it comes back with its place and size.
+class TaskWindow : public QWidget {
+ public:
+  // The frame of a sizeable window at 96 dots per inch: 8 px at the sides and the bottom, 8 px
+  // plus a 23 px title bar at the top.
+  static constexpr QSize kFrame{2 * 8, 8 + 31};
+
+  // "ЗАКРЫТЬ": hides the window.
+  void Button1Click();
+
+  QPushButton* Button1 = nullptr;
+  QScrollArea* ScrollBox() const { return scroll_; }
+  // The widget holding the labels, pictures and the button, at their designed places.
+  QWidget* Content() const { return content_; }
+
+ protected:
+  TaskWindow(const QString& caption, QSize outerSize, QPoint position, int fontHeight);
+
+  QLabel* AddLabel(int left, int top, const QString& text, const QColor& color = Qt::black);
+  QWidget* AddPicture(int left, int top, int width, int height, const QImage& picture);
+  void AddCloseButton(int left, int top, int width, int height);
+
+ private:
+  void Extend(const QRect& item);
+
+  QFont font_;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* content_ = nullptr;
+};
+
+// The text font of the task windows: "MS Sans Serif" of the given height or, where the system
+// lacks it, the sans fallback condensed to about its widths.
+QFont TaskFont(int pixelHeight);
+
+class TForm2 : public TaskWindow {
  public:
   TForm2();
 };
-class TForm3 : public QWidget {
+class TForm3 : public TaskWindow {
  public:
   TForm3();
 };
-class TForm4 : public QWidget {
+class TForm4 : public TaskWindow {
  public:
   TForm4();
 };
-class TForm6 : public QWidget {
+class TForm6 : public TaskWindow {
  public:
   TForm6();
 };
-class TForm7 : public QWidget {
+class TForm7 : public TaskWindow {
  public:
   TForm7();
 };
-class TForm8 : public QWidget {
+class TForm8 : public TaskWindow {
  public:
   TForm8();
 };

@@ -21,12 +21,15 @@ class UiServices {
   virtual void ShowMessage(QWidget* owner, const QString& text) = 0;
   // The error display: application title as caption, error icon, OK button.
   virtual void ShowError(const QString& text) = 0;
-  // Modal save dialog; the chosen path, or nothing on cancel. defaultSuffix is appended to a
-  // name typed without an extension.
+  // Modal save dialog proposing proposedName; filter is one Qt name filter entry such as
+  // "Graphics files (*.bmp *.jpg)". Returns the chosen path, or nothing on cancel. The dialog
+  // should append defaultSuffix (without the dot) to a name typed without an extension; callers
+  // apply it again to a bare name, so an implementation that does not is still correct.
   virtual std::optional<QString> AskSaveFileName(QWidget* owner, const QString& proposedName,
                                                  const QString& filter,
                                                  const QString& defaultSuffix) = 0;
-  // The whole primary screen as it is now.
+  // The whole primary screen as it is now, screen width x height pixels from its origin; a null
+  // image when no screen can be read.
   virtual QImage GrabPrimaryScreen() = 0;
 };
 

@@ -1,0 +1,246 @@
+// The task windows: their design, scrolling where the content does not fit, and how the task
+// button and "ЗАКРЫТЬ" show and hide them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "app/MainWindow.h"
+#include "app/Splash.h"
+#include "app/TaskPictures.h"
+#include "app/TaskWindows.h"
+#include "state/LabState.h"
+#include "tests/FakeUi.h"
+
+namespace {
+
+struct Design {
+  const char* name;
+  std::function<TaskWindow*(const TaskWindows&)> window;
+  QString caption;
+  QSize outerSize;
+  QPoint position;
+  int fontHeight;
+  bool scrolls;  // content larger than the client area
+};
+
+const std::vector<Design>& Designs() {
+  static const std::vector<Design> designs = {
+      {"Form6",
+       [](const TaskWindows& w) -> TaskWindow* { return w.Form6; },
+       QStringLiteral("Синтез сигналов в базисе функций Уолша"),
+       {804, 462},
+       {278, 193},
+       20,
+       false},
+      {"Form2",
+       [](const TaskWindows& w) -> TaskWindow* { return w.Form2; },
+       QStringLiteral("Восстановление методом Котельникова"),
+       {659, 438},
+       {301, 184},
+       19,
+       false},
+      {"Form3",
+       [](const TaskWindows& w) -> TaskWindow* { return w.Form3; },
+       QStringLiteral("Исследование сигналов с ЧМ и АИМ."),
+       {986, 640},
+       {215, 127},
+       19,
+       false},
+      {"Form4",
+       [](const TaskWindows& w) -> TaskWindow* { return w.Form4; },
+       QStringLiteral("Исследование спектров сигналов с АМ"),
+       {695, 780},
+       {339, 119},
+       20,
+       true},
+      {"Form8",
+       [](const TaskWindows& w) -> TaskWindow* { return w.Form8; },
+       QStringLiteral("Исследование спектров сигналов"),
+       {769, 811},
+       {248, 141},
+       19,
+       false},
+      {"Form7",
+       [](const TaskWindows& w) -> TaskWindow* { return w.Form7; },
+       QStringLiteral("Form7"),
+       {870, 640},
+       {201, 107},
+       11,
+       false},
+  };
+  return designs;
+}
+
+TEST(TaskWindows, AreCreatedHiddenAsDesignedAndScrollOnlyWhereTheContentDoesNotFit) {
+  const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
+  ASSERT_NE(windows->frmLogo, nullptr);
+  EXPECT_FALSE(windows->frmLogo->isVisible());
+  for (const Design& d : Designs()) {
+    SCOPED_TRACE(d.name);
+    TaskWindow* w = d.window(*windows);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), d.caption);
+    EXPECT_EQ(w->pos(), d.position);
+    EXPECT_EQ(w->size() + TaskWindow::kFrame, d.outerSize);
+    EXPECT_EQ(w->font().pixelSize(), d.fontHeight);
+
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QScrollArea* box = w->ScrollBox();
+    EXPECT_EQ(box->verticalScrollBar()->isVisible(), d.scrolls);
+    // Form4's widest picture ends 3 px past its client area, so it scrolls both ways.
+    EXPECT_EQ(box->horizontalScrollBar()->isVisible(), d.scrolls);
+    w->hide();
+  }
+}
+
+TEST(TaskWindows, TextsAreBlackButTheTwoGreenHeadingsAndEveryWindowHasItsCloseButton) {
+  const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
+  QStringList green;
+  for (QLabel* label : windows->Form3->findChildren<QLabel*>()) {
+    const QColor colour = label->palette().color(QPalette::WindowText);
+    if (colour == QColor(0, 128, 0))
+      green << label->text();
+    else
+      EXPECT_EQ(colour, QColor(Qt::black)) << label->text().toStdString();
+  }
+  EXPECT_EQ(green, QStringList({QStringLiteral("ЧМ"), QStringLiteral("АИМ")}));
+
+  for (const Design& d : Designs()) {
+    SCOPED_TRACE(d.name);
+    TaskWindow* w = d.window(*windows);
+    const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+    if (w == windows->Form7) {
+      EXPECT_TRUE(buttons.isEmpty());
+      EXPECT_TRUE(w->findChildren<QLabel*>().isEmpty());
+      continue;
+    }
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.first(), w->Button1);
+    EXPECT_EQ(w->Button1->text(), QStringLiteral("ЗАКРЫТЬ"));
+    EXPECT_EQ(w->Button1->font().pixelSize(), d.fontHeight);
+  }
+}
+
+// The narrow boxes of Form4 and Form8 must show the rectangular pulse and nothing of the comma.
+TEST(TaskPictures, FirstPulseGlyphEndsBeforeTheNarrowBoxesDo) {
+  const QImage strip = PulseShapesPicture();
+  ASSERT_EQ(strip.size(), QSize(137, 25));
+  auto inkIn = [&](int fromX, int toX) {
+    int ink = 0;
+    for (int x = fromX; x < toX; ++x)
+      for (int y = 0; y < strip.height(); ++y) ink += qAlpha(strip.pixel(x, y)) > 40;
+    return ink;
+  };
+  EXPECT_GT(inkIn(0, 39), 40);    // the rectangular pulse
+  EXPECT_EQ(inkIn(39, 42), 0);    // nothing reaches into the 41 and 42 px boxes' last columns
+  EXPECT_GT(inkIn(42, 49), 4);    // the first comma follows
+  EXPECT_GT(inkIn(49, 137), 80);  // the other two glyphs
+}
+
+class TaskButtonTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui.defaultAnswer = true;  // leaving a work asks first
+    window.SetTaskWindows(windows.get());
+    window.resize(1024, 768);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  void TearDown() override { labState = saved; }
+
+  QList<QWidget*> ShownTaskWindows() const {
+    QList<QWidget*> shown;
+    for (QWidget* w :
+         {static_cast<QWidget*>(windows->Form6), static_cast<QWidget*>(windows->Form2),
+          static_cast<QWidget*>(windows->Form3), static_cast<QWidget*>(windows->Form4),
+          static_cast<QWidget*>(windows->Form8), static_cast<QWidget*>(windows->Form7)})
+      if (w->isVisible()) shown << w;
+    return shown;
+  }
+
+  LabState saved = labState;
+  FakeUi ui;
+  std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
+  TfrmMain window{TfrmMain::Options{.showSplash = false}};
+};
+
+TEST_F(TaskButtonTest, EachWorkShowsItsOwnWindowOnceAndOthersStayOpen) {
+  struct Case {
+    const char* work;
+    void (TfrmMain::*enter)();
+    QWidget* expected;
+  };
+  const Case cases[] = {
+      {"work 1", &TfrmMain::pm_Lab1Click, windows->Form6},
+      {"work 2", &TfrmMain::pm_Lab2Click, windows->Form2},
+      {"work 3", &TfrmMain::pm_Lab3Click, windows->Form3},
+      {"work 4", &TfrmMain::pm_Lab3_1Click, windows->Form4},
+      {"work 5", &TfrmMain::Lab4Click, windows->Form8},
+  };
+  const int topLevels = QApplication::topLevelWidgets().size();
+  QList<QWidget*> open;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.work);
+    (window.*c.enter)();
+    ASSERT_TRUE(window.ToolButton2->isEnabled());
+    window.ToolButton2->click();
+    window.ToolButton2->click();
+    QCoreApplication::processEvents();
+    open << c.expected;
+    EXPECT_EQ(ShownTaskWindows(), open);  // the earlier works' windows stay open
+    window.tBtn_BackClick();
+  }
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels);  // shown again, never created
+}
+
+TEST_F(TaskButtonTest, SecondPressBringsTheOpenWindowToTheFront) {
+  window.pm_Lab2Click();
+  window.ToolButton2->click();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(windows->Form2));
+
+  windows->Form6->show();
+  windows->Form6->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(windows->Form6));
+
+  window.ToolButton2->click();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(windows->Form2));
+  EXPECT_EQ(QApplication::activeWindow(), windows->Form2);
+}
+
+TEST_F(TaskButtonTest, CloseHidesAndTheNextShowingRestoresPlaceAndSize) {
+  window.Lab4Click();
+  window.ToolButton2->click();
+  TaskWindow* task = windows->Form8;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(task));
+  task->move(150, 90);
+  task->resize(600, 500);
+  QCoreApplication::processEvents();
+
+  QTest::mouseClick(task->Button1, Qt::LeftButton);
+  EXPECT_FALSE(task->isVisible());
+  EXPECT_TRUE(ShownTaskWindows().isEmpty());
+
+  window.ToolButton2->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(task));
+  EXPECT_EQ(task->pos(), QPoint(150, 90));
+  EXPECT_EQ(task->size(), QSize(600, 500));
+
+  // The title bar's close button does the same as "ЗАКРЫТЬ".
+  EXPECT_TRUE(task->close());
+  EXPECT_FALSE(task->isVisible());
+  window.ToolButton2->click();
+  EXPECT_TRUE(task->isVisible());
+  EXPECT_EQ(task->pos(), QPoint(150, 90));
+}
+
+}  // namespace
