@@ -41,8 +41,7 @@ TEST_F(NumberFormatTest, GeneralFormOfSingleAndDoubleValues) {
       {0.999999999999999999, "1"},
       {9.9999999999999999e-5, "0.0001"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FloatToStrGeneral(c.value), QString(c.text)) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(FloatToStrGeneral(c.value), QString(c.text)) << c.text;
 }
 
 TEST_F(NumberFormatTest, UserSeparatorAndTheFiveCharacterWriteBack) {
