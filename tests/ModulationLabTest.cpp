@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "labs/ModulationLab.h"
@@ -22,10 +24,30 @@ struct ModulationPicture {
   std::vector<PlotArea> plots;  // the white plot areas: signal cell, spectrum cell
   // Signal curve, one point per sample: t in radians and the value in volts.
   std::vector<double> curveT, curveV;
+  double curveTolerance = 0;  // two pixels of value and one of time, at a slope of at most 1
   // Spectrum: its value range and each line's frequency (kHz) and drawn height.
   double yMin = 0, yMax = 0;
   std::vector<double> lineF, lineHeight;
   double pixel = 0;  // one pixel of the spectrum cell, in volts
+  std::vector<RecordingCanvas::Op> texts;
+
+  // Tick labels of a cell, left to right and bottom to top, in one line: those under the plot
+  // area, and those ending 5 px left of it (6 px per character on the recording canvas).
+  std::string XLabels(size_t cell) const {
+    const PlotArea& a = plots.at(cell);
+    QStringList labels;
+    for (const auto& op : texts)
+      if (op.y1 == a.bottom + 5 && op.x1 < a.right) labels << op.text;
+    return labels.join(QStringLiteral(" | ")).toStdString();
+  }
+  std::string YLabels(size_t cell) const {
+    const PlotArea& a = plots.at(cell);
+    QStringList labels;
+    for (const auto& op : texts)
+      if (op.x1 + 6 * op.text.size() == a.left - 5 && op.y1 >= a.top - 13 && op.y1 <= a.bottom)
+        labels << op.text;
+    return labels.join(QStringLiteral(" | ")).toStdString();
+  }
 };
 
 class ModulationLabTest : public ::testing::Test {
@@ -52,6 +74,7 @@ class ModulationLabTest : public ::testing::Test {
     DrawModulationLab(canvas);
 
     ModulationPicture p;
+    p.texts = canvas.Texts();
     for (const auto& op : canvas.OfKind(RecordingCanvas::Kind::FillRect))
       if (op.brush == clWhite) p.plots.push_back({op.x1, op.y1, op.x2, op.y2});
     EXPECT_EQ(p.plots.size(), 2u);
@@ -61,6 +84,7 @@ class ModulationLabTest : public ::testing::Test {
     const double sigScaleX = (sig.right - sig.left) / (4 * kPi);
     const double sigScaleY = (sig.bottom - sig.top) / (signalMax - signalMin);
     const double sigZero = sig.bottom + signalMin * sigScaleY;
+    p.curveTolerance = 2 / sigScaleY + 1 / sigScaleX;
     int spectrumZeroY = 0, spectrumZeroX = -1;
     for (const auto& op : canvas.Ops()) {
       if (op.pen == clRed &&
@@ -101,16 +125,22 @@ TEST_F(ModulationLabTest, DefaultsShowCarrierAndTwoSideLinesAtFullAmplitude) {
   }
   EXPECT_NEAR(p.yMin, 0, p.pixel);
   EXPECT_NEAR(p.yMax, 1, 0.01);
+  // The grid step comes from the undoubled range: eight intervals of about 0.125.
+  EXPECT_EQ(p.YLabels(1).substr(0, 24), "0 | 0.125 | 0.25 | 0.375");
+  EXPECT_EQ(p.XLabels(1), "0 | 60 | 120 | 180 | 240 | 300 | 360 | 420 | 480");
+  EXPECT_EQ(p.XLabels(0), "0 | 1.57 | 3.14 | 4.71 | 6.285 | 7.855 | 9.425 | 10.99 | 12.56");
+  EXPECT_EQ(p.YLabels(0), "-2 | -1.5 | -1 | -0.5 | 0 | 0.5 | 1 | 1.5 | 2");
 
   // A carrier under the envelope 1 + sin t, sampled once per pixel column over 0 … 4 pi.
   const PlotArea& sig = p.plots[0];
   EXPECT_NEAR(double(p.curveT.size()), sig.right - sig.left, 2);
   double top = 0;
   for (size_t i = 0; i < p.curveV.size(); ++i) {
-    EXPECT_LE(std::fabs(p.curveV[i]), 1 + std::sin(p.curveT[i]) + 0.05) << "t " << p.curveT[i];
+    EXPECT_LE(std::fabs(p.curveV[i]), 1 + std::sin(p.curveT[i]) + p.curveTolerance)
+        << "t " << p.curveT[i];
     top = std::max(top, p.curveV[i]);
   }
-  EXPECT_NEAR(top, 2, 0.03);
+  EXPECT_NEAR(top, 2, p.curveTolerance);
 }
 
 TEST_F(ModulationLabTest, VideoAmSineIsTheLfSineWithOneLineAtF1) {
@@ -123,7 +153,7 @@ TEST_F(ModulationLabTest, VideoAmSineIsTheLfSineWithOneLineAtF1) {
   EXPECT_NEAR(p.yMax, 0.5, p.pixel);
   // The curve is A2 + sin t + U0 lowered by 1, that is sin t.
   for (size_t i = 0; i < p.curveV.size(); ++i)
-    EXPECT_NEAR(p.curveV[i], std::sin(p.curveT[i]), 0.03) << "t " << p.curveT[i];
+    EXPECT_NEAR(p.curveV[i], std::sin(p.curveT[i]), p.curveTolerance) << "t " << p.curveT[i];
 }
 
 TEST_F(ModulationLabTest, VideoAmRectangleHasOddHarmonicsOnly) {
@@ -137,7 +167,7 @@ TEST_F(ModulationLabTest, VideoAmRectangleHasOddHarmonicsOnly) {
     EXPECT_NEAR(p.lineHeight[r], expected, 2 * p.pixel + 0.003) << "harmonic " << r;
   }
   for (size_t i = 0; i < p.curveV.size(); ++i)
-    EXPECT_NEAR(std::fabs(p.curveV[i]), 1, 0.03) << "t " << p.curveT[i];
+    EXPECT_NEAR(std::fabs(p.curveV[i]), 1, p.curveTolerance) << "t " << p.curveT[i];
 }
 
 TEST_F(ModulationLabTest, NoModulationGivesDotsOnTheAxisAndTheFixedRange) {

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "labs/SpectrumLab.h"
@@ -15,6 +16,11 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 using Kind = RecordingCanvas::Kind;
+
+// Texts in one readable line for the failure messages.
+std::string Joined(const QStringList& texts) {
+  return texts.join(QStringLiteral(" | ")).toStdString();
+}
 
 struct PlotArea {
   int left, top, right, bottom;
@@ -42,10 +48,13 @@ struct SpectrumPicture {
     return labels;
   }
 
-  // Height of a bar in the units of its cell, whose y range spans the given width.
-  double Value(const Bar& bar, size_t cell, double rangeWidth) const {
+  // One pixel of a cell in the units of its y range, which spans the given width.
+  double Pixel(size_t cell, double rangeWidth) const {
     const PlotArea& p = plots.at(cell);
-    return (bar.originY - bar.tipY) * rangeWidth / (p.bottom - p.top);
+    return rangeWidth / (p.bottom - p.top);
+  }
+  double Value(const Bar& bar, size_t cell, double rangeWidth) const {
+    return (bar.originY - bar.tipY) * Pixel(cell, rangeWidth);
   }
 };
 
@@ -137,11 +146,12 @@ TEST_F(SpectrumLabTest, MeanderValueBoxes) {
     QStringList boxes;
     for (const auto& op : p.ops)
       if (op.kind == Kind::TextOut && op.font == clBlue) boxes << op.text;
-    EXPECT_EQ(boxes, QStringList({c.a, c.b})) << "k " << c.k;
+    EXPECT_EQ(Joined(boxes), Joined({c.a, c.b})) << "k " << c.k;
     // Harmonics above k are not computed yet: no bar and phase 0.
     for (int j = 1; j <= 15; ++j) {
       const double expected = j == c.k ? c.amplitude : j < c.k && j % 2 ? 2 / (kPi * j) : 0;
-      EXPECT_NEAR(p.Value(p.bars[j], 3, 1), expected, 0.01) << "k " << c.k << " j " << j;
+      EXPECT_NEAR(p.Value(p.bars[j], 3, 1), expected, 1.5 * p.Pixel(3, 1))
+          << "k " << c.k << " j " << j;
       if (j > c.k) {
         EXPECT_EQ(p.bars[16 + j].tipY, p.bars[16 + j].originY) << "phase " << j;
       }
@@ -222,9 +232,9 @@ TEST_F(SpectrumLabTest, RangesByKind) {
     c.set(labState);
     const SpectrumPicture p = Draw();
     ASSERT_EQ(p.plots.size(), 5u);
-    EXPECT_EQ(p.YLabels(0), c.signal) << c.name;
-    EXPECT_EQ(p.YLabels(1), c.products) << c.name;
-    EXPECT_EQ(p.YLabels(2), c.products) << c.name;
+    EXPECT_EQ(Joined(p.YLabels(0)), Joined(c.signal)) << c.name;
+    EXPECT_EQ(Joined(p.YLabels(1)), Joined(c.products)) << c.name;
+    EXPECT_EQ(Joined(p.YLabels(2)), Joined(c.products)) << c.name;
   }
 }
 
@@ -235,8 +245,8 @@ TEST_F(SpectrumLabTest, NegativeMeanIsDrawnDownwards) {
   // Amplitude range -0.5 … 1.
   EXPECT_EQ(p.YLabels(3).first(), QStringLiteral("-0.5"));
   EXPECT_GT(p.bars[0].tipY, p.bars[0].originY);
-  EXPECT_NEAR(p.Value(p.bars[0], 3, 1.5), -0.5, 0.02);
-  EXPECT_NEAR(p.Value(p.bars[1], 3, 1.5), 2 / kPi, 0.02);
+  EXPECT_NEAR(p.Value(p.bars[0], 3, 1.5), -0.5, 1.5 * p.Pixel(3, 1.5));
+  EXPECT_NEAR(p.Value(p.bars[1], 3, 1.5), 2 / kPi, 1.5 * p.Pixel(3, 1.5));
   // The phase of the mean is always 0.
   EXPECT_EQ(p.bars[16].tipY, p.bars[16].originY);
 }
@@ -247,19 +257,21 @@ TEST_F(SpectrumLabTest, AllFifteenHarmonicsOfTheMeander) {
   ASSERT_EQ(p.bars.size(), 32u);
   const PlotArea& amplitudeCell = p.plots[3];
   const double column = (amplitudeCell.right - amplitudeCell.left) / 16.0;
+  const double amplitudeTolerance = 1.5 * p.Pixel(3, 1);
+  const double phaseTolerance = 1.5 * p.Pixel(4, 2 * kPi) + 0.01;
   for (int j = 0; j <= 15; ++j) {
     EXPECT_NEAR(p.bars[j].x - p.bars[0].x, j * column, 1) << "bar " << j;
     const double amplitude = j % 2 ? 2 / (kPi * j) : 0;
-    EXPECT_NEAR(p.Value(p.bars[j], 3, 1), amplitude, 0.01) << "amplitude " << j;
+    EXPECT_NEAR(p.Value(p.bars[j], 3, 1), amplitude, amplitudeTolerance) << "amplitude " << j;
     // Phase 0 where the cosine part is positive, about -pi or pi where it is negative.
     const double phase = p.Value(p.bars[16 + j], 4, 2 * kPi);
     if (j % 4 == 3) {
-      EXPECT_NEAR(std::fabs(phase), kPi, 0.05) << "phase " << j;
+      EXPECT_NEAR(std::fabs(phase), kPi, phaseTolerance) << "phase " << j;
     } else {
-      EXPECT_NEAR(phase, 0, 0.05) << "phase " << j;
+      EXPECT_NEAR(phase, 0, phaseTolerance) << "phase " << j;
     }
   }
-  EXPECT_NEAR(p.Value(p.bars[16 + 3], 4, 2 * kPi), -kPi, 0.05);
+  EXPECT_NEAR(p.Value(p.bars[16 + 3], 4, 2 * kPi), -kPi, phaseTolerance);
 }
 
 }  // namespace
