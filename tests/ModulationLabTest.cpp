@@ -226,4 +226,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, ModulationBesselTest,
                              BesselCase{"FrequencySine", 3, 5.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A cell narrower than its labels has no positive x scale: the pixel walk must still end.
+TEST_F(ModulationLabTest, NarrowCellStillFinishes) {
+  labState.cellWidth = 40;
+  RecordingCanvas canvas(1024, 768);
+  DrawModulationLab(canvas);
+  EXPECT_LT(labState.scaleX, 0);
+  EXPECT_EQ(canvas.OfKind(RecordingCanvas::Kind::FillRect).size(), 3u);  // clear and two plots
+}
+
 }  // namespace

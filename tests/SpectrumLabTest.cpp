@@ -274,4 +274,13 @@ TEST_F(SpectrumLabTest, AllFifteenHarmonicsOfTheMeander) {
   EXPECT_NEAR(p.Value(p.bars[16 + 3], 4, 2 * kPi), -kPi, phaseTolerance);
 }
 
+// A cell narrower than its labels has no positive x scale: the pixel walks must still end.
+TEST_F(SpectrumLabTest, NarrowCellStillFinishes) {
+  labState.cellWidth = 40;
+  labState.spectrumStep = 15;
+  const SpectrumPicture p = Draw();
+  EXPECT_EQ(p.plots.size(), 5u);
+  EXPECT_LT(labState.scaleX, 0);
+}
+
 }  // namespace
