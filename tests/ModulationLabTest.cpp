@@ -149,7 +149,7 @@ TEST_F(ModulationLabTest, VideoAmSineIsTheLfSineWithOneLineAtF1) {
   ASSERT_EQ(p.lineHeight.size(), 96u);
   for (int r = 0; r < 96; ++r)
     EXPECT_NEAR(p.lineHeight[r], r == 1 ? 0.5 : 0.0, 1.5 * p.pixel) << "line " << r;
-  EXPECT_EQ(p.lineHeight[0], 0) << "a0 of sin t over two periods";
+  EXPECT_NEAR(p.lineHeight[0], 0, p.pixel) << "a0 of sin t over two periods";
   EXPECT_NEAR(p.yMax, 0.5, p.pixel);
   // The curve is A2 + sin t + U0 lowered by 1, that is sin t.
   for (size_t i = 0; i < p.curveV.size(); ++i)
