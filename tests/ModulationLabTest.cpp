@@ -103,10 +103,10 @@ class ModulationLabTest : public ::testing::Test {
         p.lineHeight.push_back((spectrumZeroY - op.y2) / double(labState.scaleY));
       }
     }
-    const PlotArea& spec = p.plots[1];
+    const PlotArea& spectrumCell = p.plots[1];
     p.pixel = 1 / double(labState.scaleY);
-    p.yMin = (spectrumZeroY - spec.bottom) * p.pixel;
-    p.yMax = (spectrumZeroY - spec.top) * p.pixel;
+    p.yMin = (spectrumZeroY - spectrumCell.bottom) * p.pixel;
+    p.yMax = (spectrumZeroY - spectrumCell.top) * p.pixel;
     return p;
   }
 
