@@ -1,4 +1,304 @@
 #include "labs/SpectrumLab.h"
 
-void DrawSpectrumLab(Canvas&) {}
-float PhaseAngle(float, float) { return 0; }
+#include <cmath>
+
+#include "plot/GraphFrame.h"
+#include "plot/Trace.h"
+#include "signals/SignalValue.h"
+#include "state/LabState.h"
+#include "state/NumberFormat.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr float kPi = 3.1415927f;
+constexpr float kHalfPi = 1.5707964f;
+constexpr int kMaxHarmonic = 15;
+// Coefficients below this are integration noise: shown as 0, no bar, no phase.
+constexpr float kSmall = 0.001f;
+
+bool IsSmall(float v) { return std::fabs(v) < kSmall; }
+
+struct Range {
+  float yMin, yMax;
+};
+
+// The first cell's y range by signal kind, before it is widened to hold the unit references.
+Range SignalRange(const LabState& s) {
+  switch (s.signalCode) {
+    case 41:
+      return {s.U041 - s.E41 * 0.5f, s.U041 + s.E41 * 0.5f};
+    case 42:
+      return {s.U042 - s.E42 * 0.5f, s.U042 + s.E42 * 0.5f};
+    case 43:
+      return {s.U043 - s.E43 * 0.5f, s.U043 + s.E43 * 0.5f};
+    case 44:
+      return {s.U044 - s.E44 * 0.5f, s.U044 + s.E44 * 0.5f};
+    case 45:
+      return {s.U045 - s.E45 * 0.25f, s.U045 + s.E45};
+    case 46:
+      return {-(1 + s.M46) * s.E46, (1 + s.M46) * s.E46};
+    case 47:
+      return {-s.E47, s.E47};
+    case 48:
+      return {-s.E48, s.E48};
+    default:
+      return {-1, 1};
+  }
+}
+
+// The product cells share one range, symmetric about 0 for the kinds that have an offset.
+Range ProductRange(const LabState& s, Range r) {
+  float offset = 0;
+  switch (s.signalCode) {
+    case 41:
+      offset = s.U041;
+      break;
+    case 42:
+      offset = s.U042;
+      break;
+    case 43:
+      offset = s.U043;
+      break;
+    case 44:
+      offset = s.U044;
+      break;
+    case 45:
+      if (-r.yMin >= r.yMax)
+        r.yMax = -r.yMin;
+      else
+        r.yMin = -r.yMax;
+      return r;
+    default:
+      return r;
+  }
+  if (offset > 0)
+    r.yMin = -r.yMax;
+  else
+    r.yMax = -r.yMin;
+  return r;
+}
+
+// Runs draw(t) for t = -0.5, -0.5 + dt, … (a single-precision running sum) while t <= 0.5.
+// A step that does not advance t (a cell too narrow for a positive scale) ends the walk.
+template <typename Draw>
+void ForEachColumn(float dt, Draw draw) {
+  for (float t = -0.5f; t <= 0.5f;) {
+    draw(t);
+    const float next = t + dt;
+    if (!(next > t)) break;
+    t = next;
+  }
+}
+
+// Reference curve of harmonic k: the first point a move-to, the rest line-tos.
+template <typename Basis>
+void DrawReference(Canvas& canvas, const PlotFrame& frame, float dt, int k, Basis basis) {
+  const float scaleX = labState.scaleX, scaleY = labState.scaleY;
+  const double omega = k * kTwoPi;
+  bool first = true;
+  ForEachColumn(dt, [&](float t) {
+    const float v = static_cast<float>(basis(omega * t));
+    const int x = Trunc(frame.originX + double(t) * scaleX);
+    const int y = Trunc(frame.originY - double(v) * scaleY);
+    if (first)
+      canvas.MoveTo(x, y);
+    else
+      canvas.LineTo(x, y);
+    first = false;
+  });
+}
+
+// 2 * integral over one period of SignalValue(t) * basis(2 pi m t), trapezoid rule over
+// t = -0.5, -0.499, … (single-precision running sum), cut to 0 below the noise floor.
+template <typename Basis>
+float FourierCoefficient(int m, Basis basis) {
+  const double omega = kTwoPi * m;
+  float sum = 0;
+  float tPrev = 0, fPrev = 0;
+  bool first = true;
+  for (float t = -0.5f; t <= 0.5f; t = t + 0.001f) {
+    const float f = static_cast<float>(SignalValue(t) * basis(omega * t));
+    if (!first) sum = static_cast<float>(sum + (double(t) - tPrev) * 0.5 * (double(f) + fPrev));
+    first = false;
+    tPrev = t;
+    fPrev = f;
+  }
+  const float c = 2 * sum;
+  return IsSmall(c) ? 0.0f : c;
+}
+
+// Vertical strokes from the axis to SignalValue(t) * basis(2 pi k t), one per pixel column,
+// shading the area under the product.
+template <typename Basis>
+void DrawProduct(Canvas& canvas, const PlotFrame& frame, float dt, int k, Basis basis) {
+  const float scaleX = labState.scaleX, scaleY = labState.scaleY;
+  const double omega = k * kTwoPi;
+  ForEachColumn(dt, [&](float t) {
+    const float unit = static_cast<float>(basis(omega * t));
+    const float p = SignalValue(t) * unit;
+    const int x = Trunc(frame.originX + double(t) * scaleX);
+    canvas.MoveTo(x, frame.originY);
+    canvas.LineTo(x, Trunc(frame.originY - double(p) * scaleY));
+  });
+}
+
+// "a3 = 0.636" in a light box with a red outline, above the right end of the plot area.
+void DrawValueBox(Canvas& canvas, const PlotFrame& frame, const QString& name, int k, float value) {
+  QString number = FloatToStrGeneral(value);
+  number = number.left(number.startsWith(QLatin1Char('-')) ? 6 : 5);
+  const QString text = name + QString::number(k) + QStringLiteral(" = ") + number;
+  const int x0 = Trunc(10 + labState.cellWidth - 70);
+  const int left = x0 - 4, top = frame.plotTop - 20;
+  const int right = x0 + canvas.TextWidth(text) + 6;
+  const int bottom = frame.plotTop - 16 + canvas.TextHeight(text);
+  canvas.SetPenColor(clRed);
+  canvas.SetBrushColor(MakeRgb(248, 245, 247));
+  canvas.SetFontColor(clBlue);
+  canvas.FillRect(left, top, right, bottom);
+  canvas.Rectangle(left, top, right, bottom);
+  canvas.TextOut(x0, frame.plotTop - 18, text);
+}
+
+void DrawBars(Canvas& canvas, const PlotFrame& frame, const float (&values)[kMaxHarmonic + 1]) {
+  canvas.SetPenColor(clBlue);
+  canvas.SetPenWidth(1);
+  canvas.SetPenStyle(PenStyle::Solid);
+  const float scaleX = labState.scaleX, scaleY = labState.scaleY;
+  for (int j = 0; j <= kMaxHarmonic; ++j)
+    DrawSpectralLine(canvas, Trunc(frame.originX + double(j) * scaleX), frame.originY,
+                     Trunc(frame.originY - double(values[j]) * scaleY));
+}
+
+double Cos(double x) { return std::cos(x); }
+double Sin(double x) { return std::sin(x); }
+
+}  // namespace
+
+float PhaseAngle(float a, float b) {
+  const bool aSmall = IsSmall(a), bSmall = IsSmall(b);
+  if (aSmall && bSmall) return 0;
+  if (aSmall) return b > 0 ? kHalfPi : -kHalfPi;
+  if (bSmall) return a > 0 ? 0.0f : -kPi;
+  const double pi = 3.141592653589793;
+  if (a > 0)
+    return static_cast<float>(b > 0 ? std::atan(double(b) / a) : -std::atan(-double(b) / a));
+  return static_cast<float>(b > 0 ? pi - std::atan(double(b) / -double(a))
+                                  : std::atan(double(b) / a) - pi);
+}
+
+void DrawSpectrumLab(Canvas& canvas) {
+  const LabState& s = labState;
+  const int k = s.spectrumStep;
+  // The step bar keeps k within 1 … 15; anything else reads no coefficient.
+  const bool inRange = k >= 1 && k <= kMaxHarmonic;
+  const float W = s.cellWidth, H = s.cellHeight;
+
+  canvas.SetBrushColor(clBtnFace);
+  canvas.ClearClient();
+
+  float a[kMaxHarmonic + 1] = {};
+  float b[kMaxHarmonic + 1] = {};
+  float amplitude[kMaxHarmonic + 1] = {};
+  float phase[kMaxHarmonic + 1] = {};
+
+  // The signal range, widened so that the unit sine and cosine fit as well.
+  Range range = SignalRange(s);
+  if (range.yMin > -1) range.yMin = -1;
+  if (range.yMax < 1) range.yMax = 1;
+  float yStep = (range.yMax - range.yMin) * 0.25f;
+
+  const QString time = QStringLiteral("t, мс");
+  const QString volts = QStringLiteral("U, В");
+  const int right = Trunc(10 + W);
+  const PlotFrame signalFrame =
+      DrawGraphFrame(canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, 53, right, Trunc(53 + H),
+                     0.25f, yStep, QStringLiteral("Исходный сигнал"), time, volts, 0, Margins{});
+  // One pixel column; the product cells below have the same width and x range.
+  const float dt = 1 / s.scaleX;
+
+  canvas.SetPenWidth(1);
+  canvas.SetPenStyle(PenStyle::Solid);
+  canvas.SetPenColor(clBlue);
+  DrawReference(canvas, signalFrame, dt, k, Sin);
+  canvas.SetPenColor(clGreen);
+  DrawReference(canvas, signalFrame, dt, k, Cos);
+
+  // The signal, and its mean over the period from the same samples.
+  canvas.SetPenColor(clRed);
+  canvas.SetPenWidth(2);
+  {
+    const float scaleX = s.scaleX, scaleY = s.scaleY;
+    float sum = 0;
+    float tPrev = 0, vPrev = 0;
+    bool first = true;
+    ForEachColumn(dt, [&](float t) {
+      const float v = SignalValue(t);
+      const int x = Trunc(signalFrame.originX + double(t) * scaleX);
+      const int y = Trunc(signalFrame.originY - double(v) * scaleY);
+      if (first) {
+        canvas.MoveTo(x, y);
+      } else {
+        sum = static_cast<float>(sum + (double(t) - tPrev) * 0.5 * (double(v) + vPrev));
+        canvas.LineTo(x, y);
+      }
+      first = false;
+      tPrev = t;
+      vPrev = v;
+    });
+    amplitude[0] = sum;
+  }
+  canvas.SetPenWidth(1);
+
+  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) a[m] = FourierCoefficient(m, Cos);
+  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) b[m] = FourierCoefficient(m, Sin);
+
+  range = ProductRange(s, range);
+  yStep = (range.yMax - range.yMin) * 0.25f;
+
+  const int top2 = Trunc((53 + H) + 10);
+  const PlotFrame cosFrame = DrawGraphFrame(
+      canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top2, right, Trunc(top2 + H), 0.25f, yStep,
+      QStringLiteral("Cos-составляющая спектра"), time, volts, 0, Margins{});
+  canvas.SetPenColor(clGreen);
+  canvas.SetPenWidth(1);
+  canvas.SetPenStyle(PenStyle::Solid);
+  DrawProduct(canvas, cosFrame, dt, k, Cos);
+  DrawValueBox(canvas, cosFrame, QStringLiteral("a"), k, inRange ? a[k] : 0.0f);
+
+  const int top3 = Trunc((H + 10) * 2 + 53);
+  const PlotFrame sinFrame = DrawGraphFrame(
+      canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top3, right, Trunc(top3 + H), 0.25f, yStep,
+      QStringLiteral("Sin-составляющая спектра"), time, volts, 0, Margins{});
+  canvas.SetPenColor(clBlue);
+  canvas.SetPenWidth(1);
+  canvas.SetPenStyle(PenStyle::Solid);
+  DrawProduct(canvas, sinFrame, dt, k, Sin);
+  DrawValueBox(canvas, sinFrame, QStringLiteral("b"), k, inRange ? b[k] : 0.0f);
+
+  // Amplitude spectrum: the mean keeps its sign, the range always holds 0 … 1.
+  float yMin = 0, yMax = 1;
+  for (int j = 0; j <= kMaxHarmonic; ++j) {
+    if (j > 0)
+      amplitude[j] = static_cast<float>(std::sqrt(double(a[j]) * a[j] + double(b[j]) * b[j]));
+    if (amplitude[j] > yMax)
+      yMax = amplitude[j];
+    else if (amplitude[j] < yMin)
+      yMin = amplitude[j];
+  }
+  yStep = (yMax - yMin) * 0.25f;
+  const int top4 = Trunc((H + 10) * 3 + 53);
+  const int bottom4 = Trunc(top4 + H);
+  const PlotFrame amplitudeFrame =
+      DrawGraphFrame(canvas, 0, yMin, 16, yMax, 10, top4, Trunc((W - 10) * 0.5f + 10), bottom4, 1,
+                     yStep, QStringLiteral("Амплитудный спектр"), QStringLiteral("f, кГц"),
+                     QStringLiteral("A(f), В"), 0, Margins{});
+  DrawBars(canvas, amplitudeFrame, amplitude);
+
+  for (int j = 1; j <= kMaxHarmonic; ++j) phase[j] = PhaseAngle(a[j], b[j]);
+  const PlotFrame phaseFrame =
+      DrawGraphFrame(canvas, 0, -kPi, 16, kPi, Trunc((W + 10) * 0.5f + 10), top4, right, bottom4, 1,
+                     kHalfPi, QStringLiteral("Фазовый спектр"), QStringLiteral("f, кГц"),
+                     QStringLiteral("Ф(f), рад"), 0, Margins{});
+  DrawBars(canvas, phaseFrame, phase);
+}

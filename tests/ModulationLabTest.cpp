@@ -1,0 +1,238 @@
+// Works 3 and 4: the modulated signal and its line spectrum, read back from what is drawn.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "labs/ModulationLab.h"
+#include "plot/RecordingCanvas.h"
+#include "state/LabState.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+struct PlotArea {
+  int left, top, right, bottom;
+};
+
+// What one call of DrawModulationLab put on the canvas, in the units of the axes.
+struct ModulationPicture {
+  std::vector<PlotArea> plots;  // the white plot areas: signal cell, spectrum cell
+  // Signal curve, one point per sample: t in radians and the value in volts.
+  std::vector<double> curveT, curveV;
+  double curveTolerance = 0;  // two pixels of value and one of time, at a slope of at most 1
+  // Spectrum: its value range and each line's frequency (kHz) and drawn height.
+  double yMin = 0, yMax = 0;
+  std::vector<double> lineF, lineHeight;
+  double pixel = 0;  // one pixel of the spectrum cell, in volts
+  std::vector<RecordingCanvas::Op> texts;
+
+  // Tick labels of a cell, left to right and bottom to top, in one line: those under the plot
+  // area, and those ending 5 px left of it (6 px per character on the recording canvas).
+  std::string XLabels(size_t cell) const {
+    const PlotArea& a = plots.at(cell);
+    QStringList labels;
+    for (const auto& op : texts)
+      if (op.y1 == a.bottom + 5 && op.x1 < a.right) labels << op.text;
+    return labels.join(QStringLiteral(" | ")).toStdString();
+  }
+  std::string YLabels(size_t cell) const {
+    const PlotArea& a = plots.at(cell);
+    QStringList labels;
+    for (const auto& op : texts)
+      if (op.x1 + 6 * op.text.size() == a.left - 5 && op.y1 >= a.top - 13 && op.y1 <= a.bottom)
+        labels << op.text;
+    return labels.join(QStringLiteral(" | ")).toStdString();
+  }
+};
+
+class ModulationLabTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = labState;
+    SetWork5Defaults(labState);
+    ApplyLabEntry(labState, 3, 0);
+    labState.signalType = 0;  // radio signal, amplitude modulation, sine: the panel's first items
+    labState.modulation = 1;
+    labState.waveShape = 0;
+    labState.panelShown = 0;
+    // The layout of a 1024 x 768 client area for the 1 x 2 grid.
+    labState.cellWidth = 1004;
+    labState.cellHeight = 347;
+  }
+  void TearDown() override { labState = saved_; }
+
+  // The curve's range is U0 -/+ (A1 + A2) as set before the call.
+  ModulationPicture Draw() {
+    const double signalMin = labState.hfOffset - labState.lfAmplitude - labState.hfAmplitude;
+    const double signalMax = labState.hfOffset + labState.lfAmplitude + labState.hfAmplitude;
+    RecordingCanvas canvas(1024, 768);
+    DrawModulationLab(canvas);
+
+    ModulationPicture p;
+    p.texts = canvas.Texts();
+    for (const auto& op : canvas.OfKind(RecordingCanvas::Kind::FillRect))
+      if (op.brush == clWhite) p.plots.push_back({op.x1, op.y1, op.x2, op.y2});
+    EXPECT_EQ(p.plots.size(), 2u);
+    if (p.plots.size() != 2) return p;
+
+    const PlotArea& sig = p.plots[0];
+    const double sigScaleX = (sig.right - sig.left) / (4 * kPi);
+    const double sigScaleY = (sig.bottom - sig.top) / (signalMax - signalMin);
+    const double sigZero = sig.bottom + signalMin * sigScaleY;
+    p.curveTolerance = 2 / sigScaleY + 1 / sigScaleX;
+    int spectrumZeroY = 0, spectrumZeroX = -1;
+    for (const auto& op : canvas.Ops()) {
+      if (op.pen == clRed &&
+          (op.kind == RecordingCanvas::Kind::MoveTo || op.kind == RecordingCanvas::Kind::LineTo)) {
+        const int x = op.kind == RecordingCanvas::Kind::MoveTo ? op.x1 : op.x2;
+        const int y = op.kind == RecordingCanvas::Kind::MoveTo ? op.y1 : op.y2;
+        p.curveT.push_back((x - sig.left) / sigScaleX);
+        p.curveV.push_back((sigZero - y) / sigScaleY);
+      }
+      if (op.pen == clBlue && op.kind == RecordingCanvas::Kind::MoveTo) {
+        spectrumZeroY = op.y1;
+        if (spectrumZeroX < 0) spectrumZeroX = op.x1;
+      }
+      if (op.pen == clBlue && op.penWidth == 5 && op.kind == RecordingCanvas::Kind::LineTo) {
+        p.lineF.push_back((op.x2 - spectrumZeroX) / double(labState.scaleX));
+        p.lineHeight.push_back((spectrumZeroY - op.y2) / double(labState.scaleY));
+      }
+    }
+    const PlotArea& spectrumCell = p.plots[1];
+    p.pixel = 1 / double(labState.scaleY);
+    p.yMin = (spectrumZeroY - spectrumCell.bottom) * p.pixel;
+    p.yMax = (spectrumZeroY - spectrumCell.top) * p.pixel;
+    return p;
+  }
+
+ private:
+  LabState saved_;
+};
+
+TEST_F(ModulationLabTest, DefaultsShowCarrierAndTwoSideLinesAtFullAmplitude) {
+  const ModulationPicture p = Draw();
+  ASSERT_EQ(p.lineHeight.size(), 96u);
+  for (int r = 0; r < 96; ++r) {
+    EXPECT_NEAR(p.lineF[r], 5.0 * r, 0.5) << "line " << r;
+    // Radio AM is drawn at twice the half-amplitudes: 0.5, 1, 0.5 at 95, 100, 105 kHz.
+    const double expected = r == 20 ? 1.0 : (r == 19 || r == 21) ? 0.5 : 0.0;
+    EXPECT_NEAR(p.lineHeight[r], expected, 2 * p.pixel + 0.002) << "line " << r;
+  }
+  EXPECT_NEAR(p.yMin, 0, p.pixel);
+  EXPECT_NEAR(p.yMax, 1, 0.01);
+  // The grid step comes from the undoubled range: eight intervals of about 0.125.
+  EXPECT_EQ(p.YLabels(1).substr(0, 24), "0 | 0.125 | 0.25 | 0.375");
+  EXPECT_EQ(p.XLabels(1), "0 | 60 | 120 | 180 | 240 | 300 | 360 | 420 | 480");
+  EXPECT_EQ(p.XLabels(0), "0 | 1.57 | 3.14 | 4.71 | 6.285 | 7.855 | 9.425 | 10.99 | 12.56");
+  EXPECT_EQ(p.YLabels(0), "-2 | -1.5 | -1 | -0.5 | 0 | 0.5 | 1 | 1.5 | 2");
+
+  // A carrier under the envelope 1 + sin t, sampled once per pixel column over 0 … 4 pi.
+  const PlotArea& sig = p.plots[0];
+  EXPECT_NEAR(double(p.curveT.size()), sig.right - sig.left, 2);
+  double top = 0;
+  for (size_t i = 0; i < p.curveV.size(); ++i) {
+    EXPECT_LE(std::fabs(p.curveV[i]), 1 + std::sin(p.curveT[i]) + p.curveTolerance)
+        << "t " << p.curveT[i];
+    top = std::max(top, p.curveV[i]);
+  }
+  EXPECT_NEAR(top, 2, p.curveTolerance);
+}
+
+TEST_F(ModulationLabTest, VideoAmSineIsTheLfSineWithOneLineAtF1) {
+  labState.signalType = 1;
+  const ModulationPicture p = Draw();
+  ASSERT_EQ(p.lineHeight.size(), 96u);
+  for (int r = 0; r < 96; ++r)
+    EXPECT_NEAR(p.lineHeight[r], r == 1 ? 0.5 : 0.0, 1.5 * p.pixel) << "line " << r;
+  EXPECT_NEAR(p.lineHeight[0], 0, p.pixel) << "a0 of sin t over two periods";
+  EXPECT_NEAR(p.yMax, 0.5, p.pixel);
+  // The curve is A2 + sin t + U0 lowered by 1, that is sin t.
+  for (size_t i = 0; i < p.curveV.size(); ++i)
+    EXPECT_NEAR(p.curveV[i], std::sin(p.curveT[i]), p.curveTolerance) << "t " << p.curveT[i];
+}
+
+TEST_F(ModulationLabTest, VideoAmRectangleHasOddHarmonicsOnly) {
+  labState.signalType = 1;
+  labState.waveShape = 1;  // tau * f1 = 0.5: a square wave
+  const ModulationPicture p = Draw();
+  ASSERT_EQ(p.lineHeight.size(), 96u);
+  EXPECT_NEAR(p.lineHeight[0], 0, 1.5 * p.pixel);
+  for (int r = 1; r <= 11; ++r) {
+    const double expected = r % 2 ? 2 / (kPi * r) : 0.0;
+    EXPECT_NEAR(p.lineHeight[r], expected, 2 * p.pixel + 0.003) << "harmonic " << r;
+  }
+  for (size_t i = 0; i < p.curveV.size(); ++i)
+    EXPECT_NEAR(std::fabs(p.curveV[i]), 1, p.curveTolerance) << "t " << p.curveT[i];
+}
+
+TEST_F(ModulationLabTest, NoModulationGivesDotsOnTheAxisAndTheFixedRange) {
+  labState.modulation = 0;
+  for (int type : {0, 1}) {
+    labState.signalType = type;
+    const ModulationPicture p = Draw();
+    ASSERT_EQ(p.lineHeight.size(), 96u);
+    for (int r = 0; r < 96; ++r) EXPECT_EQ(p.lineHeight[r], 0) << "type " << type << " line " << r;
+    EXPECT_NEAR(p.yMin, 0, p.pixel);
+    EXPECT_NEAR(p.yMax, 0.5, p.pixel);
+    for (double v : p.curveV) EXPECT_NEAR(v, 0, 0.01);
+  }
+}
+
+TEST_F(ModulationLabTest, NegativeMeanWidensTheRangeAndPointsDown) {
+  labState.signalType = 1;
+  labState.hfOffset = -2;  // video AM: 1 + sin t - 2, lowered by 1 on the curve
+  const ModulationPicture p = Draw();
+  ASSERT_EQ(p.lineHeight.size(), 96u);
+  EXPECT_NEAR(p.lineHeight[0], -2, 2 * p.pixel);
+  EXPECT_NEAR(p.yMin, -2, 2 * p.pixel);
+  EXPECT_NEAR(p.yMax, 0.5, 2 * p.pixel);
+  EXPECT_NEAR(p.lineHeight[1], 0.5, 2 * p.pixel);
+}
+
+// Angle modulation by a sine spreads the carrier into lines f2 + n f1 of height |J_n(beta)| / 2,
+// symmetric about f2.
+struct BesselCase {
+  const char* name;
+  int modulation;
+  double beta;
+};
+
+class ModulationBesselTest : public ModulationLabTest,
+                             public ::testing::WithParamInterface<BesselCase> {};
+
+TEST_P(ModulationBesselTest, LinesFollowBesselFunctions) {
+  labState.modulation = GetParam().modulation;
+  const ModulationPicture p = Draw();
+  ASSERT_EQ(p.lineHeight.size(), 96u);
+  const double tolerance = 2 * p.pixel + 0.003;
+  for (int n = 0; n <= 12; ++n) {
+    const double expected = std::fabs(std::cyl_bessel_j(double(n), GetParam().beta)) / 2;
+    EXPECT_NEAR(p.lineHeight[20 + n], expected, tolerance) << "f2 + " << n << " f1";
+    EXPECT_NEAR(p.lineHeight[20 - n], expected, tolerance) << "f2 - " << n << " f1";
+  }
+  for (int r = 0; r < 5; ++r) EXPECT_NEAR(p.lineHeight[r], 0, p.pixel) << "line " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ModulationBesselTest,
+                         ::testing::Values(
+                             // The phase swing is pi whatever phaseDeviation shifts.
+                             BesselCase{"PhaseSine", 2, kPi},
+                             // Index = deviation / f1 = 25 / 5.
+                             BesselCase{"FrequencySine", 3, 5.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A cell narrower than its labels has no positive x scale: the pixel walk must still end.
+TEST_F(ModulationLabTest, NarrowCellStillFinishes) {
+  labState.cellWidth = 40;
+  RecordingCanvas canvas(1024, 768);
+  DrawModulationLab(canvas);
+  EXPECT_LT(labState.scaleX, 0);
+  EXPECT_EQ(canvas.OfKind(RecordingCanvas::Kind::FillRect).size(), 3u);  // clear and two plots
+}
+
+}  // namespace
