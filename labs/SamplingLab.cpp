@@ -89,9 +89,9 @@ void DrawSamplingLab(Canvas& canvas) {
 
   // Cell 1: the signal.
   const int right = Trunc(10 + W);
-  PlotFrame f = DrawGraphFrame(canvas, 0, -1.5f, 1, 1.5f, 10, 53, right, Trunc(53 + H), 0.25f,
-                               0.375f, QStringLiteral("Исходный сигнал"), kTimeCaption,
-                               kVoltCaption, 0, {});
+  PlotFrame f =
+      DrawGraphFrame(canvas, 0, -1.5f, 1, 1.5f, 10, 53, right, Trunc(53 + H), 0.25f, 0.375f,
+                     QStringLiteral("Исходный сигнал"), kTimeCaption, kVoltCaption, 0, {});
   TraceSignal(canvas, f.originX, f.originY, labState.scaleX, labState.scaleY);
 
   // Cell 2: the samples.

@@ -15,9 +15,12 @@ namespace {
 const QString kTimeCaption = QStringLiteral("t, мс");
 
 // Pixel of value v on a vertical axis whose zero lies at originY.
-int RowOf(int originY, float v, float scaleY) { return Trunc(originY - static_cast<double>(v) * scaleY); }
+int RowOf(int originY, float v, float scaleY) {
+  return Trunc(originY - static_cast<double>(v) * scaleY);
+}
 
-// Cell left 1: the signal over the 8 ms window, in a y range that holds it with half a volt to spare.
+// Cell left 1: the signal over the 8 ms window, in a y range that holds it with half a volt to
+// spare.
 void DrawSignalCell(Canvas& canvas, const TimeGrid& t, float W, float H) {
   std::array<float, kGridPoints> v;
   float yLo = 0, yHi = 0;
@@ -168,10 +171,10 @@ void DrawWalshSynthesis(Canvas& canvas, int step) {
   for (int r = 0; r < 3; ++r) {
     const int i = step + r;
     const int top = Trunc((H + 10) * r + 53);
-    const PlotFrame f =
-        DrawGraphFrame(canvas, 0, -1.5f, 8, 1.5f, left, top, Trunc(left + W), Trunc(top + H), 1,
-                       0.5f, QStringLiteral("Синтез сигнала, шаг номер № ") + QString::number(i + 1),
-                       kTimeCaption, QStringLiteral("U, В"), 0, {0, 0, 0, h + 5});
+    const PlotFrame f = DrawGraphFrame(
+        canvas, 0, -1.5f, 8, 1.5f, left, top, Trunc(left + W), Trunc(top + H), 1, 0.5f,
+        QStringLiteral("Синтез сигнала, шаг номер № ") + QString::number(i + 1), kTimeCaption,
+        QStringLiteral("U, В"), 0, {0, 0, 0, h + 5});
     TraceSignal(canvas, f.originX, f.originY, 8 * labState.scaleX, labState.scaleY);
 
     // The term added at this step.
@@ -186,8 +189,8 @@ void DrawWalshSynthesis(Canvas& canvas, int step) {
       return c;
     });
 
-    canvas.TextOut(f.plotLeft, Trunc((H + 10) * r + 53 + H - 5 - h),
-                   QStringLiteral("C") + QString::number(i) + QStringLiteral(" = ") +
-                       Format0Hash3(C[i]));
+    canvas.TextOut(
+        f.plotLeft, Trunc((H + 10) * r + 53 + H - 5 - h),
+        QStringLiteral("C") + QString::number(i) + QStringLiteral(" = ") + Format0Hash3(C[i]));
   }
 }
