@@ -25,8 +25,15 @@ enum GraphFlags : int {
   kNoXLabels = 8,
 };
 
-// Float to pixel: truncation toward zero, never rounding.
-inline int Trunc(double v) { return static_cast<int>(v); }
+// Float to pixel: truncation toward zero, never rounding. Values beyond the int range (an
+// infinite scale, a runaway signal value) stick to its ends and NaN gives 0, since converting
+// them directly is undefined.
+inline int Trunc(double v) {
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  if (v != v) return 0;
+  return static_cast<int>(v);
+}
 
 PlotFrame DrawGraphFrame(Canvas& canvas, float xMin, float yMin, float xMax, float yMax,
                          int cellLeft, int cellTop, int cellRight, int cellBottom, float xStep,
