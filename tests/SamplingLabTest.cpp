@@ -52,11 +52,11 @@ class SamplingLabTest : public ::testing::Test {
   }
 
   // Red polyline that starts inside the given cell.
-  const Polyline& RedIn(const std::vector<Polyline>& red, const Cell& cell) {
-    for (const Polyline& p : red)
+  Polyline RedIn(const Cell& cell) {
+    for (const Polyline& p : PolylinesOf(*canvas, clRed))
       if (p.startY >= cell.top && p.startY <= cell.bottom && p.lines.size() == 1000) return p;
     ADD_FAILURE() << "no red polyline in the cell";
-    return red.front();
+    return {};
   }
 
   // The row of the cell's x axis: the black arrow that starts at the plot area's left edge.
@@ -91,7 +91,7 @@ TEST_F(SamplingLabTest, DefaultsMarkFiveSpikesAndDrawSixTermsButSumAll) {
   DrawSamplingLab(*canvas);
   const Cell c2 = CellOfRow(1), c3 = CellOfRow(2);
   const int zero2 = ZeroRow(c2);
-  const Polyline& spikes = RedIn(PolylinesOf(*canvas, clRed), c2);
+  const Polyline spikes = RedIn(c2);
 
   // The sample at t = 0 is 0 (the pulse starts strictly after 0) and the one at 0.25 is read
   // just after the pulse's end: only k = 1 … 5 rise, to E.
@@ -139,7 +139,7 @@ TEST_F(SamplingLabTest, TwoSamplesMarkOnlyTheFirstAndSumBothEnds) {
   DrawSamplingLab(*canvas);
   const Cell c2 = CellOfRow(1), c3 = CellOfRow(2);
   const int zero2 = ZeroRow(c2);
-  const Polyline& spikes = RedIn(PolylinesOf(*canvas, clRed), c2);
+  const Polyline spikes = RedIn(c2);
   EXPECT_NEAR(spikes.startY, zero2 - (c2.plotBottom - c2.plotTop) / 3.0, 1.0);
   EXPECT_TRUE(SpikeTips(spikes, zero2).empty());
 
@@ -157,7 +157,7 @@ TEST_F(SamplingLabTest, DelayedPulseCountsOnlyNonzeroSpikesButDrawsTermsFromZero
   labState.delayTz = 0.3f;  // samples k = 8 … 13 lie in the pulse
   DrawSamplingLab(*canvas);
   const Cell c2 = CellOfRow(1), c3 = CellOfRow(2);
-  const Polyline& spikes = RedIn(PolylinesOf(*canvas, clRed), c2);
+  const Polyline spikes = RedIn(c2);
   const std::vector<int> tips = SpikeTips(spikes, ZeroRow(c2));
   ASSERT_EQ(tips.size(), 6u);
   EXPECT_NEAR(tips[0], c2.plotLeft + 8 / 24.0 * (c2.plotRight - c2.plotLeft), 1.5);

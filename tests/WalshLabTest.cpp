@@ -73,7 +73,9 @@ TEST(TimeGridTest, ThousandAndOnePointsEndingJustBelowOne) {
 
 // The coefficients against their exact values: the pulse over the first eighth is carried by
 // wal_0 … wal_7 alone, the ramp 2t - 1 only by the Rademacher functions (wal_1, 2, 4, 8, 16),
-// and one sine period by wal_1 with 2/pi. NAN leaves an entry unchecked.
+// and one sine period by wal_1 with 2/pi. NAN leaves an entry unchecked. The trapezoid rule is
+// off by up to half a grid step at every sign change (none falls on a grid point) and at t = 0,
+// where every wal_n with n >= 1 is 0.
 struct CoeffCase {
   const char* name;
   int code;
@@ -91,7 +93,7 @@ TEST_P(WalshCoefficientTest, TrapezoidRuleGivesTheExpansion) {
   DrawWalshLab(*canvas);
   for (int k = 0; k <= 16; ++k) {
     if (std::isnan(c.expected[k])) continue;
-    EXPECT_NEAR(labState.walshCoeffs[k], c.expected[k], 2e-3) << "C" << k;
+    EXPECT_NEAR(labState.walshCoeffs[k], c.expected[k], 6e-3) << "C" << k;
   }
 }
 
@@ -204,10 +206,11 @@ TEST_F(WalshLabTest, LastStepsSumSixteenTermsWithoutC16) {
     EXPECT_NE(canvas->FindText(QStringLiteral("Синтез сигнала, шаг номер № %1").arg(step)),
               nullptr);
   EXPECT_EQ(canvas->FindText(QStringLiteral("Синтез сигнала, шаг номер № 17")), nullptr);
-  EXPECT_NE(canvas->FindText("C15 = 0"), nullptr);
+  QStringList coefficients;
   for (const auto& op : canvas->Texts())
-    EXPECT_FALSE(op.text.startsWith("C16")) << op.text.toStdString();
-  EXPECT_NEAR(labState.walshCoeffs[16], -1.0 / 32, 2e-3);
+    if (op.text.contains(" = ")) coefficients << op.text.section(' ', 0, 0);
+  EXPECT_EQ(coefficients, QStringList({"C13", "C14", "C15"}));
+  EXPECT_NEAR(labState.walshCoeffs[16], -1.0 / 32, 6e-3);
 
   // Sixteen terms rebuild the ramp's mean over every sixteenth, and C16 is not in it.
   const auto green = PolylinesOf(*canvas, clGreen);
@@ -229,22 +232,29 @@ TEST_F(WalshLabTest, SineStepTwoIsSquareWaveOfTwoOverPi) {
 
 TEST_F(WalshLabTest, CoefficientTextsBelowEachSynthesisCell) {
   SetDecimalSeparator(QLatin1Char(','));
-  UseSignal(13);
-  labState.walshStep = 1;
   DrawWalshLab(*canvas);
+  canvas->Clear();
+  // A negative coefficient keeps its sign; one that is 0 at three decimals shows none.
+  labState.walshCoeffs[1] = -0.5f;
+  labState.walshCoeffs[2] = -0.0004f;
+  labState.walshCoeffs[3] = 0;
+  DrawWalshSynthesis(*canvas, 1);
 
   const float W = labState.cellWidth, H = labState.cellHeight;
   const int plotLeft = Trunc(10 + W + 10) + 30 + 10;
   const struct {
     const char* text;
     int row;
-  } rows[] = {{"C1 = -0,5", 0}, {"C2 = -0,25", 1}, {"C3 = 0", 2}};
+  } rows[] = {{"C1 = -0,5", 0}, {"C2 = 0", 1}, {"C3 = 0", 2}};
   for (const auto& r : rows) {
-    const auto* op = canvas->FindText(QString::fromUtf8(r.text));
-    ASSERT_NE(op, nullptr) << r.text;
-    EXPECT_EQ(op->x1, plotLeft);
-    EXPECT_EQ(op->y1, Trunc((H + 10) * r.row + 53 + H - 5 - 13));
-    EXPECT_EQ(op->font, clRed);
+    const RecordingCanvas::Op* found = nullptr;
+    for (const auto& op : canvas->Texts())
+      if (op.text == QString::fromUtf8(r.text) &&
+          op.y1 == Trunc((H + 10) * r.row + 53 + H - 5 - 13))
+        found = &op;
+    ASSERT_NE(found, nullptr) << r.text;
+    EXPECT_EQ(found->x1, plotLeft);
+    EXPECT_EQ(found->font, clRed);
   }
 }
 
@@ -273,21 +283,21 @@ TEST_F(WalshLabTest, PanelShowsSixteenFunctionsLabelledEvenRedOddBlue) {
   for (size_t m = 112; m < 128; ++m) signs += blue[m].y2 == base ? '+' : '-';
   EXPECT_EQ(signs, "+--+-++--++-+--+");
 
-  // Time labels 0, 1/16 … 15/16, 1 on one line, left to right.
-  QStringList labels{"0"};
-  for (int i = 1; i <= 15; ++i) labels << QStringLiteral("%1/16").arg(i);
-  labels << "1";
-  int lastX = -1000, y = -1;
-  for (const QString& text : labels) {
-    const auto* op = canvas->FindText(text);
-    ASSERT_NE(op, nullptr) << text.toStdString();
-    EXPECT_GT(op->x1, lastX);
-    if (y >= 0) {
-      EXPECT_EQ(op->y1, y);
-    }
-    lastX = op->x1;
-    y = op->y1;
+  // Time labels 0, 1/16 … 15/16, 1 on one line under the panel, left to right.
+  QStringList expected{"0"};
+  for (int i = 1; i <= 15; ++i) expected << QStringLiteral("%1/16").arg(i);
+  expected << "1";
+  const auto* half = canvas->FindText("8/16");
+  ASSERT_NE(half, nullptr);
+  QStringList labels;
+  int lastX = -1000;
+  for (const auto& op : canvas->Texts()) {
+    if (op.y1 != half->y1 || op.x1 > Trunc(10 + labState.cellWidth)) continue;
+    labels << op.text;
+    EXPECT_GT(op.x1, lastX) << op.text.toStdString();
+    lastX = op.x1;
   }
+  EXPECT_EQ(labels, expected);
 }
 
 TEST_F(WalshLabTest, SynthesisDrawsOnlyTheRightColumnFromStoredCoefficients) {
