@@ -55,12 +55,26 @@ void DrawSpectrumCell(Canvas& canvas, const TimeGrid& t, float W, float H) {
   const PlotFrame f = DrawGraphFrame(canvas, 0, -1, 16, 1, 10, top, Trunc(10 + W), Trunc(top + H),
                                      1, 0.5f, QStringLiteral("Спектр Уолша"), QStringLiteral("k"),
                                      QStringLiteral("Ck, В"), 0, {});
+
+  // wal_k(t) is the product of r_(j+1)(t) over the set bits j of k, so for k <= 16 the five
+  // Rademacher values r_1 … r_5 of a grid point give all seventeen functions there. Taking
+  // them once per point instead of once per function and point saves most of the redraw.
+  std::array<std::array<int, 5>, kGridPoints> rademacher;
+  for (int j = 0; j < kGridPoints; ++j)
+    for (int b = 0; b < 5; ++b) rademacher[j][b] = Rademacher(b + 1, t[j]);
+  const auto walsh = [&rademacher](int k, int j) {
+    int w = 1;
+    for (int b = 0; b < 5; ++b)
+      if (k & (1 << b)) w *= rademacher[j][b];
+    return w;
+  };
+
   canvas.SetPenColor(clRed);
   canvas.SetPenStyle(PenStyle::Solid);
   for (int k = 0; k <= 16; ++k) {
     float acc = 0, tPrev = 0, fPrev = 0;
     for (int j = 0; j < kGridPoints; ++j) {
-      const float fj = static_cast<float>(WalshFunction(k, t[j]) * SignalValue(t[j]));
+      const float fj = static_cast<float>(walsh(k, j) * SignalValue(t[j]));
       acc = static_cast<float>(acc + (static_cast<double>(t[j]) - tPrev) * 0.5 *
                                          (static_cast<double>(fPrev) + fj));
       tPrev = t[j];

@@ -12,6 +12,8 @@
 #include "labs/TimeGrid.h"
 #include "labs/WalshLab.h"
 #include "plot/GraphFrame.h"
+#include "signals/SignalValue.h"
+#include "signals/Walsh.h"
 #include "state/NumberFormat.h"
 #include "tests/DrawingOps.h"
 #include "tests/FakeUi.h"
@@ -91,9 +93,20 @@ TEST_P(WalshCoefficientTest, TrapezoidRuleGivesTheExpansion) {
   UseSignal(c.code, c.e, c.ti);
   for (float& k : labState.walshCoeffs) k = 99;
   DrawWalshLab(*canvas);
+  const TimeGrid t = ThousandthGrid();
   for (int k = 0; k <= 16; ++k) {
-    if (std::isnan(c.expected[k])) continue;
-    EXPECT_NEAR(labState.walshCoeffs[k], c.expected[k], 6e-3) << "C" << k;
+    if (!std::isnan(c.expected[k])) {
+      EXPECT_NEAR(labState.walshCoeffs[k], c.expected[k], 6e-3) << "C" << k;
+    }
+    // Bit for bit the trapezoid sum over wal_k(t)·s(t) the basis gives point by point.
+    float acc = 0, tPrev = 0, fPrev = 0;
+    for (float tj : t) {
+      const float f = static_cast<float>(WalshFunction(k, tj) * SignalValue(tj));
+      acc = static_cast<float>(acc + (double(tj) - tPrev) * 0.5 * (double(fPrev) + f));
+      tPrev = tj;
+      fPrev = f;
+    }
+    EXPECT_EQ(labState.walshCoeffs[k], acc) << "C" << k;
   }
 }
 
