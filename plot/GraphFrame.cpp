@@ -136,14 +136,11 @@ QString FormatTickValue(float value) {
 
   const QString fixed = FormatDecimals(value, 3, false);
   const int d = fixed.back().digitValue();
-  double delta = 0;
-  switch (d) {
-    case 1: case 6: delta = -0.001; break;
-    case 2: case 7: delta = -0.002; break;
-    case 3: case 8: delta = 0.002; break;
-    case 4: case 9: delta = 0.001; break;
-    default: break;
-  }
+  // Nudge by the third decimal: 1 and 6 down by 0.001, 2 and 7 down by 0.002, 3 and 8 up by
+  // 0.002, 4 and 9 up by 0.001 (for the magnitude).
+  static constexpr double kNudge[10] = {0, -0.001, -0.002, 0.002, 0.001,
+                                        0, -0.001, -0.002, 0.002, 0.001};
+  const double delta = d >= 0 && d <= 9 ? kNudge[d] : 0;
   if (delta != 0) v = static_cast<float>(v > 0 ? v + delta : v - delta);
   return Format0Hash3(v);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "signals/VectorState.h"
 #include "state/LabState.h"
 
 namespace {
@@ -86,7 +87,7 @@ ShapeAt UnitShape(int waveShape, float x, float tauF1) {
   }
   if (waveShape == 1) return {1.0f, x};
   const double halfPulse = tauF1 * kPi;  // τ·f1·π
-  const double u = x / halfPulse;         // 0 … 2 across the pulse
+  const double u = x / halfPulse;        // 0 … 2 across the pulse
   if (waveShape == 2) {
     // ∫ (1 − 2|v − 1|) dv from 0 to u: u² − u up to the peak, −(u − 1)(u − 2) after it.
     const double area = u <= 1 ? u * u - u : -(u - 1) * (u - 2);
@@ -120,10 +121,9 @@ float Work34Value(const LabState& s, float t) {
   }
 
   if (modulation == 1) {
-    const float m =
-        waveShape == 0
-            ? static_cast<float>(s.lfAmplitude * std::sin(t + s.lfPhase * kDegToRad))
-            : s.lfAmplitude * shape.value;
+    const float m = waveShape == 0
+                        ? static_cast<float>(s.lfAmplitude * std::sin(t + s.lfPhase * kDegToRad))
+                        : s.lfAmplitude * shape.value;
     switch (s.signalType) {
       case 0:
         return static_cast<float>(std::cos(carrierRatio * c + hfPhase) * (a2 + m) + u0);
@@ -203,6 +203,7 @@ float Work5Value(const LabState& s, int variant, float t) {
 }  // namespace
 
 float SignalValue(float t) {
+  ClearUpperVectorState();
   const LabState& s = labState;
   const CodeDigits code = DigitsOf(s.signalCode);
   switch (code.group) {

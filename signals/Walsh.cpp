@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "signals/VectorState.h"
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -20,6 +22,7 @@ int Rademacher(int k, float t) {
 // wal_n(t) = product of r_(j+1)(t) over the set bits j of n (Paley order).
 int WalshFunction(int n, float t) {
   if (n <= 0) return 1;
+  ClearUpperVectorState();
   const int highestBit = static_cast<int>(std::log2(static_cast<long double>(n)));
   const int64_t highestPower = int64_t{1} << highestBit;
   int result = 1;

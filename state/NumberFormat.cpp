@@ -1,13 +1,23 @@
 #include "state/NumberFormat.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
 
 QChar pinnedSeparator;
+
+// Scientific digits "d.ddd…e±XX" with the given number of decimals. Independent of the C
+// library's locale: the application takes the user's regional settings into it, and a decimal
+// comma there must not end up among the digits.
+std::string Scientific(double value, int decimals) {
+  char buf[64];
+  const auto result =
+      std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, decimals);
+  return std::string(buf, result.ptr);
+}
 
 // Replaces the C locale's full stop with the user's separator.
 QString WithSeparator(const std::string& text) {
@@ -32,9 +42,7 @@ QString FloatToStrGeneral(double value) {
   if (value == 0) return QStringLiteral("0");
 
   // Round to 15 significant digits once, then decide the notation from the rounded decimal.
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", value);  // d.dddddddddddddde±XX
-  std::string s(buf);
+  const std::string s = Scientific(value, 14);  // d.dddddddddddddde±XX
   const auto ePos = s.find('e');
   const int exponent = std::stoi(s.substr(ePos + 1));
   std::string mantissa = s.substr(0, ePos);
@@ -76,9 +84,7 @@ QString FormatDecimals(double value, int decimals, bool trimZeros) {
   if (std::isnan(value) || std::isinf(value)) return FloatToStrGeneral(value);
   // Take 18 significant digits first (as an extended-precision formatter would), then round
   // half away from zero at the wanted decimal on that digit string.
-  char buf[80];
-  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
-  std::string s(buf);
+  const std::string s = Scientific(std::fabs(value), 17);
   const auto ePos = s.find('e');
   const int exponent = std::stoi(s.substr(ePos + 1));
   std::string digits;

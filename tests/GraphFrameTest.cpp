@@ -148,9 +148,13 @@ TEST_F(GraphFrameTest, AxesAtZeroEdgesAndCaptionPlacement) {
   for (const Op& op : axes) got.push_back({op.x1, op.y1, op.x2, op.y2, op.penWidth});
   const std::vector<std::vector<int>> want = {
       // x axis along the bottom edge, head 10 px back and 3 px to each side
-      {50, 330, 394, 330, 1}, {394, 330, 384, 327, 1}, {394, 330, 384, 333, 1},
+      {50, 330, 394, 330, 1},
+      {394, 330, 384, 327, 1},
+      {394, 330, 384, 333, 1},
       // y axis along the left edge
-      {50, 330, 50, 76, 1}, {50, 76, 47, 86, 1}, {50, 76, 53, 86, 1}};
+      {50, 330, 50, 76, 1},
+      {50, 76, 47, 86, 1},
+      {50, 76, 53, 86, 1}};
   EXPECT_EQ(got, want);
 
   const Op* xCaption = canvas.FindText(QStringLiteral("t"));
@@ -185,8 +189,8 @@ TEST_F(GraphFrameTest, GridValuesAreARunningSingleSum) {
     size_t lines;
   };
   // 0.1 summed ten times in floats overshoots 1; quarters and sixteenths are exact.
-  for (const Case& c : {Case{"tenths", 0.1f, 10}, Case{"quarters", 0.25f, 5},
-                        Case{"sixteenths", 0.0625f, 17}}) {
+  for (const Case& c :
+       {Case{"tenths", 0.1f, 10}, Case{"quarters", 0.25f, 5}, Case{"sixteenths", 0.0625f, 17}}) {
     canvas.Clear();
     Draw(0, 0, 1, 1, c.step, c.step);
     const auto xs = VerticalGrid();
@@ -250,8 +254,10 @@ TEST_F(GraphFrameTest, OptionFlagsSuppressAxesAndLabelsButNotCaptionsOrGrid) {
       if (op.x1 == op.x2) yAxis = true;
     }
     for (const Op& op : TickLabels()) {
-      if (op.y1 == 335) xLabels = true;
-      else yLabels = true;
+      if (op.y1 == 335)
+        xLabels = true;
+      else
+        yLabels = true;
     }
     EXPECT_EQ(xAxis, c.xAxis) << c.flags;
     EXPECT_EQ(yAxis, c.yAxis) << c.flags;
@@ -313,10 +319,11 @@ TEST(FormatTickValueTest, NearestFiveThousandth) {
     float value;
     const char* text;
   } cases[] = {
-      {0.123f, "0.125"},     {0.004f, "0.005"},      {0.001f, "0"},        {2.0f / 3, "0.665"},
-      {99.999f, "100"},      {-0.123f, "-0.125"},    {-1.375f, "-1.375"},  {-0.009f, "-0.01"},
-      {0, "0"},              {-0.0004f, "0"},        {0.5f, "0.5"},        {0.0625f, "0.065"},
-      {1.5707964f, "1.57"},  {6.2831855f, "6.285"},  {10.995575f, "10.995"},
+      {0.123f, "0.125"},      {0.004f, "0.005"},     {0.001f, "0"},
+      {2.0f / 3, "0.665"},    {99.999f, "100"},      {-0.123f, "-0.125"},
+      {-1.375f, "-1.375"},    {-0.009f, "-0.01"},    {0, "0"},
+      {-0.0004f, "0"},        {0.5f, "0.5"},         {0.0625f, "0.065"},
+      {1.5707964f, "1.57"},   {6.2831855f, "6.285"}, {10.995575f, "10.995"},
       {12.566371f, "12.565"}, {0.3f, "0.3"},         {480, "480"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatTickValue(c.value), QString(c.text)) << c.value;

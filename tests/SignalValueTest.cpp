@@ -60,31 +60,33 @@ void Work2(LabState& s, int code, float e, float tz, float ti) {
 
 TEST_F(SignalValueTest, Work1Signals) {
   const auto pulse = [](float ti) { return [ti](LabState& s) { Work1(s, 11, 1.25f, ti, 0); }; };
-  Check({
-            {"pulse filling the window, start", pulse(8), 0, 1.25f},
-            {"pulse filling the window, end", pulse(8), 1, 1.25f},
-            {"zero-width pulse at 0", pulse(0), 0, 1.25f},
-            {"zero-width pulse after 0", pulse(0), 0.0001f, 0},
-            {"4 ms pulse, its end", pulse(4), 0.5f, 1.25f},
-            {"4 ms pulse, just after", pulse(4), 0.5001f, 0},
-            {"code read by its digits: 113 is 11", [](LabState& s) { Work1(s, 113, 1, 4, 0); },
-             0.25f, 1},
-        },
-        0);
+  Check(
+      {
+          {"pulse filling the window, start", pulse(8), 0, 1.25f},
+          {"pulse filling the window, end", pulse(8), 1, 1.25f},
+          {"zero-width pulse at 0", pulse(0), 0, 1.25f},
+          {"zero-width pulse after 0", pulse(0), 0.0001f, 0},
+          {"4 ms pulse, its end", pulse(4), 0.5f, 1.25f},
+          {"4 ms pulse, just after", pulse(4), 0.5001f, 0},
+          {"code read by its digits: 113 is 11", [](LabState& s) { Work1(s, 113, 1, 4, 0); }, 0.25f,
+           1},
+      },
+      0);
   const auto sine = [](float phase) {
     return [phase](LabState& s) { Work1(s, 12, 1.5f, 0, phase); };
   };
   const auto ramp = [](LabState& s) { Work1(s, 13, 1.5f, 0, 0); };
-  Check({
-            {"sine at a quarter", sine(0), 0.25f, 1.5f},
-            {"sine at the start", sine(0), 0, 0},
-            {"sine of phase 90 at the start", sine(90), 0, 1.5f},
-            {"sine of phase 90 at a half", sine(90), 0.5f, -1.5f},
-            {"ramp start", ramp, 0, -1.5f},
-            {"ramp middle", ramp, 0.5f, 0},
-            {"ramp end", ramp, 1, 1.5f},
-        },
-        1e-6f);
+  Check(
+      {
+          {"sine at a quarter", sine(0), 0.25f, 1.5f},
+          {"sine at the start", sine(0), 0, 0},
+          {"sine of phase 90 at the start", sine(90), 0, 1.5f},
+          {"sine of phase 90 at a half", sine(90), 0.5f, -1.5f},
+          {"ramp start", ramp, 0, -1.5f},
+          {"ramp middle", ramp, 0.5f, 0},
+          {"ramp end", ramp, 1, 1.5f},
+      },
+      1e-6f);
 }
 
 TEST_F(SignalValueTest, Work2Pulses) {
@@ -96,25 +98,26 @@ TEST_F(SignalValueTest, Work2Pulses) {
     Work2(s, 24, 7, 0.3f, 0.1f);
     s.startPhase = 90;
   };
-  Check({
-            {"rectangle before", rect, 0.1f, 0},
-            {"rectangle at the delay itself", rect, 0.2f, 0},
-            {"rectangle just after the delay", rect, 0.2001f, 1},
-            {"rectangle at its end", rect, 0.45f, 1},
-            {"rectangle after its end", rect, 0.4501f, 0},
-            {"triangle at 0", tri, 0, 0},
-            {"triangle rising", tri, 0.125f, 0.5f},
-            {"triangle peak", tri, 0.25f, 1},
-            {"triangle falling", tri, 0.375f, 0.5f},
-            {"triangle end", tri, 0.5f, 0},
-            {"sawtooth middle", saw, 0.3f, 0.75f},
-            {"sawtooth end", saw, 0.5f, 1.5f},
-            {"empty window at the delay", empty, 0.2f, 0},
-            {"empty window after it", empty, 0.3f, 0},
-            {"sine ignores E and the window", sine, 0, 1},
-            {"sine half a millisecond on", sine, 0.5f, -1},
-        },
-        1e-6f);
+  Check(
+      {
+          {"rectangle before", rect, 0.1f, 0},
+          {"rectangle at the delay itself", rect, 0.2f, 0},
+          {"rectangle just after the delay", rect, 0.2001f, 1},
+          {"rectangle at its end", rect, 0.45f, 1},
+          {"rectangle after its end", rect, 0.4501f, 0},
+          {"triangle at 0", tri, 0, 0},
+          {"triangle rising", tri, 0.125f, 0.5f},
+          {"triangle peak", tri, 0.25f, 1},
+          {"triangle falling", tri, 0.375f, 0.5f},
+          {"triangle end", tri, 0.5f, 0},
+          {"sawtooth middle", saw, 0.3f, 0.75f},
+          {"sawtooth end", saw, 0.5f, 1.5f},
+          {"empty window at the delay", empty, 0.2f, 0},
+          {"empty window after it", empty, 0.3f, 0},
+          {"sine ignores E and the window", sine, 0, 1},
+          {"sine half a millisecond on", sine, 0.5f, -1},
+      },
+      1e-6f);
 }
 
 // Works 3 and 4 from the values their entry writes: A1 = 1, f1 = 5, τ = 0.1, A2 = 1, f2 = 100.
@@ -154,22 +157,22 @@ TEST_F(SignalValueTest, Work34AmplitudeAndPhaseModulation) {
     s.hfOffset = 0.5f;
   };
   const float twoPi = static_cast<float>(2 * kPi);
-  Check({
-            {"AM envelope peak", radioAmSine, static_cast<float>(kPi / 2), 2},
-            {"AM envelope touches 0", radioAmSine, static_cast<float>(3 * kPi / 2), 0},
-            {"AM start", radioAmSine, 0, 1},
-            {"video AM inside the pulse", videoAmRect, 1, 2.25f},
-            {"video AM outside the pulse", videoAmRect, 4, 0.25f},
-            {"video AM second period", videoAmRect, twoPi + 1, 2.25f},
-            {"other type gives m itself", otherTypeAm, static_cast<float>(kPi / 2), 0.5f},
-            {"carrier just before the period's end", radioAmRectOffRatio, twoPi - 0.0001f,
-             -0.5f},
-            {"carrier restarted after it", radioAmRectOffRatio, twoPi + 0.0001f, 1.5f},
-            {"PM with deviation 90 at 0: m = 1, no shift", pmSine(90), 0, 1},
-            {"PM with deviation 0 at 0: m = 0, shift π", pmSine(0), 0, -1},
-            {"PM of a video signal too", pmVideoSine, 0, -0.5f},
-        },
-        2e-3f);
+  Check(
+      {
+          {"AM envelope peak", radioAmSine, static_cast<float>(kPi / 2), 2},
+          {"AM envelope touches 0", radioAmSine, static_cast<float>(3 * kPi / 2), 0},
+          {"AM start", radioAmSine, 0, 1},
+          {"video AM inside the pulse", videoAmRect, 1, 2.25f},
+          {"video AM outside the pulse", videoAmRect, 4, 0.25f},
+          {"video AM second period", videoAmRect, twoPi + 1, 2.25f},
+          {"other type gives m itself", otherTypeAm, static_cast<float>(kPi / 2), 0.5f},
+          {"carrier just before the period's end", radioAmRectOffRatio, twoPi - 0.0001f, -0.5f},
+          {"carrier restarted after it", radioAmRectOffRatio, twoPi + 0.0001f, 1.5f},
+          {"PM with deviation 90 at 0: m = 1, no shift", pmSine(90), 0, 1},
+          {"PM with deviation 0 at 0: m = 0, shift π", pmSine(0), 0, -1},
+          {"PM of a video signal too", pmVideoSine, 0, -0.5f},
+      },
+      2e-3f);
 
   // Phase modulation by the rectangle shifts the carrier by 0 or 2π: the plain carrier.
   LabState s = labState;
@@ -207,35 +210,36 @@ TEST_F(SignalValueTest, Work5Signals) {
     s.tz45 = 0.1f;
   };
   const auto code = [](int c) { return [c](LabState& s) { s.signalCode = c; }; };
-  Check({
-            {"meander delayed by half: high from 0.25", meander, 0.25f, 0.5f},
-            {"meander high up to 0.5", meander, 0.5f, 0.5f},
-            {"meander low at 0", meander, 0, -0.5f},
-            {"meander does not wrap", meander, -0.4f, -0.5f},
-            {"pulses at the window's start", pulses, 0.25f, 0.5f},
-            {"pulses wrap into the period", pulses, -0.3f, 0.5f},
-            {"pulses at the wrapped edge", pulses, -0.25f, 0.5f},
-            {"pulses low at 0", pulses, 0, -0.5f},
-            {"sawtooth start", saw, -0.25f, -0.5f},
-            {"sawtooth middle", saw, 0, 0},
-            {"sawtooth end", saw, 0.25f, 0.5f},
-            {"sawtooth outside", saw, 0.4f, -0.5f},
-            {"triangle peak", tri, 0, 0.5f},
-            {"triangle half way", tri, 0.125f, 0},
-            {"triangle end", tri, -0.25f, -0.5f},
-            {"triangle outside", tri, 0.4f, -0.5f},
-            {"sinc at its centre", sinc, 0.1f, 2.5f},
-            {"AM at 0", code(46), 0, 1.5f},
-            {"AM at a half", code(46), 0.5f, 0.5f},
-            {"PSK after 0", code(47), 0.0125f, static_cast<float>(-std::sqrt(0.5))},
-            // +sin(2π·r·t) for t < 0: an even function, the phase jump sits at 0
-            {"PSK before 0", code(47), -0.0125f, static_cast<float>(-std::sqrt(0.5))},
-            {"FM at 0", code(48), 0, 1},
-            {"FM at a quarter", code(48), 0.25f, static_cast<float>(-std::cos(3.0))},
-            {"code 40", code(40), 0.1f, 0},
-            {"code 49", code(49), 0.1f, 0},
-        },
-        1e-5f);
+  Check(
+      {
+          {"meander delayed by half: high from 0.25", meander, 0.25f, 0.5f},
+          {"meander high up to 0.5", meander, 0.5f, 0.5f},
+          {"meander low at 0", meander, 0, -0.5f},
+          {"meander does not wrap", meander, -0.4f, -0.5f},
+          {"pulses at the window's start", pulses, 0.25f, 0.5f},
+          {"pulses wrap into the period", pulses, -0.3f, 0.5f},
+          {"pulses at the wrapped edge", pulses, -0.25f, 0.5f},
+          {"pulses low at 0", pulses, 0, -0.5f},
+          {"sawtooth start", saw, -0.25f, -0.5f},
+          {"sawtooth middle", saw, 0, 0},
+          {"sawtooth end", saw, 0.25f, 0.5f},
+          {"sawtooth outside", saw, 0.4f, -0.5f},
+          {"triangle peak", tri, 0, 0.5f},
+          {"triangle half way", tri, 0.125f, 0},
+          {"triangle end", tri, -0.25f, -0.5f},
+          {"triangle outside", tri, 0.4f, -0.5f},
+          {"sinc at its centre", sinc, 0.1f, 2.5f},
+          {"AM at 0", code(46), 0, 1.5f},
+          {"AM at a half", code(46), 0.5f, 0.5f},
+          {"PSK after 0", code(47), 0.0125f, static_cast<float>(-std::sqrt(0.5))},
+          // +sin(2π·r·t) for t < 0: an even function, the phase jump sits at 0
+          {"PSK before 0", code(47), -0.0125f, static_cast<float>(-std::sqrt(0.5))},
+          {"FM at 0", code(48), 0, 1},
+          {"FM at a quarter", code(48), 0.25f, static_cast<float>(-std::cos(3.0))},
+          {"code 40", code(40), 0.1f, 0},
+          {"code 49", code(49), 0.1f, 0},
+      },
+      1e-5f);
   // Sinc of exactly 0 is 1, so the centre value is exact.
   labState.signalCode = 45;
   labState.E45 = 2;
