@@ -25,13 +25,9 @@ QtCanvas::~QtCanvas() {
   painter_.end();
 }
 
-// A solid 2 px line is the 2 x 2 dot of a zero-length stroke swept along the 1 px line: four
-// one-pixel polylines, a fraction of the cost of stroking the outline of a wide pen.
-bool QtCanvas::SweepsDot() const { return penWidth_ == 2 && penStyle_ == PenStyle::Solid; }
-
 void QtCanvas::ApplyPen() {
   QPen pen(ToQColor(penColor_));
-  if (penWidth_ <= 1 || SweepsDot()) {
+  if (penWidth_ <= 1) {
     pen.setWidth(0);  // cosmetic, one pixel
     pen.setCapStyle(Qt::SquareCap);
   } else {
@@ -48,15 +44,7 @@ void QtCanvas::ApplyPen() {
 }
 
 void QtCanvas::Flush() {
-  if (path_.size() >= 2) {
-    if (SweepsDot()) {
-      // The same pixels as Disc(x, y, 2) at every point of the line.
-      for (const QPoint offset : {QPoint(-1, -1), QPoint(0, -1), QPoint(-1, 0), QPoint(0, 0)})
-        painter_.drawPolyline(path_.translated(offset));
-    } else {
-      painter_.drawPolyline(path_);
-    }
-  }
+  if (path_.size() >= 2) painter_.drawPolyline(path_);
   path_.clear();
 }
 

@@ -2,7 +2,6 @@
 // Canvas on a QImage (the main window's persistent drawing surface). Runs of LineTo with an
 // unchanged pen are gathered into one polyline and painted together; repeated points and the
 // inner points of straight vertical or horizontal runs are dropped, since they paint nothing new.
-// A solid 2 px pen paints its 2 x 2 dot along the one-pixel line.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -46,7 +45,6 @@ class QtCanvas : public Canvas {
   void Flush();
 
  private:
-  bool SweepsDot() const;
   void ApplyPen();
   void Disc(int x, int y, int diameter);
 
