@@ -17,14 +17,33 @@ constexpr int kHarmonics = 95;
 // Coefficients below this are integration noise and are shown as no line at all.
 constexpr float kCoefficientFloor = 0.001f;
 
-// Integral over one LF period of SignalValue(t) * basis(k t), divided by 2 pi: the trapezoid
-// rule over t = 0, 0.01, … (a single-precision running sum) up to 2 pi.
+// The samples of one LF period: t = 0, 0.01, … (a single-precision running sum) up to 2 pi.
+// The signal is the same for every harmonic, so one call samples it once for all 190 integrals.
+constexpr int kMaxPeriodSamples = 700;
+struct PeriodSamples {
+  int count = 0;
+  float t[kMaxPeriodSamples];
+  float v[kMaxPeriodSamples];
+};
+
+void SamplePeriod(PeriodSamples& samples) {
+  samples.count = 0;
+  for (float t = 0; t <= kTwoPi && samples.count < kMaxPeriodSamples; t = t + 0.01f) {
+    samples.t[samples.count] = t;
+    samples.v[samples.count] = SignalValue(t);
+    ++samples.count;
+  }
+}
+
+// Integral over one LF period of the signal times basis(k t), divided by 2 pi, by the
+// trapezoid rule over the period's samples.
 template <typename Basis>
-float HarmonicPart(int k, Basis basis) {
+float HarmonicPart(const PeriodSamples& samples, int k, Basis basis) {
   float sum = 0;
   float tPrev = 0, fPrev = 0;
-  for (float t = 0; t <= kTwoPi; t = t + 0.01f) {
-    const float f = static_cast<float>(basis(k * static_cast<double>(t)) * SignalValue(t));
+  for (int i = 0; i < samples.count; ++i) {
+    const float t = samples.t[i];
+    const float f = static_cast<float>(basis(k * static_cast<double>(t)) * samples.v[i]);
     if (t > 0) sum = static_cast<float>(sum + (double(t) - tPrev) * 0.5 * (double(f) + fPrev));
     tPrev = t;
     fPrev = f;
@@ -91,10 +110,13 @@ void DrawModulationLab(Canvas& canvas) {
   const float a0 = static_cast<float>(sum * kOneOverFourPi);
 
   // Cosine and sine parts of harmonics 1 … 95 over one LF period.
+  // These samples use the signal itself, without the video-AM adjustment.
+  PeriodSamples period;
+  SamplePeriod(period);
   for (int k = 1; k <= kHarmonics; ++k)
-    A[k] = HarmonicPart(k, [](double x) { return std::cos(x); });
+    A[k] = HarmonicPart(period, k, [](double x) { return std::cos(x); });
   for (int k = 1; k <= kHarmonics; ++k)
-    B[k] = HarmonicPart(k, [](double x) { return std::sin(x); });
+    B[k] = HarmonicPart(period, k, [](double x) { return std::sin(x); });
 
   // Line heights and the spectrum's range, which always holds 0 … 0.5.
   float D[kHarmonics + 1];

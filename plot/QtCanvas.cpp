@@ -3,6 +3,8 @@
 #include <QPen>
 #include <cstdlib>
 
+#include "signals/VectorState.h"
+
 namespace {
 
 QColor ToQColor(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -44,7 +46,10 @@ void QtCanvas::ApplyPen() {
 }
 
 void QtCanvas::Flush() {
-  if (path_.size() >= 2) painter_.drawPolyline(path_);
+  if (path_.size() >= 2) {
+    painter_.drawPolyline(path_);
+    ClearUpperVectorState();
+  }
   path_.clear();
 }
 
@@ -90,6 +95,7 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
   painter_.setPen(ToQColor(fontColor_));
   painter_.drawText(QPoint(x, y + metrics_.ascent()), text);
   painter_.setPen(saved);
+  ClearUpperVectorState();
 }
 
 void QtCanvas::MoveTo(int x, int y) {
@@ -136,12 +142,14 @@ void QtCanvas::Disc(int x, int y, int diameter) {
     if (diameter >= 4 && std::abs(dy) == r) half = r - 1;
     painter_.fillRect(QRect(x - half, y + dy, 2 * half + (diameter % 2 == 0 ? 0 : 1), 1), color);
   }
+  ClearUpperVectorState();
 }
 
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
   Flush();
   if (right <= left || bottom <= top) return;
   painter_.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(brush_));
+  ClearUpperVectorState();
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -155,4 +163,5 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
   painter_.setPen(saved);
+  ClearUpperVectorState();
 }
