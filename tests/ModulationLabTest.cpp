@@ -10,6 +10,7 @@
 #include "labs/ModulationLab.h"
 #include "plot/RecordingCanvas.h"
 #include "state/LabState.h"
+#include "state/NumberFormat.h"
 
 namespace {
 
@@ -63,8 +64,12 @@ class ModulationLabTest : public ::testing::Test {
     // The layout of a 1024 x 768 client area for the 1 x 2 grid.
     labState.cellWidth = 1004;
     labState.cellHeight = 347;
+    SetDecimalSeparator(QLatin1Char('.'));  // tick labels compared below as texts
   }
-  void TearDown() override { labState = saved_; }
+  void TearDown() override {
+    SetDecimalSeparator(QChar());
+    labState = saved_;
+  }
 
   // The curve's range is U0 -/+ (A1 + A2) as set before the call.
   ModulationPicture Draw() {

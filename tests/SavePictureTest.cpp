@@ -2,6 +2,9 @@
 // must leave the file system as it was.
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -184,14 +187,15 @@ TEST_F(SavePictureTest, FailedSaveShowsTheErrorAndLeavesEverythingAsItWas) {
   struct Case {
     const char* name;
     const char* target;
-    const char* cause;
+    const char* cause;  // the cause as the error names it in English
+    int errorNumber;    // or, where the system words it in the user's language, its errno
     bool fileSizeLimit;
   };
   const Case cases[] = {
-      {"missing folder", "missing/picture.jpg", "No such file or directory", false},
-      {"folder is a file", "notes.txt/picture.jpg", "Not a directory", false},
-      {"target is a folder", "album.jpg", "directory", false},
-      {"disk full", "kept.jpg", "File too large", true},
+      {"missing folder", "missing/picture.jpg", "No such file or directory", ENOENT, false},
+      {"folder is a file", "notes.txt/picture.jpg", "Not a directory", ENOTDIR, false},
+      {"target is a folder", "album.jpg", "directory", EISDIR, false},
+      {"disk full", "kept.jpg", "File too large", EFBIG, true},
   };
   // Large enough that its JPEG cannot pass the size limit.
   ui.screen = NoiseImage(400, 300);
@@ -218,7 +222,10 @@ TEST_F(SavePictureTest, FailedSaveShowsTheErrorAndLeavesEverythingAsItWas) {
     ASSERT_EQ(ui.errors.size(), 1);
     const QString error = ui.errors.first();
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(target))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.cause))) << error.toStdString();
+    // The cause in the system's own words, which follow the user's language.
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.cause)) ||
+                error.contains(QString::fromLocal8Bit(std::strerror(c.errorNumber))))
+        << error.toStdString();
     EXPECT_TRUE(error.endsWith(QLatin1Char('.'))) << error.toStdString();
     EXPECT_EQ(Entries(), QStringList({"album.jpg", "kept.jpg", "notes.txt"}));
     EXPECT_EQ(ReadAll(Path(QStringLiteral("kept.jpg"))), QByteArray("the picture saved yesterday"));
