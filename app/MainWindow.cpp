@@ -25,7 +25,7 @@
 #include "app/WindowFont.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
-#include "labs/SpectrumLab.h"
+#include "labs/FourierSeriesLab.h"
 #include "labs/WalshLab.h"
 #include "plot/QtCanvas.h"
 #include "state/LabState.h"

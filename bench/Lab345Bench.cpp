@@ -6,7 +6,7 @@
 
 #include "app/WindowFont.h"
 #include "labs/ModulationLab.h"
-#include "labs/SpectrumLab.h"
+#include "labs/FourierSeriesLab.h"
 #include "plot/QtCanvas.h"
 #include "state/LabState.h"
 

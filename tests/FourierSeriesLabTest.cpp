@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "labs/SpectrumLab.h"
+#include "labs/FourierSeriesLab.h"
 #include "plot/RecordingCanvas.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"

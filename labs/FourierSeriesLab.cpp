@@ -1,4 +1,4 @@
-#include "labs/SpectrumLab.h"
+#include "labs/FourierSeriesLab.h"
 
 #include <cmath>
 
