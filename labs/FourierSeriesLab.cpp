@@ -256,25 +256,22 @@ void DrawSpectrumLab(Canvas& canvas) {
   range = ProductRange(s, range);
   yStep = (range.yMax - range.yMin) * 0.25f;
 
-  const int top2 = Trunc((53 + H) + 10);
-  const PlotFrame cosFrame = DrawGraphFrame(
-      canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top2, right, Trunc(top2 + H), 0.25f, yStep,
-      QStringLiteral("Cos-составляющая спектра"), time, volts, 0, Margins{});
-  canvas.SetPenColor(clGreen);
-  canvas.SetPenWidth(1);
-  canvas.SetPenStyle(PenStyle::Solid);
-  DrawProduct(canvas, cosFrame, dt, k, Cos);
-  DrawValueBox(canvas, cosFrame, QStringLiteral("a"), k, inRange ? a[k] : 0.0f);
-
-  const int top3 = Trunc((H + 10) * 2 + 53);
-  const PlotFrame sinFrame = DrawGraphFrame(
-      canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top3, right, Trunc(top3 + H), 0.25f, yStep,
-      QStringLiteral("Sin-составляющая спектра"), time, volts, 0, Margins{});
-  canvas.SetPenColor(clBlue);
-  canvas.SetPenWidth(1);
-  canvas.SetPenStyle(PenStyle::Solid);
-  DrawProduct(canvas, sinFrame, dt, k, Sin);
-  DrawValueBox(canvas, sinFrame, QStringLiteral("b"), k, inRange ? b[k] : 0.0f);
+  // The products with the cosine (green) and the sine (blue) of harmonic k, each with its box.
+  const auto productCell = [&](int top, const QString& title, Rgb color, double (*basis)(double),
+                               const QString& letter, float coefficient) {
+    const PlotFrame frame =
+        DrawGraphFrame(canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top, right,
+                       Trunc(top + H), 0.25f, yStep, title, time, volts, 0, Margins{});
+    canvas.SetPenColor(color);
+    canvas.SetPenWidth(1);
+    canvas.SetPenStyle(PenStyle::Solid);
+    DrawProduct(canvas, frame, dt, k, basis);
+    DrawValueBox(canvas, frame, letter, k, coefficient);
+  };
+  productCell(Trunc((53 + H) + 10), QStringLiteral("Cos-составляющая спектра"), clGreen, Cos,
+              QStringLiteral("a"), inRange ? a[k] : 0.0f);
+  productCell(Trunc((H + 10) * 2 + 53), QStringLiteral("Sin-составляющая спектра"), clBlue, Sin,
+              QStringLiteral("b"), inRange ? b[k] : 0.0f);
 
   // Amplitude spectrum: the mean keeps its sign, the range always holds 0 … 1.
   float yMin = 0, yMax = 1;
