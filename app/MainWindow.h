@@ -34,6 +34,8 @@ class TfrmMain : public QWidget {
 
   // The persistent picture of the client area that the window shows.
   const QImage& Surface() const { return surface_; }
+  // How many times RedrawLab has run (tests count redraws).
+  int RedrawCount() const { return redrawCount_; }
 
   // Handlers.
   void FormCreate();
@@ -105,4 +107,5 @@ class TfrmMain : public QWidget {
   bool surfaceFresh_ = false;  // drawn since the last paint: the next paint only shows it
   bool inPaint_ = false;
   TaskWindows* taskWindows_ = nullptr;
+  int redrawCount_ = 0;
 };
