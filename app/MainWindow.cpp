@@ -23,6 +23,7 @@
 #include "app/TaskWindows.h"
 #include "app/UiServices.h"
 #include "app/WindowFont.h"
+#include "explore/Keyboard.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
 #include "labs/FourierSeriesLab.h"
@@ -122,6 +123,9 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
           [this] { RunGuarded([this] { sb_SintezChange(); }); });
 
   qApp->installEventFilter(this);
+  InstallShortcuts(*this);
+  AddStepBarKeys(sb_Sintez);
+  OrderPanelTabs(*Panel, sb_Sintez);
 
   // The splash stands while the window is being built; then the creation handler runs.
   if (options.showSplash) ShowSplashModal();
