@@ -25,6 +25,7 @@
 #include "app/WindowFont.h"
 #include "explore/Keyboard.h"
 #include "explore/LiveStep.h"
+#include "explore/Readout.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
 #include "labs/FourierSeriesLab.h"
@@ -128,6 +129,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
   AddStepBarKeys(sb_Sintez);
   OrderPanelTabs(*Panel, sb_Sintez);
   AddLiveStepping(*Panel);
+  readout_ = new ReadoutOverlay(this);
 
   // The splash stands while the window is being built; then the creation handler runs.
   if (options.showSplash) ShowSplashModal();
@@ -283,6 +285,7 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
   painting_ = false;
   QPainter p(this);
   p.drawImage(event->rect(), surface_, event->rect());
+  readout_->Paint(p);  // over the picture, never into it
 }
 
 void TfrmMain::EnsureSurface() {
@@ -337,6 +340,8 @@ void TfrmMain::RedrawLab() {
   const uint32_t start = TickCount();
   {
     QtCanvas canvas(surface_, font());
+    readout_->Log().Clear();
+    canvas.SetFrameLog(&readout_->Log());
     switch (GroupDigit(labState.signalCode)) {
       case 1: DrawWalshLab(canvas); break;
       case 2: DrawSamplingLab(canvas); break;
@@ -348,6 +353,7 @@ void TfrmMain::RedrawLab() {
   const uint32_t elapsed = TickCount() - start;
   setWindowTitle(QString::number(elapsed));
   Present(rect());
+  readout_->Refresh();
 }
 
 // Puts a changed part of the picture on the screen; a paint in progress shows it anyway.
@@ -552,8 +558,10 @@ void TfrmMain::sb_SintezChange() {
   EnsureSurface();
   {
     QtCanvas canvas(surface_, font());
+    canvas.SetFrameLog(&readout_->Log());
     DrawWalshSynthesis(canvas, labState.walshStep);
   }
+  readout_->Refresh();
   const int columnLeft = Trunc(10 + labState.cellWidth + 1);
   Present(QRect(columnLeft, 0, width() - columnLeft, height()));
 }
