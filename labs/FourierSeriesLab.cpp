@@ -187,7 +187,7 @@ float PhaseAngle(float a, float b) {
                                   : std::atan(double(b) / a) - pi);
 }
 
-void DrawSpectrumLab(Canvas& canvas) {
+void DrawSpectrumLab(Canvas& canvas, SpectrumData* data) {
   const LabState& s = labState;
   const int k = s.spectrumStep;
   // The step bar keeps k within 1 … 15; anything else reads no coefficient.
@@ -234,6 +234,7 @@ void DrawSpectrumLab(Canvas& canvas) {
     bool first = true;
     ForEachColumn(dt, [&](float t) {
       const float v = SignalValue(t);
+      if (data) data->signal.Add(t, v);
       const int x = Trunc(signalFrame.originX + double(t) * scaleX);
       const int y = Trunc(signalFrame.originY - double(v) * scaleY);
       if (first) {
@@ -260,8 +261,8 @@ void DrawSpectrumLab(Canvas& canvas) {
   const auto productCell = [&](int top, const QString& title, Rgb color, double (*basis)(double),
                                const QString& letter, float coefficient) {
     const PlotFrame frame =
-        DrawGraphFrame(canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top, right,
-                       Trunc(top + H), 0.25f, yStep, title, time, volts, 0, Margins{});
+        DrawGraphFrame(canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top, right, Trunc(top + H),
+                       0.25f, yStep, title, time, volts, 0, Margins{});
     canvas.SetPenColor(color);
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
@@ -298,4 +299,15 @@ void DrawSpectrumLab(Canvas& canvas) {
                      kHalfPi, QStringLiteral("Фазовый спектр"), QStringLiteral("f, кГц"),
                      QStringLiteral("Ф(f), рад"), 0, Margins{});
   DrawBars(canvas, phaseFrame, phase);
+
+  if (data) {
+    data->c0 = amplitude[0];
+    data->step = k;
+    for (int j = 1; j <= kMaxHarmonic; ++j) {
+      data->a[j] = a[j];
+      data->b[j] = b[j];
+      data->amplitude[j] = amplitude[j];
+      data->phase[j] = phase[j];
+    }
+  }
 }
