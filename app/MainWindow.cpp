@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -529,18 +530,13 @@ void TfrmMain::mm_SettingsClick() {
 
 void TfrmMain::ToolButton2Click() {
   if (!taskWindows_) return;
-  QWidget* window = TaskWindowOf(*taskWindows_, labState.labNumber);
-  if (!window) return;
-  window->show();
-  window->raise();
-  window->activateWindow();
+  TaskWindow* window = TaskWindowOf(*taskWindows_, labState.labNumber);
+  if (window) window->ShowWithin(screen()->availableGeometry());
 }
 
 void TfrmMain::ToolButton6Click() {
   if (!taskWindows_ || !taskWindows_->Form7) return;
-  QWidget* window = taskWindows_->Form7;
-  window->show();
-  window->raise();
+  taskWindows_->Form7->ShowWithin(screen()->availableGeometry());
 }
 
 void TfrmMain::Button2Click() { SaveScreenPicture(this, SaveDialog1); }
