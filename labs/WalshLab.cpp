@@ -14,6 +14,12 @@ namespace {
 
 const QString kTimeCaption = QStringLiteral("t, мс");
 
+// The synthesis scroll bar (18 px wide, its left edge 27 px before the right edge of the drawing
+// surface or of the shown panel) stands over the last 17 px of the right column, which ends
+// 10 px before that edge: the column's plots end left of it, so that the time axis and its
+// caption stay in sight.
+constexpr int kScrollBarOverlap = 17;
+
 // Pixel of value v on a vertical axis whose zero lies at originY.
 int RowOf(int originY, float v, float scaleY) {
   return Trunc(originY - static_cast<double>(v) * scaleY);
@@ -105,10 +111,15 @@ void DrawFunctionPanel(Canvas& canvas, float W, float H) {
   const int labelY = yBottom + 5;
   canvas.TextOut(f.plotLeft - canvas.TextWidth(QStringLiteral("0")) / 2, labelY,
                  QStringLiteral("0"));
-  for (int i = 1; i <= 15; ++i) {
-    const QString label = FloatToStrGeneral(i) + QStringLiteral("/16");
-    canvas.TextOut(Trunc(f.plotLeft + i * static_cast<double>(s16) - canvas.TextWidth(label) / 2),
-                   labelY, label);
+  // Where neighbouring labels would run into each other, only every second (fourth …) one.
+  const auto label = [](int i) { return FloatToStrGeneral(i) + QStringLiteral("/16"); };
+  const int widest = canvas.TextWidth(label(15)) + canvas.TextWidth(QStringLiteral(" "));
+  int stride = 1;
+  while (stride < 16 && widest > stride * static_cast<double>(s16)) stride *= 2;
+  for (int i = stride; i <= 15; i += stride) {
+    const QString text = label(i);
+    canvas.TextOut(Trunc(f.plotLeft + i * static_cast<double>(s16) - canvas.TextWidth(text) / 2),
+                   labelY, text);
   }
   canvas.TextOut(
       Trunc(f.plotLeft + 16 * static_cast<double>(s16) - canvas.TextWidth(QStringLiteral("1")) / 2),
@@ -200,7 +211,7 @@ void DrawWalshSynthesis(Canvas& canvas, int step, WalshData* data) {
     const PlotFrame f = DrawGraphFrame(
         canvas, 0, -1.5f, 8, 1.5f, left, top, Trunc(left + W), Trunc(top + H), 1, 0.5f,
         QStringLiteral("Синтез сигнала, шаг номер № ") + QString::number(i + 1), kTimeCaption,
-        QStringLiteral("U, В"), 0, {0, 0, 0, h + 5});
+        QStringLiteral("U, В"), 0, {0, 0, kScrollBarOverlap, h + 5});
     TraceSignal(canvas, f.originX, f.originY, 8 * labState.scaleX, labState.scaleY);
 
     // The term added at this step.
