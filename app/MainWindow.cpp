@@ -28,6 +28,7 @@
 #include "explore/Keyboard.h"
 #include "explore/LiveStep.h"
 #include "explore/Readout.h"
+#include "labs/LabDisplay.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
 #include "labs/FourierSeriesLab.h"
@@ -346,18 +347,12 @@ void TfrmMain::RedrawLab() {
     QtCanvas canvas(surface_, font());
     readout_->Log().Clear();
     canvas.SetFrameLog(&readout_->Log());
-    switch (GroupDigit(labState.signalCode)) {
-      case 1: DrawWalshLab(canvas); break;
-      case 2: DrawSamplingLab(canvas); break;
-      case 3: DrawModulationLab(canvas); break;
-      case 4: DrawSpectrumLab(canvas); break;
-      default: break;
-    }
+    DrawLab(canvas, &readout_->Data());  // the display of the first digit of signalCode
   }
   const uint32_t elapsed = TickCount() - start;
   setWindowTitle(QString::number(elapsed));
   Present(rect());
-  readout_->Refresh();
+  readout_->PictureChanged();
 }
 
 // Puts a changed part of the picture on the screen; a paint in progress shows it anyway.
@@ -558,9 +553,9 @@ void TfrmMain::sb_SintezChange() {
   {
     QtCanvas canvas(surface_, font());
     canvas.SetFrameLog(&readout_->Log());
-    DrawWalshSynthesis(canvas, labState.walshStep);
+    DrawWalshSynthesis(canvas, labState.walshStep, &readout_->Data().walsh);
   }
-  readout_->Refresh();
+  readout_->PictureChanged();
   const int columnLeft = Trunc(10 + labState.cellWidth + 1);
   Present(QRect(columnLeft, 0, width() - columnLeft, height()));
 }

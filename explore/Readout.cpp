@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "explore/Marks.h"
+
 namespace {
 
 constexpr int kNear = 4;     // px: how close the mouse must come to a marked point
@@ -50,14 +52,11 @@ QString CellReadingText(const FrameRecord& f, QPoint pixel) {
 
 std::optional<Reading> ReadAt(const FrameLog& log, std::span<const MarkedPoint> marks,
                               QPoint pixel) {
-  const FrameRecord* frame = log.FrameAt(pixel);
-  if (!frame) return std::nullopt;
-
-  // The nearest marked point of this cell within reach, across first, then along.
+  // The nearest marked point within reach, across first, then along; a point on the edge of
+  // its cell is reached from just outside the plot area too.
   const MarkedPoint* best = nullptr;
   std::pair<int, int> bestDistance{kNear + 1, 0};
   for (const MarkedPoint& m : marks) {
-    if (!frame->plot.contains(m.at) && !frame->cell.contains(m.at)) continue;
     const int dx = std::abs(pixel.x() - m.at.x());
     int dy;
     if (m.baseY) {
@@ -79,6 +78,8 @@ std::optional<Reading> ReadAt(const FrameLog& log, std::span<const MarkedPoint> 
     return Reading{best->text,
                    QRect(QPoint(best->at.x() - 3, lo - 3), QPoint(best->at.x() + 3, hi + 3))};
   }
+  const FrameRecord* frame = log.FrameAt(pixel);
+  if (!frame) return std::nullopt;
   return Reading{CellReadingText(*frame, pixel), QRect(pixel - QPoint(1, 1), QSize(3, 3))};
 }
 
@@ -126,6 +127,11 @@ bool ReadoutOverlay::eventFilter(QObject* watched, QEvent* event) {
       Hide();
   }
   return false;
+}
+
+void ReadoutOverlay::PictureChanged() {
+  marks_ = MarksOf(log_, data_);
+  Refresh();
 }
 
 void ReadoutOverlay::Refresh() {

@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "labs/LabDisplay.h"
 #include "plot/FrameLog.h"
 
 class QPainter;
@@ -48,8 +49,12 @@ class ReadoutOverlay : public QObject {
  public:
   explicit ReadoutOverlay(QWidget* window);
 
-  // The frames the window's displays record into.
+  // The frames the window's displays record into, and the numbers they fill in.
   FrameLog& Log() { return log_; }
+  LabData& Data() { return data_; }
+  const LabData& Data() const { return data_; }
+  // After a redraw: takes the named points from the frames and numbers, and reads again.
+  void PictureChanged();
   void SetMarks(std::vector<MarkedPoint> marks) { marks_ = std::move(marks); }
   // A line shown under every reading (empty: none).
   void SetNote(const QString& note);
@@ -73,6 +78,7 @@ class ReadoutOverlay : public QObject {
 
   QWidget* window_;
   FrameLog log_;
+  LabData data_;
   std::vector<MarkedPoint> marks_;
   QString note_;
   std::optional<QPoint> mouse_;

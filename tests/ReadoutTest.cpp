@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -164,6 +165,55 @@ TEST_F(ReadoutWindowTest, ARedrawReadsAgainUnderTheRestingMouse) {
   const FrameRecord& now = w_->Readout().Log().Frames()[0];
   EXPECT_EQ(w_->Readout().Text(), CellReadingText(now, at));
   EXPECT_NE(w_->Readout().Text(), before);
+}
+
+const FrameRecord* FrameTitled(const FrameLog& log, const QString& title) {
+  for (const FrameRecord& f : log.Frames())
+    if (f.title == title) return &f;
+  return nullptr;
+}
+
+// Near a coefficient, a sample, a spectral line or a harmonic the label names it.
+TEST_F(ReadoutWindowTest, NamesTheDrawnPointsOfEachWork) {
+  const struct {
+    void (TfrmMain::*enter)();
+    QString cell;
+    double u, v;  // the point in the cell's units
+    const char* pattern;
+  } cases[] = {
+      // A 1 ms pulse of 1 V over 8 ms: C0 is its mean.
+      {&TfrmMain::pm_Lab1Click, QStringLiteral("Спектр Уолша"), 0, 0.125, "^C0 = 0\\.125 В$"},
+      // 25 samples over 1 ms of a 0.25 ms pulse: the ninth sample is past the pulse.
+      {&TfrmMain::pm_Lab2Click, QStringLiteral("Дискретизированный сигнал"), 1.0 / 24, 1,
+       "^t = 0\\.042 мс, 1 В$"},
+      // The carrier of 100 kHz is the 20th harmonic of 5 kHz, about 1 V high.
+      {&TfrmMain::pm_Lab3Click, QStringLiteral("Спектр исследуемого сигнала"), 100, 1,
+       "^n = 20, f = 100 кГц, (0\\.99\\d|1\\.00\\d) В$"},
+      // The meander's first harmonic: 2/pi of its swing.
+      {&TfrmMain::Lab4Click, QStringLiteral("Амплитудный спектр"), 1, 0.6366,
+       "^k = 1: A = 0\\.63\\d В, φ = -?\\d\\.\\d\\d рад$"},
+  };
+  ui_.defaultAnswer = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell.toStdString());
+    (w_.get()->*c.enter)();
+    const FrameRecord* f = FrameTitled(w_->Readout().Log(), c.cell);
+    ASSERT_NE(f, nullptr);
+    const int redraws = w_->RedrawCount();
+    // Two pixels beside the drawn point, and halfway along its line.
+    const QPoint point = f->PixelOf(c.u, c.v);
+    for (const QPoint at :
+         {point + QPoint(2, 0), QPoint(point.x() - 2, (point.y() + f->originY) / 2)}) {
+      MoveMouse(at);
+      EXPECT_TRUE(
+          QRegularExpression(QString::fromUtf8(c.pattern)).match(w_->Readout().Text()).hasMatch())
+          << w_->Readout().Text().toStdString();
+      const QRect label = w_->Readout().LabelRect();
+      EXPECT_FALSE(label.intersects(QRect(point - QPoint(2, 2), QSize(5, 5))));
+    }
+    EXPECT_EQ(w_->RedrawCount(), redraws);
+    w_->tBtn_BackClick();
+  }
 }
 
 }  // namespace
