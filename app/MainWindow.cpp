@@ -57,26 +57,10 @@ uint32_t TickCount() {
   return static_cast<uint32_t>(timer.elapsed());
 }
 
-// The start-screen picture, stretched over its box.
-class StretchedImage : public QWidget {
- public:
-  StretchedImage(QWidget* parent, QImage image) : QWidget(parent), image_(std::move(image)) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(rect(), image_);
-  }
-
- private:
-  QImage image_;
-};
-
 QToolButton* MakeToolButton(QWidget* parent, const QString& hint, int image) {
   auto* b = new QToolButton(parent);
   b->setToolTip(hint);
-  b->setIcon(QIcon(ToolbarImage(image)));
+  b->setIcon(ToolbarImage(image));
   b->setIconSize(QSize(32, 32));
   b->setFixedSize(41, 38);
   b->setAutoRaise(true);
@@ -101,7 +85,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
 
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setGeometry(0, 46, 1121, 783);
-  Image1 = new StretchedImage(GroupBox1, BackgroundPicture());
+  Image1 = new BackgroundPictureBox(GroupBox1);
   Image1->setGeometry(0, -5, 1082, 775);
 
   BuildMenus();
