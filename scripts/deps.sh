@@ -3,8 +3,8 @@
 # the Russian locale that the decimal-comma tests run under.
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libgtest-dev
-          libbenchmark-dev fonts-dejavu-core locales
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+          fonts-dejavu-core locales
           # checking the install tree: the menu entry, the metainfo, the man page
           desktop-file-utils appstream groff-base
           "$@")
