@@ -393,6 +393,7 @@ void TfrmMain::EnterLab() {
   mm_Settings->setEnabled(true);
   tBtn_Exit->setEnabled(false);
   Label1->setEnabled(true);
+  Panel->ShowState();  // the entry has reset parameters and the kind behind the panel's back
 }
 
 void TfrmMain::pm_Lab1Click() {
