@@ -24,6 +24,7 @@
 #include "app/UiServices.h"
 #include "app/WindowFont.h"
 #include "explore/Keyboard.h"
+#include "explore/LiveStep.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
 #include "labs/FourierSeriesLab.h"
@@ -110,6 +111,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
   InstallShortcuts(*this);
   AddStepBarKeys(sb_Sintez);
   OrderPanelTabs(*Panel, sb_Sintez);
+  AddLiveStepping(*Panel);
 
   // The splash stands while the window is being built; then the creation handler runs.
   if (options.showSplash) ShowSplashModal();
