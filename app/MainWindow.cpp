@@ -13,9 +13,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/ErrorDisplay.h"
 #include "app/Pictures.h"
@@ -195,7 +197,8 @@ void TfrmMain::BuildToolBar() {
   QFont bold = font();
   bold.setBold(true);
   Button2->setFont(bold);
-  Button2->setMinimumSize(164, 38);
+  // Never narrower than its bold caption, which the system's font may set wider than designed.
+  Button2->setMinimumSize(std::max(164, Button2->sizeHint().width()), 38);
   Button2->setMaximumHeight(38);
 
   tBtn_Exit = MakeToolButton(ToolBar1, QStringLiteral("Выход из программы"), 3);
@@ -210,6 +213,7 @@ void TfrmMain::BuildToolBar() {
   lp.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
   L1->setPalette(lp);
   L1->setContentsMargins(6, 0, 0, 0);
+  L1->setWordWrap(true);  // a title longer than the room beside the buttons takes two lines
 
   Label1 = new QLabel(QStringLiteral("0000000"), ToolBar1);
   Label1->setFont(FontOrSans(QStringLiteral("MS Serif"), 11));
@@ -222,7 +226,7 @@ void TfrmMain::BuildToolBar() {
                      static_cast<QWidget*>(tBtn_Exit), static_cast<QWidget*>(ToolButton6),
                      static_cast<QWidget*>(L1), static_cast<QWidget*>(Label1)})
     row->addWidget(w);
-  row->addStretch(1);
+  row->setStretchFactor(L1, 1);  // the title takes the rest of the row
 
   connect(ToolButton2, &QToolButton::clicked, this,
           [this] { RunGuarded([this] { ToolButton2Click(); }); });
@@ -515,18 +519,13 @@ void TfrmMain::mm_SettingsClick() {
 
 void TfrmMain::ToolButton2Click() {
   if (!taskWindows_) return;
-  QWidget* window = TaskWindowOf(*taskWindows_, labState.labNumber);
-  if (!window) return;
-  window->show();
-  window->raise();
-  window->activateWindow();
+  TaskWindow* window = TaskWindowOf(*taskWindows_, labState.labNumber);
+  if (window) window->ShowWithin(screen()->availableGeometry());
 }
 
 void TfrmMain::ToolButton6Click() {
   if (!taskWindows_ || !taskWindows_->Form7) return;
-  QWidget* window = taskWindows_->Form7;
-  window->show();
-  window->raise();
+  taskWindows_->Form7->ShowWithin(screen()->availableGeometry());
 }
 
 void TfrmMain::Button2Click() { SaveScreenPicture(this, SaveDialog1); }

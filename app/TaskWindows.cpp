@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ErrorDisplay.h"
 #include "app/Splash.h"
@@ -58,6 +59,27 @@ TaskWindow::TaskWindow(const QString& caption, QSize outerSize, QPoint position,
 }
 
 void TaskWindow::Button1Click() { close(); }
+
+QRect FitInto(QRect outer, const QRect& available) {
+  outer.setWidth(std::min(outer.width(), available.width()));
+  outer.setHeight(std::min(outer.height(), available.height()));
+  outer.moveLeft(std::clamp(outer.left(), available.left(), available.right() + 1 - outer.width()));
+  outer.moveTop(std::clamp(outer.top(), available.top(), available.bottom() + 1 - outer.height()));
+  return outer;
+}
+
+void TaskWindow::ShowWithin(const QRect& available) {
+  // Before the window manager has framed the window its frame is not known: the nominal one.
+  const QSize known = frameGeometry().size() - size();
+  const QSize frame = known.isEmpty() ? kFrame : known;
+  const QRect outer(pos(), size() + frame);
+  const QRect fitted = FitInto(outer, available);
+  if (fitted.size() != outer.size()) resize(fitted.size() - frame);
+  if (fitted.topLeft() != outer.topLeft()) move(fitted.topLeft());
+  show();
+  raise();
+  activateWindow();
+}
 
 void TaskWindow::Extend(const QRect& item) {
   const QSize size =
@@ -261,7 +283,7 @@ std::unique_ptr<TaskWindows> CreateTaskWindows() {
   return w;
 }
 
-QWidget* TaskWindowOf(const TaskWindows& windows, int labNumber) {
+TaskWindow* TaskWindowOf(const TaskWindows& windows, int labNumber) {
   switch (labNumber) {
     case 1:
       return windows.Form6;
