@@ -25,6 +25,7 @@
 #include "app/TaskWindows.h"
 #include "app/UiServices.h"
 #include "app/WindowFont.h"
+#include "audio/ListenAction.h"
 #include "explore/Keyboard.h"
 #include "explore/LiveStep.h"
 #include "explore/Readout.h"
@@ -117,6 +118,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
   OrderPanelTabs(*Panel, sb_Sintez);
   AddLiveStepping(*Panel);
   readout_ = new ReadoutOverlay(this);
+  InstallListening(*this);
 
   // The splash stands while the window is being built; then the creation handler runs.
   if (options.showSplash) ShowSplashModal();

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -82,3 +84,5 @@ UiServices* current = nullptr;
 UiServices& Ui() { return current ? *current : qtServices; }
 
 void SetUi(UiServices* services) { current = services; }
+
+bool UiServices::HasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }

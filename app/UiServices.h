@@ -31,6 +31,8 @@ class UiServices {
   // The whole primary screen as it is now, screen width x height pixels from its origin; a null
   // image when no screen can be read.
   virtual QImage GrabPrimaryScreen() = 0;
+  // Whether sound can be played: the system has a default audio output.
+  virtual bool HasAudioOutput();
 };
 
 // The services in use: the Qt ones unless a test has put its own in place.

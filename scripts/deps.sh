@@ -3,7 +3,7 @@
 # the Russian locale that the decimal-comma tests run under.
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
           fonts-dejavu-core qt6-translations-l10n locales
           # checking the install tree: the menu entry, the metainfo, the man page
           desktop-file-utils appstream groff-base

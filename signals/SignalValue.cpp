@@ -97,6 +97,29 @@ ShapeAt UnitShape(int waveShape, float x, float tauF1) {
   return {static_cast<float>(u - 1), halfPulse * (u * u * 0.5 - u)};
 }
 
+// The LF oscillation at the LF phase t: shapes other than the sine work on the phase brought
+// into 0 … 2π (c), and their amplitude- and phase-modulated carrier restarts with every LF
+// period.
+struct LfAt {
+  float c;
+  ShapeAt shape;
+};
+
+LfAt LfPhaseAndShape(const LabState& s, float t, double tauF1) {
+  if (s.waveShape == 0) return {t, ShapeAt{0, 0}};
+  float x = static_cast<float>(t + s.lfPhase * kDegToRad);
+  if (x < 0) x = static_cast<float>(x + k2Pi);
+  if (x > k4Pi) x = static_cast<float>(x - k4Pi);
+  if (x > k2Pi) x = static_cast<float>(x - k2Pi);
+  return {x, UnitShape(s.waveShape, x, tauF1)};
+}
+
+// The amplitude-modulating value: the LF amplitude times the sine or the shape.
+float AmModulation(const LabState& s, float t, const ShapeAt& shape) {
+  return s.waveShape == 0 ? static_cast<float>(s.lfAmplitude * std::sin(t + s.lfPhase * kDegToRad))
+                          : s.lfAmplitude * shape.value;
+}
+
 float Work34Value(const LabState& s, float t) {
   const int modulation = s.modulation;
   if (modulation < 1 || modulation > 3) return 0;
@@ -107,24 +130,11 @@ float Work34Value(const LabState& s, float t) {
   const float a2 = s.hfAmplitude;
   const float u0 = s.hfOffset;
 
-  // Shapes other than the sine work on the LF phase brought into 0 … 2π, and their amplitude-
-  // and phase-modulated carrier restarts with every LF period.
   const double tauF1 = static_cast<double>(s.lfDuration) * s.lfFrequency;
-  float c = t;
-  ShapeAt shape{0, 0};
-  if (waveShape != 0) {
-    float x = static_cast<float>(t + s.lfPhase * kDegToRad);
-    if (x < 0) x = static_cast<float>(x + k2Pi);
-    if (x > k4Pi) x = static_cast<float>(x - k4Pi);
-    if (x > k2Pi) x = static_cast<float>(x - k2Pi);
-    c = x;
-    shape = UnitShape(waveShape, x, tauF1);
-  }
+  const auto [c, shape] = LfPhaseAndShape(s, t, tauF1);
 
   if (modulation == 1) {
-    const float m = waveShape == 0
-                        ? static_cast<float>(s.lfAmplitude * std::sin(t + s.lfPhase * kDegToRad))
-                        : s.lfAmplitude * shape.value;
+    const float m = AmModulation(s, t, shape);
     switch (s.signalType) {
       case 0:
         return static_cast<float>(std::cos(carrierRatio * c + hfPhase) * (a2 + m) + u0);
@@ -233,4 +243,10 @@ float SignalValue(float t) {
 float Sinc(float x) {
   if (x == 0) return 1;
   return static_cast<float>(std::sin(static_cast<double>(x)) / x);
+}
+
+float ModulatingValue(float t) {
+  const LabState& s = labState;
+  const double tauF1 = static_cast<double>(s.lfDuration) * s.lfFrequency;
+  return AmModulation(s, t, LfPhaseAndShape(s, t, tauF1).shape);
 }

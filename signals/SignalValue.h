@@ -5,5 +5,9 @@
 // 1: fraction of the 8 ms window, 2: ms, 3: LF phase in radians, 4: periods (-0.5 … 0.5).
 float SignalValue(float t);
 
+// Works 3 and 4: the modulating (LF) oscillation alone at the LF phase t in radians, the chosen
+// shape times the LF amplitude, as amplitude modulation adds it to the carrier.
+float ModulatingValue(float t);
+
 // sin(x)/x, and 1 at x = 0.
 float Sinc(float x);
