@@ -1,5 +1,7 @@
 #include "plot/QtCanvas.h"
 
+#include <QHash>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +25,53 @@ bool Writable(const QImage& image) {
   }
 }
 
+// Results that depend only on the font, the colours and the string, kept across redraws. A
+// handful of screens' worth of texts; when full the caches start again.
+constexpr qsizetype kMaxCachedTexts = 4096;
+
+QHash<QString, int>& WidthCache() {
+  static QHash<QString, int> cache;
+  return cache;
+}
+
+// A null picture marks a text whose glyphs reach out of its box: it is always painted.
+QHash<QString, QImage>& PictureCache() {
+  static QHash<QString, QImage> cache;
+  return cache;
+}
+
+QString KeyOf(const QString& fontKey, const QString& text) { return fontKey + QChar(1) + text; }
+
+// The text as TextOut paints it: the box filled with the brush, the glyphs over it. Painted on
+// two different backgrounds with room around the box; if any pixel outside the box changes,
+// the glyphs overhang and the picture cannot stand for them.
+QImage PaintTextPicture(const QFont& font, const QFontMetrics& metrics, const QString& text,
+                        Rgb fontColor, Rgb brush, QImage::Format format) {
+  const int w = metrics.horizontalAdvance(text), h = metrics.height();
+  const int margin = h;
+  QImage pictures[2];
+  const QRgb backgrounds[2] = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+  for (int i = 0; i < 2; ++i) {
+    QImage& p = pictures[i];
+    p = QImage(w + 2 * margin, h + 2 * margin, format);
+    p.fill(backgrounds[i]);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.fillRect(QRect(margin, margin, w, h),
+                     QColor(RedOf(brush), GreenOf(brush), BlueOf(brush)));
+    painter.setPen(QColor(RedOf(fontColor), GreenOf(fontColor), BlueOf(fontColor)));
+    painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
+  }
+  for (int i = 0; i < 2; ++i)
+    for (int y = 0; y < pictures[i].height(); ++y)
+      for (int x = 0; x < pictures[i].width(); ++x) {
+        const bool inBox = x >= margin && x < margin + w && y >= margin && y < margin + h;
+        if (!inBox && pictures[i].pixel(x, y) != backgrounds[i]) return QImage();
+      }
+  return pictures[0].copy(margin, margin, w, h);
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
@@ -35,7 +84,57 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
     stride_ = image.bytesPerLine();
     width_ = image.width();
     height_ = image.height();
+    format_ = image.format();
+    fontKey_ = CurrentFont().key();
   }
+}
+
+void QtCanvas::SetFontSize(int size) {
+  PainterCanvas::SetFontSize(size);
+  if (bits_) fontKey_ = CurrentFont().key();
+}
+
+int QtCanvas::TextWidth(const QString& text) {
+  if (!bits_) return PainterCanvas::TextWidth(text);
+  QHash<QString, int>& cache = WidthCache();
+  const QString key = KeyOf(fontKey_, text);
+  const auto found = cache.constFind(key);
+  if (found != cache.constEnd()) return *found;
+  if (cache.size() >= kMaxCachedTexts) cache.clear();
+  const int width = PainterCanvas::TextWidth(text);
+  cache.insert(key, width);
+  return width;
+}
+
+void QtCanvas::TextOut(int x, int y, const QString& text) {
+  if (!bits_) {
+    PainterCanvas::TextOut(x, y, text);
+    return;
+  }
+  QHash<QString, QImage>& cache = PictureCache();
+  const QString key = KeyOf(fontKey_, text) + QChar(1) + QString::number(FontColor(), 16) +
+                      QChar(1) + QString::number(BrushColor(), 16) + QChar(1) +
+                      QString::number(format_);
+  auto found = cache.constFind(key);
+  if (found == cache.constEnd()) {
+    if (cache.size() >= kMaxCachedTexts) cache.clear();
+    found = cache.insert(
+        key, PaintTextPicture(CurrentFont(), Metrics(), text, FontColor(), BrushColor(), format_));
+  }
+  if (found->isNull()) {
+    PainterCanvas::TextOut(x, y, text);
+    return;
+  }
+  Flush();
+  Blit(*found, x, y);
+}
+
+void QtCanvas::Blit(const QImage& picture, int x, int y) {
+  const int x0 = std::max(x, 0), x1 = std::min(x + picture.width(), width_);
+  if (x0 >= x1) return;
+  for (int row = std::max(y, 0); row < std::min(y + picture.height(), height_); ++row)
+    std::copy_n(reinterpret_cast<const uint32_t*>(picture.constScanLine(row - y)) + (x0 - x),
+                x1 - x0, reinterpret_cast<uint32_t*>(bits_ + row * stride_) + x0);
 }
 
 // The base class's own flush at its end would no longer reach Stroke here.

@@ -4,9 +4,10 @@
 //
 // On a 32-bit image at ratio 1 the solid lines are written straight into the pixels: a
 // one-pixel pen along rows and columns, and the two-pixel round pen of the signal curves as
-// the pixels whose centres lie within one pixel of the line. Everything else, and every
-// operation in the reference mode, is painted by QPainter; the tests hold the two modes to the
-// same pixels.
+// the pixels whose centres lie within one pixel of the line. A text is painted once per font,
+// colours and string into a small picture that later calls copy (unless its glyphs reach out
+// of its box), and its measured width is kept likewise. Everything else, and every operation in
+// the reference mode, is painted by QPainter; the tests hold the two modes to the same pixels.
 
 #include <QImage>
 
@@ -22,6 +23,10 @@ class QtCanvas : public PainterCanvas {
   QtCanvas(QImage& image, const QFont& font, Mode mode = Mode::Direct);
   ~QtCanvas() override;
 
+  int TextWidth(const QString& text) override;
+  void TextOut(int x, int y, const QString& text) override;
+  void SetFontSize(int size) override;
+
  protected:
   void Stroke(const QPolygon& points) override;
 
@@ -31,6 +36,10 @@ class QtCanvas : public PainterCanvas {
   void ThinPolyline(const QPolygon& points, uint32_t color);
   void WidePolyline(const QPolygon& points, uint32_t color);
 
+  void Blit(const QImage& picture, int x, int y);
+
+  QImage::Format format_ = QImage::Format_RGB32;
+  QString fontKey_;
   uchar* bits_ = nullptr;  // null: no direct writing
   qsizetype stride_ = 0;   // bytes per row
   int width_ = 0, height_ = 0;
