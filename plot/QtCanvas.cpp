@@ -129,6 +129,36 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
   Blit(*found, x, y);
 }
 
+void QtCanvas::FillRect(int left, int top, int right, int bottom) {
+  if (!bits_) {
+    PainterCanvas::FillRect(left, top, right, bottom);
+    return;
+  }
+  Flush();
+  if (right <= left || bottom <= top) return;
+  const uint32_t color = 0xFF000000u | BrushColor();
+  for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+    Span(left, right - 1, y, color);
+}
+
+// The outline covers the first and last rows and columns of the rectangle.
+void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
+  if (!bits_) {
+    PainterCanvas::Rectangle(left, top, right, bottom);
+    return;
+  }
+  if (right <= left || bottom <= top) {
+    Flush();
+    return;
+  }
+  FillRect(left, top, right, bottom);
+  const uint32_t color = 0xFF000000u | PenColor();
+  Span(left, right - 1, top, color);
+  Span(left, right - 1, bottom - 1, color);
+  Column(left, top, bottom - 1, color);
+  Column(right - 1, top, bottom - 1, color);
+}
+
 void QtCanvas::Blit(const QImage& picture, int x, int y) {
   const int x0 = std::max(x, 0), x1 = std::min(x + picture.width(), width_);
   if (x0 >= x1) return;

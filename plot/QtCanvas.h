@@ -26,6 +26,8 @@ class QtCanvas : public PainterCanvas {
   int TextWidth(const QString& text) override;
   void TextOut(int x, int y, const QString& text) override;
   void SetFontSize(int size) override;
+  void FillRect(int left, int top, int right, int bottom) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
 
  protected:
   void Stroke(const QPolygon& points) override;
