@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/PixelLine.h"
+
 namespace {
 
 int LogicalWidth(const QImage& image) {
@@ -171,15 +173,36 @@ void QtCanvas::Blit(const QImage& picture, int x, int y) {
 QtCanvas::~QtCanvas() { Flush(); }
 
 void QtCanvas::Stroke(const QPolygon& points) {
-  if (!bits_ || !OnPixelGrid() || GetPenStyle() != PenStyle::Solid || PenWidth() > 2) {
+  if (!bits_ || !OnPixelGrid() || PenWidth() > 2) {
     PainterCanvas::Stroke(points);
     return;
   }
   const uint32_t color = 0xFF000000u | PenColor();
-  if (PenWidth() <= 1)
+  if (GetPenStyle() == PenStyle::Dot) {
+    if (PenWidth() <= 1 && points.size() == 2 && Inside(points[0]) && Inside(points[1]) &&
+        (points[0].x() == points[1].x() || points[0].y() == points[1].y()))
+      DottedLine(points[0], points[1], color);
+    else
+      PainterCanvas::Stroke(points);
+  } else if (PenWidth() <= 1) {
     ThinPolyline(points, color);
-  else
+  } else {
     WidePolyline(points, color);
+  }
+}
+
+bool QtCanvas::Inside(QPoint p) const {
+  return p.x() >= 0 && p.y() >= 0 && p.x() < width_ && p.y() < height_;
+}
+
+// The dotted pen lights every other pixel of a row or column line, starting with its first,
+// and nothing for a line of no length.
+void QtCanvas::DottedLine(QPoint a, QPoint b, uint32_t color) {
+  if (a == b) return;
+  const int n = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+  const int sx = (b.x() > a.x()) - (b.x() < a.x()), sy = (b.y() > a.y()) - (b.y() < a.y());
+  for (int i = 0; i <= n; i += 2)
+    reinterpret_cast<uint32_t*>(bits_ + (a.y() + i * sy) * stride_)[a.x() + i * sx] = color;
 }
 
 void QtCanvas::Span(int x1, int x2, int y, uint32_t color) {
@@ -202,12 +225,21 @@ void QtCanvas::Column(int x, int y1, int y2, uint32_t color) {
 }
 
 // The one-pixel pen covers both ends of a row or column segment and nothing for a line of no
-// length. A polyline with a slanted segment goes to QPainter whole: its stroker places the
-// pixels of a slanted line by where the line starts, so that a part drawn alone would differ.
+// length; a single slanted line inside the image is placed as Qt places it (PixelLine). A
+// longer polyline with a slanted segment goes to QPainter whole: its stroker adds and drops
+// pixels where segments join, so that parts drawn alone would differ.
 void QtCanvas::ThinPolyline(const QPolygon& points, uint32_t color) {
   for (int i = 1; i < points.size(); ++i)
     if (points[i - 1].x() != points[i].x() && points[i - 1].y() != points[i].y()) {
-      PainterCanvas::Stroke(points);
+      if (points.size() == 2 && Inside(points[0]) && Inside(points[1])) {
+        PixelLine(points[0].x(), points[0].y(), points[1].x(), points[1].y(),
+                  [this, color](int x, int y) {
+                    if (x >= 0 && y >= 0 && x < width_ && y < height_)
+                      reinterpret_cast<uint32_t*>(bits_ + y * stride_)[x] = color;
+                  });
+      } else {
+        PainterCanvas::Stroke(points);
+      }
       return;
     }
   for (int i = 1; i < points.size(); ++i) {
