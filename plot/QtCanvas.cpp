@@ -131,8 +131,11 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
   Blit(*found, x, y);
 }
 
+// Small fills go straight into the pixels, where a QPainter call would cost more than the
+// fill; large ones to QPainter, whose fill of a whole client area is the faster.
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
-  if (!bits_) {
+  constexpr int64_t kLargeFill = 1 << 16;  // pixels
+  if (!bits_ || (int64_t{right} - left) * (int64_t{bottom} - top) > kLargeFill) {
     PainterCanvas::FillRect(left, top, right, bottom);
     return;
   }
