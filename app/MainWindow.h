@@ -35,7 +35,6 @@ class TfrmMain : public QWidget {
   // The persistent picture of the client area that the window shows. A paint event only
   // presents it; the picture is redrawn when the state, the size or the work changes.
   const QImage& Surface() const { return surface_; }
-
   // Marks the picture as out of date: the next paint event runs RedrawLab once. For changes of
   // the state that do not redraw at once.
   void RequestRedraw();

@@ -221,7 +221,7 @@ float PhaseAngle(float a, float b) {
                                   : std::atan(double(b) / a) - pi);
 }
 
-void DrawSpectrumLab(Canvas& canvas) {
+void DrawSpectrumLab(Canvas& canvas, SpectrumData* data) {
   const LabState& s = labState;
   const int k = s.spectrumStep;
   // The step bar keeps k within 1 … 15; anything else reads no coefficient.
@@ -268,6 +268,7 @@ void DrawSpectrumLab(Canvas& canvas) {
     float tPrev = 0, vPrev = 0;
     for (size_t i = 0; i < columns.t.size(); ++i) {
       const float t = columns.t[i], v = columns.v[i];
+      if (data) data->signal.Add(t, v);
       const int x = Trunc(signalFrame.originX + double(t) * scaleX);
       const int y = Trunc(signalFrame.originY - double(v) * scaleY);
       if (i == 0) {
@@ -333,4 +334,15 @@ void DrawSpectrumLab(Canvas& canvas) {
                      kHalfPi, QStringLiteral("Фазовый спектр"), QStringLiteral("f, кГц"),
                      QStringLiteral("Ф(f), рад"), 0, Margins{});
   DrawBars(canvas, phaseFrame, phase);
+
+  if (data) {
+    data->c0 = amplitude[0];
+    data->step = k;
+    for (int j = 1; j <= kMaxHarmonic; ++j) {
+      data->a[j] = a[j];
+      data->b[j] = b[j];
+      data->amplitude[j] = amplitude[j];
+      data->phase[j] = phase[j];
+    }
+  }
 }

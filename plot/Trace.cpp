@@ -3,8 +3,12 @@
 #include "plot/GraphFrame.h"
 #include "signals/SignalValue.h"
 
-void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale) {
-  DrawTrace(canvas, SampleTrace(), originX, originY, xScale, yScale);
+void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale,
+                 DataSeries* samples) {
+  const TraceSamples taken = SampleTrace();
+  if (samples)
+    for (size_t i = 0; i < taken.t.size(); ++i) samples->Add(taken.t[i], taken.v[i]);
+  DrawTrace(canvas, taken, originX, originY, xScale, yScale);
 }
 
 TraceSamples SampleTrace() {

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "plot/Canvas.h"
+#include "plot/DataSeries.h"
 
 // Red polyline of SignalValue over t = 0 … 1 in 10,000 samples (running single-precision sum).
-void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale);
+// The samples (t, value) are appended to samples when given.
+void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale,
+                 DataSeries* samples = nullptr);
 
 // The samples TraceSignal draws, for a display that draws the same signal in several cells.
 struct TraceSamples {
