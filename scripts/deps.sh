@@ -3,7 +3,9 @@
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev
-          libbenchmark-dev fonts-dejavu-core libgl-dev "$@")
+          libbenchmark-dev fonts-dejavu-core libgl-dev
+          clang libclang-rt-14-dev  # the fuzz target (libFuzzer) and its sanitizers
+          "$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,0 +1,18 @@
+#pragma once
+// What every commit of a numeric edit field must keep, whatever text the user typed or pasted:
+// no crash; either the value stored into the field's target, finite and within the field's
+// limits, with nothing else changed, or the conversion error, exactly when a digit run is too
+// long for a 32-bit integer, naming that run and changing nothing. Shared by the fuzz target
+// and the corpus test of the ordinary suite.
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Commits the text into each of the 41 fields, in states that between them reach every target
+// of the fields that choose one. Returns the first broken property, or an empty string.
+std::string CheckFieldCommits(const QString& text);
+
+// The same for raw bytes read as UTF-8 (invalid sequences become replacement characters).
+std::string CheckFieldCommits(const uint8_t* data, std::size_t size);
