@@ -25,10 +25,7 @@ TEST_P(FieldCommitCorpus, EveryInputStoresWithinLimitsOrFailsCleanly) {
     QFile file(corpus.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     const QByteArray bytes = file.readAll();
-    EXPECT_EQ(CheckFieldCommits(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                static_cast<std::size_t>(bytes.size())),
-              "")
-        << name.toStdString();
+    EXPECT_EQ(CheckFieldCommits(QString::fromUtf8(bytes)), "") << name.toStdString();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <span>
 
 #include "app/ErrorDisplay.h"
 #include "state/LabState.h"
@@ -60,18 +61,21 @@ std::string Where(const NumericField& field, const QString& text) {
 
 // States that between them reach every target: work 1's pulse and sine, work 2's pulse and
 // sine, and each of the four modulation choices of works 3 and 4.
-std::array<LabState, 4> States() {
-  const struct { int32_t code, modulation; } variants[] = {{12, 0}, {11, 1}, {24, 2}, {21, 3}};
-  std::array<LabState, 4> states{};
-  for (std::size_t i = 0; i < states.size(); ++i) {
-    LabState s{};
-    SetWork5Defaults(s);
-    s.amplitudeE = 1;
-    s.pulseWidthTi = 0.25f;
-    s.signalCode = variants[i].code;
-    s.modulation = variants[i].modulation;
-    states[i] = s;
-  }
+const std::array<LabState, 4>& States() {
+  static const std::array<LabState, 4> states = [] {
+    const struct { int32_t code, modulation; } variants[] = {{12, 0}, {11, 1}, {24, 2}, {21, 3}};
+    std::array<LabState, 4> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      LabState s{};
+      SetWork5Defaults(s);
+      s.amplitudeE = 1;
+      s.pulseWidthTi = 0.25f;
+      s.signalCode = variants[i].code;
+      s.modulation = variants[i].modulation;
+      all[i] = s;
+    }
+    return all;
+  }();
   return states;
 }
 
@@ -135,9 +139,8 @@ std::string CheckOne(const NumericField& field, const LabState& start, const QSt
 }  // namespace
 
 std::string CheckFieldCommits(const QString& text) {
-  static const std::array<LabState, 4> states = States();
   for (const NumericField& field : NumericFields()) {
-    for (const LabState& start : states) {
+    for (const LabState& start : States()) {
       std::string failure = CheckOne(field, start, text);
       if (!failure.empty()) return failure;
     }
@@ -145,7 +148,11 @@ std::string CheckFieldCommits(const QString& text) {
   return {};
 }
 
-std::string CheckFieldCommits(const uint8_t* data, std::size_t size) {
-  return CheckFieldCommits(
-      QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+std::string CheckFieldCommit(uint8_t selector, const uint8_t* text, std::size_t size) {
+  const std::span<const NumericField> fields = NumericFields();
+  const NumericField& field = fields[selector % fields.size()];
+  const LabState& start = States()[selector / fields.size() % States().size()];
+  return CheckOne(
+      field, start,
+      QString::fromUtf8(reinterpret_cast<const char*>(text), static_cast<qsizetype>(size)));
 }

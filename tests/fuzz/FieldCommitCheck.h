@@ -10,9 +10,12 @@
 #include <cstdint>
 #include <string>
 
-// Commits the text into each of the 41 fields, in states that between them reach every target
-// of the fields that choose one. Returns the first broken property, or an empty string.
+// Commits the text into each of the 41 fields, in each of the states that between them reach
+// every target of the fields that choose one. Returns the first broken property, or an empty
+// string.
 std::string CheckFieldCommits(const QString& text);
 
-// The same for raw bytes read as UTF-8 (invalid sequences become replacement characters).
-std::string CheckFieldCommits(const uint8_t* data, std::size_t size);
+// One commit: a selector picks the field and the state (every value of one byte picks one), and
+// the rest of the bytes, read as UTF-8 with invalid sequences replaced, is the text. The fuzz
+// target's form: one commit per input keeps the run fast.
+std::string CheckFieldCommit(uint8_t selector, const uint8_t* text, std::size_t size);
