@@ -23,10 +23,12 @@
 #include "app/TaskWindows.h"
 #include "app/UiServices.h"
 #include "app/WindowFont.h"
+#include "explore/Keyboard.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
 #include "labs/FourierSeriesLab.h"
 #include "labs/WalshLab.h"
+#include "plot/GraphFrame.h"
 #include "plot/QtCanvas.h"
 #include "state/LabState.h"
 #include "state/ParameterPanel.h"
@@ -123,6 +125,9 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
           [this] { RunGuarded([this] { sb_SintezChange(); }); });
 
   qApp->installEventFilter(this);
+  InstallShortcuts(*this);
+  AddStepBarKeys(sb_Sintez);
+  OrderPanelTabs(*Panel, sb_Sintez);
 
   // The splash stands while the window is being built; then the creation handler runs.
   if (options.showSplash) ShowSplashModal();
@@ -262,20 +267,22 @@ void TfrmMain::FormCreate() {
   SetWork5Defaults(labState);
 }
 
-void TfrmMain::FormPaint() { RedrawLab(); }
+// A repaint shows the retained picture; only a picture out of date is drawn again first.
+void TfrmMain::FormPaint() {
+  if (surfaceStale_) RedrawLab();
+}
 
-void TfrmMain::paintEvent(QPaintEvent*) {
-  RunGuarded([this] {
-    if (!surfaceFresh_) {
-      inPaint_ = true;
-      FormPaint();
-      inPaint_ = false;
-    }
-    surfaceFresh_ = false;
-  });
-  inPaint_ = false;
+void TfrmMain::RequestRedraw() {
+  surfaceStale_ = true;
+  update();
+}
+
+void TfrmMain::paintEvent(QPaintEvent* event) {
+  painting_ = true;
+  RunGuarded([this] { FormPaint(); });
+  painting_ = false;
   QPainter p(this);
-  p.drawImage(0, 0, surface_);
+  p.drawImage(event->rect(), surface_, event->rect());
 }
 
 void TfrmMain::EnsureSurface() {
@@ -324,6 +331,8 @@ void TfrmMain::FormResize() {
 }
 
 void TfrmMain::RedrawLab() {
+  ++redrawCount_;
+  surfaceStale_ = false;  // cleared first: a display that fails is not retried on every paint
   EnsureSurface();
   const uint32_t start = TickCount();
   {
@@ -338,13 +347,12 @@ void TfrmMain::RedrawLab() {
   }
   const uint32_t elapsed = TickCount() - start;
   setWindowTitle(QString::number(elapsed));
-  FinishDrawing();
+  Present(rect());
 }
 
-void TfrmMain::FinishDrawing() {
-  if (inPaint_) return;  // the paint in progress shows the surface itself
-  surfaceFresh_ = true;
-  update();
+// Puts a changed part of the picture on the screen; a paint in progress shows it anyway.
+void TfrmMain::Present(const QRect& region) {
+  if (!painting_) update(region);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,6 +411,7 @@ void TfrmMain::EnterLab() {
   mm_Settings->setEnabled(true);
   tBtn_Exit->setEnabled(false);
   Label1->setEnabled(true);
+  Panel->ShowState();  // the entry has reset parameters and the kind behind the panel's back
 }
 
 void TfrmMain::pm_Lab1Click() {
@@ -545,5 +554,6 @@ void TfrmMain::sb_SintezChange() {
     QtCanvas canvas(surface_, font());
     DrawWalshSynthesis(canvas, labState.walshStep);
   }
-  FinishDrawing();
+  const int columnLeft = Trunc(10 + labState.cellWidth + 1);
+  Present(QRect(columnLeft, 0, width() - columnLeft, height()));
 }

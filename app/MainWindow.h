@@ -32,8 +32,15 @@ class TfrmMain : public QWidget {
   // The task windows shown by the task button (not owned).
   void SetTaskWindows(TaskWindows* windows) { taskWindows_ = windows; }
 
-  // The persistent picture of the client area that the window shows.
+  // The persistent picture of the client area that the window shows. A paint event only
+  // presents it; the picture is redrawn when the state, the size or the work changes.
   const QImage& Surface() const { return surface_; }
+
+  // Marks the picture as out of date: the next paint event runs RedrawLab once. For changes of
+  // the state that do not redraw at once.
+  void RequestRedraw();
+  // How many times RedrawLab has run since the window was built.
+  int RedrawCount() const { return redrawCount_; }
 
   // Handlers.
   void FormCreate();
@@ -98,11 +105,12 @@ class TfrmMain : public QWidget {
   void ShowMenuMm(QWidget* source, const QPoint& pos);
   void LayoutBackground();
   void RecomputeCellWidth();
-  void FinishDrawing();
+  void Present(const QRect& region);
   void EnsureSurface();
 
   QImage surface_;
-  bool surfaceFresh_ = false;  // drawn since the last paint: the next paint only shows it
-  bool inPaint_ = false;
+  bool surfaceStale_ = true;  // nothing drawn yet, or RequestRedraw since the last RedrawLab
+  bool painting_ = false;
+  int redrawCount_ = 0;
   TaskWindows* taskWindows_ = nullptr;
 };

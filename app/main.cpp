@@ -7,11 +7,13 @@
 #include "app/ErrorDisplay.h"
 #include "app/LabApplication.h"
 #include "app/MainWindow.h"
+#include "app/QtTranslation.h"
 #include "app/TaskWindows.h"
 #include "app/UiServices.h"
 
 int main(int argc, char* argv[]) {
   LabApplication app(argc, argv);
+  InstallQtRussianTranslation();
   try {
     TfrmMain frmMain;
     const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();

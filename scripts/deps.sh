@@ -2,8 +2,8 @@
 # Installs with apt-get whatever the build, the program and the tests need and is missing.
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
-packages=(g++ cmake make pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev
-          libbenchmark-dev fonts-dejavu-core libgl-dev
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libgtest-dev
+          libbenchmark-dev fonts-dejavu-core libgl-dev qt6-translations-l10n
           clang libclang-rt-14-dev  # the fuzz target (libFuzzer) and its sanitizers
           "$@")
 missing=()

@@ -74,7 +74,7 @@ float Work2Value(const LabState& s, int variant, float t) {
 // first W = τ·f1·2π radians of the period; the shape is -1 outside it.
 struct ShapeAt {
   float value;
-  float integral;
+  double integral;
 };
 
 ShapeAt UnitShape(int waveShape, float x, float tauF1) {
@@ -83,18 +83,18 @@ ShapeAt UnitShape(int waveShape, float x, float tauF1) {
     // Every shape's pulse integrates to 0 for the triangle and the sawtooth and to W for the
     // rectangle; from there on the shape is -1.
     const double atPulseEnd = waveShape == 1 ? w : 0.0;
-    return {-1.0f, static_cast<float>(atPulseEnd - (static_cast<double>(x) - w))};
+    return {-1.0f, atPulseEnd - (static_cast<double>(x) - w)};
   }
-  if (waveShape == 1) return {1.0f, x};
+  if (waveShape == 1) return {1.0f, static_cast<double>(x)};
   const double halfPulse = tauF1 * kPi;  // τ·f1·π
   const double u = x / halfPulse;        // 0 … 2 across the pulse
   if (waveShape == 2) {
     // ∫ (1 − 2|v − 1|) dv from 0 to u: u² − u up to the peak, −(u − 1)(u − 2) after it.
     const double area = u <= 1 ? u * u - u : -(u - 1) * (u - 2);
-    return {static_cast<float>(1 - 2 * std::fabs(u - 1)), static_cast<float>(halfPulse * area)};
+    return {static_cast<float>(1 - 2 * std::fabs(u - 1)), halfPulse * area};
   }
   // ∫ (v − 1) dv from 0 to u.
-  return {static_cast<float>(u - 1), static_cast<float>(halfPulse * (u * u * 0.5 - u))};
+  return {static_cast<float>(u - 1), halfPulse * (u * u * 0.5 - u)};
 }
 
 float Work34Value(const LabState& s, float t) {
@@ -107,8 +107,9 @@ float Work34Value(const LabState& s, float t) {
   const float a2 = s.hfAmplitude;
   const float u0 = s.hfOffset;
 
-  // Shapes other than the sine work on the LF phase brought into 0 … 2π, and their carrier
-  // restarts with every LF period.
+  // Shapes other than the sine work on the LF phase brought into 0 … 2π, and their amplitude-
+  // and phase-modulated carrier restarts with every LF period.
+  const double tauF1 = static_cast<double>(s.lfDuration) * s.lfFrequency;
   float c = t;
   ShapeAt shape{0, 0};
   if (waveShape != 0) {
@@ -117,7 +118,7 @@ float Work34Value(const LabState& s, float t) {
     if (x > k4Pi) x = static_cast<float>(x - k4Pi);
     if (x > k2Pi) x = static_cast<float>(x - k2Pi);
     c = x;
-    shape = UnitShape(waveShape, x, static_cast<double>(s.lfDuration) * s.lfFrequency);
+    shape = UnitShape(waveShape, x, tauF1);
   }
 
   if (modulation == 1) {
@@ -142,12 +143,20 @@ float Work34Value(const LabState& s, float t) {
     return static_cast<float>(std::cos(kPi - kPi * m + hfPhase + carrierRatio * c) * a2 + u0);
   }
 
-  // Frequency modulation: the instantaneous frequency is f2 + Δf·m, so the carrier's phase
-  // carries β·∫m over the LF phase, with the modulation index β = Δf / f1.
+  // FM: frequency f2 + Δf·(m − mean of m over the LF period), phase β·∫(m − mean), β = Δf/f1.
+  // Without its mean the shape's integral returns to 0 at the end of every LF period, so the
+  // phase runs on without a jump and repeats with the LF period; the carrier runs on t for
+  // every shape, as it does for the sine.
   const double beta = static_cast<double>(s.freqDeviation) / s.lfFrequency;
-  const double phaseShift =
-      waveShape == 0 ? beta * (1 - std::cos(t + s.lfPhase * kDegToRad)) : beta * shape.integral;
-  return static_cast<float>(std::cos(carrierRatio * c + phaseShift + hfPhase) * a2 + u0);
+  double phaseShift;
+  if (waveShape == 0) {
+    phaseShift = beta * (1 - std::cos(t + s.lfPhase * kDegToRad));
+  } else {
+    const float period = static_cast<float>(k2Pi);
+    const double overPeriod = UnitShape(waveShape, period, tauF1).integral;
+    phaseShift = beta * (shape.integral - overPeriod * (c / static_cast<double>(period)));
+  }
+  return static_cast<float>(std::cos(carrierRatio * t + phaseShift + hfPhase) * a2 + u0);
 }
 
 float Work5Value(const LabState& s, int variant, float t) {

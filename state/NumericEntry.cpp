@@ -205,32 +205,63 @@ std::optional<FieldSlot> TargetOf(const NumericField& field, const LabState& sta
   return field.choose ? field.choose(state) : std::optional<FieldSlot>(field.slot);
 }
 
+namespace {
+
+// The value a slot holds, in the field's write-back form.
+QString WriteBackText(const NumericField& field, const FieldSlot& slot, const LabState& state) {
+  if (slot.real)
+    return field.writeBack == WriteBack::R5
+               ? FormatR5(state.*(slot.real))
+               : QString::number(static_cast<int64_t>(state.*(slot.real)));
+  const int32_t value = state.*(slot.integer);
+  return field.writeBack == WriteBack::I ? QString::number(value)
+                                         : FormatR5(static_cast<float>(value));
+}
+
+// Parses the text into the slot and clamps it; a conversion error raises LabError first.
+void StoreIntoSlot(const NumericField& field, const FieldSlot& slot, const QString& text,
+                   LabState& state) {
+  if (slot.real) {
+    float& stored = state.*(slot.real);
+    stored = field.parser == FieldParser::Integer ? static_cast<float>(ParseLeadingInt(text))
+                                                  : ParseReal(text);
+    // The limits are double constants; a clamped value is kept as the nearest float.
+    if (static_cast<double>(stored) > slot.upper)
+      stored = static_cast<float>(slot.upper);
+    else if (static_cast<double>(stored) < slot.lower)
+      stored = static_cast<float>(slot.lower);
+    return;
+  }
+  // Integer parameters are only ever typed as integers.
+  int32_t& stored = state.*(slot.integer);
+  stored = ParseLeadingInt(text);
+  if (stored > slot.upper)
+    stored = static_cast<int32_t>(slot.upper);
+  else if (stored < slot.lower)
+    stored = static_cast<int32_t>(slot.lower);
+}
+
+}  // namespace
+
 std::optional<QString> CommitFieldText(const NumericField& field, const QString& text,
                                        LabState& state) {
   const std::optional<FieldSlot> target = TargetOf(field, state);
   if (!target) return std::nullopt;
-
   // Parse before anything is stored: a conversion error leaves the state as it was.
-  if (target->real) {
-    float& stored = state.*(target->real);
-    stored = field.parser == FieldParser::Integer ? static_cast<float>(ParseLeadingInt(text))
-                                                  : ParseReal(text);
-    // The limits are double constants; a clamped value is kept as the nearest float.
-    if (static_cast<double>(stored) > target->upper)
-      stored = static_cast<float>(target->upper);
-    else if (static_cast<double>(stored) < target->lower)
-      stored = static_cast<float>(target->lower);
-    return field.writeBack == WriteBack::R5 ? FormatR5(stored)
-                                            : QString::number(static_cast<int64_t>(stored));
-  }
+  StoreIntoSlot(field, *target, text, state);
+  return WriteBackText(field, *target, state);
+}
 
-  // Integer parameters are only ever typed as integers.
-  int32_t& stored = state.*(target->integer);
-  stored = ParseLeadingInt(text);
-  if (stored > target->upper)
-    stored = static_cast<int32_t>(target->upper);
-  else if (stored < target->lower)
-    stored = static_cast<int32_t>(target->lower);
-  return field.writeBack == WriteBack::I ? QString::number(stored)
-                                         : FormatR5(static_cast<float>(stored));
+QString TextShowingState(const NumericField& field, const FieldSlot& slot, const QString& text,
+                         const LabState& state) {
+  LabState trial = state;
+  try {
+    StoreIntoSlot(field, slot, text, trial);
+    const bool keeps = slot.real ? trial.*(slot.real) == state.*(slot.real)
+                                 : trial.*(slot.integer) == state.*(slot.integer);
+    if (keeps) return text;
+  } catch (const LabError&) {
+    // A digit run too long to read shows no value at all.
+  }
+  return WriteBackText(field, slot, state);
 }

@@ -65,3 +65,8 @@ std::optional<FieldSlot> TargetOf(const NumericField& field, const LabState& sta
 // long for a 32-bit integer raises LabError before anything is stored.
 std::optional<QString> CommitFieldText(const NumericField& field, const QString& text,
                                        LabState& state);
+
+// The text a field should show for the value the state holds in slot: its own text when
+// committing that text would keep the value, otherwise the value in the field's write-back form.
+QString TextShowingState(const NumericField& field, const FieldSlot& slot, const QString& text,
+                         const LabState& state);

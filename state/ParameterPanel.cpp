@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "app/ErrorDisplay.h"
@@ -268,8 +269,13 @@ void ParameterPanel::CommitField(const FieldWidgets& widgets) {
 // Selectors.
 
 void ParameterPanel::cb_Type1Change() {
+  labState.signalCode = 11 + cb_Type1->currentIndex();
+  ShowKind1();
+  redrawLab_();
+}
+
+void ParameterPanel::ShowKind1() {
   const int i = cb_Type1->currentIndex();
-  labState.signalCode = 11 + i;
   if (i == 0) {
     lbl_ti1->show();
     txt_ti1->show();
@@ -284,13 +290,16 @@ void ParameterPanel::cb_Type1Change() {
     lbl_ti1->hide();
     txt_ti1->hide();
   }
-  redrawLab_();
 }
 
 void ParameterPanel::cb_Type2Change() {
-  const int i = cb_Type2->currentIndex();
-  labState.signalCode = 21 + i;
-  if (i == 3) {
+  labState.signalCode = 21 + cb_Type2->currentIndex();
+  ShowKind2();
+  redrawLab_();
+}
+
+void ParameterPanel::ShowKind2() {
+  if (cb_Type2->currentIndex() == 3) {
     lbl_ti2->setText(QStringLiteral("f"));
     txt_ti2->setText(FormatR5(labState.startPhase));
     lbl_tz->hide();
@@ -301,18 +310,20 @@ void ParameterPanel::cb_Type2Change() {
     lbl_tz->show();
     txt_tz->show();
   }
-  redrawLab_();
 }
 
 void ParameterPanel::cb_Type4Change() {
+  const int i = cb_Type4->currentIndex();
+  if (i >= 0 && i < static_cast<int>(Settings4Groups().size())) labState.signalCode = 41 + i;
+  ShowKind4();
+  redrawLab_();
+}
+
+void ParameterPanel::ShowKind4() {
   const auto boxes = Settings4Groups();
   for (QGroupBox* box : boxes) box->hide();
   const int i = cb_Type4->currentIndex();
-  if (i >= 0 && i < static_cast<int>(boxes.size())) {
-    labState.signalCode = 41 + i;
-    boxes[i]->show();
-  }
-  redrawLab_();
+  if (i >= 0 && i < static_cast<int>(boxes.size())) boxes[i]->show();
 }
 
 void ParameterPanel::frTypeClick() {
@@ -327,6 +338,11 @@ void ParameterPanel::frFormClick() {
 
 void ParameterPanel::frModulationClick() {
   labState.modulation = frModulation->ItemIndex();
+  ShowModulationField();
+  redrawLab_();
+}
+
+void ParameterPanel::ShowModulationField() {
   switch (labState.modulation) {
     case 1:
       lbl_A1->setText(QStringLiteral("Амплитуда, В"));
@@ -341,15 +357,60 @@ void ParameterPanel::frModulationClick() {
       txt_A1->setText(FormatR5(labState.freqDeviation));
       break;
     default:  // no modulation: the field keeps what it shows
-      break;
+      return;
   }
-  redrawLab_();
+  a1Modulation_ = labState.modulation;
 }
 
 void ParameterPanel::sb_Step4Change() {
   labState.spectrumStep = sb_Step4->value();
   lbl_Step4->setText(QStringLiteral("Шаг №") + QString::number(labState.spectrumStep));
   redrawLab_();
+}
+
+// -------------------------------------------------------------------------------------------
+// Showing the state.
+
+std::optional<FieldSlot> ParameterPanel::ShownSlot(const FieldWidgets& widgets) const {
+  if (const std::optional<FieldSlot> target = TargetOf(*widgets.field, labState)) return target;
+  // A field that edits nothing now (txt_A1 with no modulation) shows what its label names.
+  LabState named = labState;
+  named.modulation = a1Modulation_;
+  return TargetOf(*widgets.field, named);
+}
+
+void ParameterPanel::ShowState() {
+  {
+    const QSignalBlocker quiet(sb_Step4);
+    sb_Step4->setValue(labState.spectrumStep);
+  }
+  lbl_Step4->setText(QStringLiteral("Шаг №") + QString::number(labState.spectrumStep));
+  frType->SetItemIndex(labState.signalType);
+  frModulation->SetItemIndex(labState.modulation);
+  frForm->SetItemIndex(labState.waveShape);
+  switch (GroupDigit(labState.signalCode)) {
+    case 1:
+      ShowKind1();
+      break;
+    case 2:
+      ShowKind2();
+      break;
+    case 3:
+      ShowModulationField();
+      break;
+    case 4:
+      ShowKind4();
+      break;
+    default:
+      break;
+  }
+  for (const FieldWidgets& w : fields_) {
+    if (!w.edit->isVisibleTo(this)) continue;
+    if (const std::optional<FieldSlot> slot = ShownSlot(w)) {
+      const QString text = TextShowingState(*w.field, *slot, w.edit->text(), labState);
+      if (text != w.edit->text()) w.edit->setText(text);
+    }
+  }
 }
 
 // -------------------------------------------------------------------------------------------

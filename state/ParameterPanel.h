@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QScrollBar;
+struct FieldSlot;
 struct NumericField;
 
 class ParameterPanel : public QWidget {
@@ -29,6 +31,11 @@ class ParameterPanel : public QWidget {
 
   // Paints the gradient for the current height and tints the groups.
   void PanelResize();
+
+  // Makes every shown field, caption and selector show what the state holds and the drawing
+  // uses. Run on entering a work, whose entry resets parameters and the kind list without
+  // running their handlers.
+  void ShowState();
 
   // Selector handlers; each runs on a change made by the user and ends with the redraw.
   void cb_Type1Change();
@@ -107,9 +114,18 @@ class ParameterPanel : public QWidget {
   QGroupBox* GroupNamed(std::string_view name) const;
   const FieldWidgets* FindField(std::string_view name) const;
   void CommitField(const FieldWidgets& widgets);
+  std::optional<FieldSlot> ShownSlot(const FieldWidgets& widgets) const;
+  // The captions, fields and groups that follow each selector's current item.
+  void ShowKind1();
+  void ShowKind2();
+  void ShowKind4();
+  void ShowModulationField();
   std::array<QGroupBox*, 8> Settings4Groups() const;
 
   std::function<void()> redrawLab_;
   QImage picture_;
   std::vector<FieldWidgets> fields_;
+  // The modulation whose parameter txt_A1 and its label show (1 … 3); with no modulation they
+  // keep the last one.
+  int a1Modulation_ = 1;
 };

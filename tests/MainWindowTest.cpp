@@ -330,4 +330,62 @@ TEST_F(MainWindowTest, AnErrorInAHandlerIsShownAndTheProgramCarriesOn) {
   EXPECT_EQ(labState.signalCode, 11);
 }
 
+// The window keeps its picture: hovering and repainting present it, only changes redraw it.
+TEST_F(MainWindowTest, RedrawsOnlyWhenStateSizeOrWorkChange) {
+  auto w = MakeWindow(1366, 768);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  QCoreApplication::processEvents();
+  EXPECT_GE(w->RedrawCount(), 1);  // the first show draws
+  int count = w->RedrawCount();
+  w->pm_Lab1Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->RedrawCount(), count + 1);  // entering lays out and draws once
+  count = w->RedrawCount();
+  const QImage drawn = w->Surface().copy();
+
+  // Hovering over the toolbar and repainting the window.
+  for (QToolButton* b : {w->tBtn_Labs, w->ToolButton2, w->tBtn_Settings, w->tBtn_Back}) {
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(b, &enter);
+    QTest::mouseMove(b, QPoint(10, 10));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(b, &leave);
+  }
+  w->repaint();
+  w->update();
+  QCoreApplication::processEvents();
+  w->repaint();
+  EXPECT_EQ(w->RedrawCount(), count);
+  EXPECT_EQ(w->Surface(), drawn);
+
+  // A step of the synthesis scroll bar redraws its column only and keeps the caption.
+  w->setWindowTitle(QStringLiteral("caption"));
+  w->sb_Sintez->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(labState.walshStep, 1);
+  EXPECT_EQ(w->RedrawCount(), count);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("caption"));
+  EXPECT_NE(w->Surface(), drawn);
+
+  // A committed field, a selector and a new size each redraw exactly once.
+  w->Panel->txt_ti1->setText(QStringLiteral("2"));
+  w->Panel->FieldExit("txt_ti1");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->RedrawCount(), count + 1);
+  w->Panel->cb_Type1->setCurrentIndex(2);
+  w->Panel->cb_Type1Change();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->RedrawCount(), count + 2);
+  w->resize(1200, 700);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->RedrawCount(), count + 3);
+
+  // A change announced without drawing is drawn by the next paint, once.
+  w->RequestRedraw();
+  EXPECT_EQ(w->RedrawCount(), count + 3);
+  w->repaint();
+  w->repaint();
+  EXPECT_EQ(w->RedrawCount(), count + 4);
+}
+
 }  // namespace

@@ -205,6 +205,7 @@ struct BesselCase {
   const char* name;
   int modulation;
   double beta;
+  float deviation = 25;  // kHz; with f1 = 5 kHz the frequency modulation index is deviation / 5
 };
 
 class ModulationBesselTest : public ModulationLabTest,
@@ -212,6 +213,7 @@ class ModulationBesselTest : public ModulationLabTest,
 
 TEST_P(ModulationBesselTest, LinesFollowBesselFunctions) {
   labState.modulation = GetParam().modulation;
+  labState.freqDeviation = GetParam().deviation;
   const ModulationPicture p = Draw();
   ASSERT_EQ(p.lineHeight.size(), 96u);
   const double tolerance = 2 * p.pixel + 0.003;
@@ -221,6 +223,9 @@ TEST_P(ModulationBesselTest, LinesFollowBesselFunctions) {
     EXPECT_NEAR(p.lineHeight[20 - n], expected, tolerance) << "f2 - " << n << " f1";
   }
   for (int r = 0; r < 5; ++r) EXPECT_NEAR(p.lineHeight[r], 0, p.pixel) << "line " << r;
+  if (std::fabs(std::cyl_bessel_j(0.0, GetParam().beta)) < 0.002) {
+    EXPECT_EQ(p.lineHeight[20], 0) << "the carrier is below the floor and drawn as a dot";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ModulationBesselTest,
@@ -228,8 +233,73 @@ INSTANTIATE_TEST_SUITE_P(Lines, ModulationBesselTest,
                              // The phase swing is pi whatever phaseDeviation shifts.
                              BesselCase{"PhaseSine", 2, kPi},
                              // Index = deviation / f1 = 25 / 5.
-                             BesselCase{"FrequencySine", 3, 5.0}),
+                             BesselCase{"FrequencySine", 3, 5.0},
+                             // The first zero of J_0: the carrier line vanishes.
+                             BesselCase{"FrequencySineNoCarrier", 3, 2.405, 12.025f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Frequency modulation by every shape: a wave of constant amplitude A2 whose instantaneous
+// frequency, in harmonics of f1, is f2/f1 + beta * m with m the shape less its mean over the LF
+// period (so m sweeps low … high). Its drawn lines carry the wave's power, a0^2 + 2 * sum of
+// D_r^2 = A2^2 / 2 (U0 = 0), and a line d harmonics away from the swept band stays below
+// A2 * S / (2 pi d (d + S)), S = beta * (high - low): the bound on the integral of
+// exp(i (phase - r t)) got by integrating by parts over the two monotone runs of the frequency
+// in each period.
+struct FmCase {
+  const char* name;
+  int shape;
+  float deviation;   // kHz; f1 = 5 kHz, so the modulation index is deviation / 5
+  float duration;    // ms; 0.1 ms is half the LF period
+  double low, high;  // the range of m
+};
+
+class ModulationFmTest : public ModulationLabTest, public ::testing::WithParamInterface<FmCase> {};
+
+TEST_P(ModulationFmTest, ConstantPowerAndNoLinesAwayFromTheSweptBand) {
+  const FmCase& c = GetParam();
+  labState.modulation = 3;
+  labState.waveShape = c.shape;
+  labState.freqDeviation = c.deviation;
+  labState.lfDuration = c.duration;
+  const double a2 = 0.8;
+  labState.hfAmplitude = static_cast<float>(a2);
+  labState.cellHeight = 3400;  // a tall cell: one pixel is a small part of a line
+  const ModulationPicture p = Draw();
+  ASSERT_EQ(p.lineHeight.size(), 96u);
+
+  double power = p.lineHeight[0] * p.lineHeight[0];
+  for (int r = 1; r < 96; ++r) power += 2 * p.lineHeight[r] * p.lineHeight[r];
+  // Lines below 0.001 drawn as dots and whole pixels lose a little of it.
+  EXPECT_NEAR(power, a2 * a2 / 2, 0.001) << "power of the drawn lines";
+
+  const double beta = c.deviation / 5.0, swing = beta * (c.high - c.low);
+  const auto bound = [&](double d) { return a2 * swing / (2 * kPi * d * (d + swing)); };
+  const double bandLow = 20 + beta * c.low, bandHigh = 20 + beta * c.high;
+  for (int r = 0; r < 96; ++r) {
+    const double d = r < bandLow ? bandLow - r : r - bandHigh;
+    if (d < 1) continue;
+    // The mirror at -f2 adds its own far tail.
+    const double limit = bound(d) + bound(r + bandLow) + 2 * p.pixel + 0.001;
+    EXPECT_LE(std::fabs(p.lineHeight[r]), limit) << "line " << r << " at " << 5 * r << " kHz";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ModulationFmTest,
+    ::testing::Values(FmCase{"SineIndex1", 0, 5, 0.1f, -1, 1},
+                      FmCase{"SineIndex5", 0, 25, 0.1f, -1, 1},
+                      FmCase{"RectangleIndex1", 1, 5, 0.1f, -1, 1},
+                      FmCase{"RectangleIndex5", 1, 25, 0.1f, -1, 1},
+                      // A pulse over a fifth of the period: the mean is -0.6.
+                      FmCase{"RectangleShortPulseIndex5", 1, 25, 0.04f, -0.4, 1.6},
+                      FmCase{"TriangleIndex1", 2, 5, 0.1f, -0.5, 1.5},
+                      FmCase{"TriangleIndex5", 2, 25, 0.1f, -0.5, 1.5},
+                      FmCase{"TriangleShortPulseIndex2", 2, 10, 0.04f, -0.2, 1.8},
+                      FmCase{"SawtoothIndex1", 3, 5, 0.1f, -0.5, 1.5},
+                      FmCase{"SawtoothIndex5", 3, 25, 0.1f, -0.5, 1.5},
+                      // The ramp fills the whole period: the mean is 0.
+                      FmCase{"SawtoothFullPeriodIndex2", 3, 10, 0.2f, -1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A cell narrower than its labels has no positive x scale: the pixel walk must still end.
 TEST_F(ModulationLabTest, NarrowCellStillFinishes) {

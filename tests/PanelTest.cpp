@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +14,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -118,6 +121,66 @@ class PanelTest : public ::testing::Test {
   void Type(const char* name, const char* text) { Type(name, QString::fromUtf8(text)); }
 
   bool Redrawn() const { return window_->windowTitle() != kNotRedrawn; }
+
+  // Every shown field reads back as the value the state holds (committing its text would
+  // change nothing), and every caption and selector matches the signal kind.
+  void ExpectPanelShowsState() {
+    ParameterPanel& p = Panel();
+    int shown = 0;
+    for (const NumericField& f : NumericFields()) {
+      NumericEdit& edit = Field(std::string(f.name).c_str());
+      if (!edit.isVisible()) continue;
+      ++shown;
+      LabState trial = labState;
+      if (!CommitFieldText(f, edit.text(), trial)) {
+        // txt_A1 with no modulation: it shows what its label names.
+        const QString label = p.lbl_A1->text();
+        const float named = label == "Амплитуда, В"    ? labState.lfAmplitude
+                            : label == "Амплитуда, гр" ? labState.phaseDeviation
+                                                       : labState.freqDeviation;
+        EXPECT_EQ(ParseReal(edit.text()), named) << label.toStdString();
+        continue;
+      }
+      EXPECT_TRUE(SameApartFromDrawing(trial, labState))
+          << f.name << " shows " << edit.text().toStdString();
+    }
+    EXPECT_GT(shown, 0);
+    const int code = labState.signalCode;
+    switch (GroupDigit(code)) {
+      case 1:
+        EXPECT_EQ(p.cb_Type1->currentIndex(), code - 11);
+        EXPECT_EQ(p.txt_ti1->isVisible(), code != 13);
+        if (code != 13) {
+          EXPECT_EQ(p.lbl_ti1->text(), code == 12 ? "f" : "tи");
+        }
+        break;
+      case 2:
+        EXPECT_EQ(p.cb_Type2->currentIndex(), code - 21);
+        EXPECT_EQ(p.lbl_ti2->text(), code == 24 ? "f" : "tи");
+        EXPECT_EQ(p.txt_tz->isVisible(), code != 24);
+        break;
+      case 3: {
+        EXPECT_EQ(p.frType->ItemIndex(), labState.signalType);
+        EXPECT_EQ(p.frModulation->ItemIndex(), labState.modulation);
+        EXPECT_EQ(p.frForm->ItemIndex(), labState.waveShape);
+        const char* labels[] = {nullptr, "Амплитуда, В", "Амплитуда, гр", "Девиация, кГц"};
+        if (labState.modulation != 0) {
+          EXPECT_EQ(p.lbl_A1->text(), labels[labState.modulation]);
+        }
+        break;
+      }
+      case 4: {
+        EXPECT_EQ(p.cb_Type4->currentIndex(), code - 41);
+        const std::array<const QGroupBox*, 8> boxes = {
+            p.fr_Settings41, p.fr_Settings42, p.fr_Settings43, p.fr_Settings44,
+            p.fr_Settings45, p.fr_Settings46, p.fr_Settings47, p.fr_Settings48};
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(boxes[i]->isVisible(), i == code - 41) << i;
+        EXPECT_EQ(p.sb_Step4->value(), labState.spectrumStep);
+        EXPECT_EQ(p.lbl_Step4->text(), QStringLiteral("Шаг №%1").arg(labState.spectrumStep));
+        break;
+      }
+    }
+  }
 
   FakeUi ui_;
   QString typed_;  // the text as the field held it when the focus left
@@ -306,7 +369,7 @@ TEST_F(PanelTest, WorkOneKindChoosesWhatTheSecondFieldEdits) {
   EXPECT_FALSE(Redrawn());
 }
 
-TEST_F(PanelTest, WorkTwoKeepsItsLabelsWhenEnteredAgain) {
+TEST_F(PanelTest, WorkTwoLabelsFollowTheKind) {
   Enter(2);
   Choose(Panel().cb_Type2, 3);
   EXPECT_EQ(labState.signalCode, 24);
@@ -320,8 +383,8 @@ TEST_F(PanelTest, WorkTwoKeepsItsLabelsWhenEnteredAgain) {
   EXPECT_EQ(Panel().txt_ti2->text(), "0,25");
   EXPECT_TRUE(Panel().txt_tz->isVisible());
 
-  // Leave with the sine chosen and come back: the list is reset without its handler, so the
-  // label and the hidden delay stay, and the field now edits the pulse width.
+  // Leave with the sine chosen and come back: the list is reset to the pulses, and the label,
+  // the field and the delay follow it.
   Choose(Panel().cb_Type2, 3);
   Type("txt_ti2", "30");
   ui_.defaultAnswer = true;
@@ -329,16 +392,79 @@ TEST_F(PanelTest, WorkTwoKeepsItsLabelsWhenEnteredAgain) {
   Enter(2);
   EXPECT_EQ(Panel().cb_Type2->currentIndex(), 0);
   EXPECT_EQ(labState.signalCode, 21);
-  EXPECT_EQ(Panel().lbl_ti2->text(), "f");
-  EXPECT_EQ(Panel().txt_ti2->text(), "30");
-  EXPECT_FALSE(Panel().txt_tz->isVisible());
+  EXPECT_EQ(Panel().lbl_ti2->text(), "tи");
+  EXPECT_EQ(Panel().txt_ti2->text(), "0,25");
+  EXPECT_TRUE(Panel().txt_tz->isVisible());
   Type("txt_ti2", "0,7");
   EXPECT_EQ(labState.pulseWidthTi, 0.5f);
   EXPECT_EQ(labState.startPhase, 30.0f);
-  // Picking the kind shown sets things right.
-  Choose(Panel().cb_Type2, 0);
-  EXPECT_EQ(Panel().lbl_ti2->text(), "tи");
-  EXPECT_TRUE(Panel().txt_tz->isVisible());
+}
+
+// Entering a work resets some of its parameters and its kind list behind the panel's back;
+// whatever was changed before, every shown field, caption and selector then shows the state.
+TEST_F(PanelTest, EnteringAWorkShowsWhatTheStateHolds) {
+  struct Case {
+    const char* what;
+    int first;
+    std::function<void()> change;
+    int second;
+  };
+  const Case cases[] = {
+      {"carrier 200 in work 3, then work 4", 3,
+       [&] {
+         Type("txt_w2", "200");
+         Type("txt_A1", "3");
+         Type("txt_os2", "1,5");
+       },
+       4},
+      {"sawtooth in work 1, then work 1", 1, [&] { Choose(Panel().cb_Type1, 2); }, 1},
+      {"sine and its phase in work 1, then work 1", 1,
+       [&] {
+         Choose(Panel().cb_Type1, 1);
+         Type("txt_ti1", "45");
+         Type("txt_E1", "0,5");
+       },
+       1},
+      {"sine in work 2, then work 2", 2,
+       [&] {
+         Choose(Panel().cb_Type2, 3);
+         Type("txt_N", "7");
+         Type("txt_E2", "0,3");
+       },
+       2},
+      {"amplitude typed, then no modulation, then work 3", 4,
+       [&] {
+         Panel().frModulation->Button(1)->click();
+         Type("txt_A1", "4");
+         Panel().frModulation->Button(0)->click();
+       },
+       3},
+      {"phase modulation in work 3, then work 4", 3,
+       [&] {
+         Panel().frModulation->Button(2)->click();
+         Type("txt_A1", "45");
+         Panel().frForm->Button(2)->click();
+       },
+       4},
+      {"a work-5 kind and step, then work 5", 5,
+       [&] {
+         Choose(Panel().cb_Type4, 5);
+         Type("txt_M46", "2");
+         Panel().sb_Step4->setValue(6);
+       },
+       5},
+      {"work 1 changes, then work 2", 1, [&] { Type("txt_E1", "0,7"); }, 2},
+  };
+  ui_.defaultAnswer = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Enter(c.first);
+    c.change();
+    window_->tBtn_BackClick();
+    Enter(c.second);
+    ExpectPanelShowsState();
+    window_->tBtn_BackClick();
+  }
 }
 
 TEST_F(PanelTest, RadioGroupsMirrorTheirItemsIntoTheState) {

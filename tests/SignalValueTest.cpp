@@ -315,11 +315,15 @@ TEST_F(SignalValueTest, FmSineMatchesTheIntegratedPhase) {
   }
 }
 
+// The instantaneous frequency is f2 + deviation * (shape - its mean over the LF period): with a
+// pulse over the fraction q of the period the rectangle's mean is 2q - 1.
 TEST_F(SignalValueTest, FmOfRectangleSwitchesBetweenTwoFrequencies) {
-  // Pulse over the first half of each LF period (τ·f1 = 0.5); β = 5 gives 25 carrier cycles
-  // per LF radian inside the pulse and 15 outside it.
-  WorkFm(labState, 0, 1);
-  labState.freqDeviation = 25;
+  struct Case {
+    float duration;             // ms, f1 = 5 kHz
+    double inside, outside;     // carrier cycles per LF radian: 20 + 5 * (±1 - mean)
+    double pulseFrom, pulseTo;  // a window inside the pulse, radians
+    double restFrom, restTo;    // and one after it
+  };
   const auto crossings = [](double from, double to) {
     int count = 0;
     float prev = SignalValue(static_cast<float>(from));
@@ -330,28 +334,54 @@ TEST_F(SignalValueTest, FmOfRectangleSwitchesBetweenTwoFrequencies) {
     }
     return count;
   };
-  // Two zero crossings per carrier cycle: 2·f/(2π) per radian over 2.7 radians.
-  EXPECT_NEAR(crossings(0.2, 2.9), 25 * 2.7 / kPi, 1.0);
-  EXPECT_NEAR(crossings(3.4, 6.1), 15 * 2.7 / kPi, 1.0);
+  for (const Case& c :
+       {Case{0.1f, 25, 15, 0.2, 2.9, 3.4, 6.1}, Case{0.04f, 28, 18, 0.1, 1.2, 1.4, 6.2}}) {
+    WorkFm(labState, 0, 1);
+    labState.freqDeviation = 25;  // β = 5
+    labState.lfDuration = c.duration;
+    // Two zero crossings per carrier cycle: 2·f/(2π) per radian.
+    EXPECT_NEAR(crossings(c.pulseFrom, c.pulseTo), c.inside * (c.pulseTo - c.pulseFrom) / kPi, 1.0)
+        << "pulse of " << c.duration << " ms";
+    EXPECT_NEAR(crossings(c.restFrom, c.restTo), c.outside * (c.restTo - c.restFrom) / kPi, 1.0)
+        << "pulse of " << c.duration << " ms";
+  }
 }
 
+// Across the starts of the LF periods and everywhere else the carrier changes no faster than
+// its highest instantaneous frequency allows (the shape less its mean stays within ±2), for
+// every shape, deviation and LF phase; the value stays within U0 ± A2.
 TEST_F(SignalValueTest, FmKeepsThePhaseContinuousAndTheValueInRange) {
-  // Over one LF period the carrier changes no faster than its highest instantaneous
-  // frequency allows: no phase jumps, whatever the shape. The value stays within U0 ± A2.
   for (int shape = 0; shape <= 3; ++shape) {
-    for (int type = 0; type <= 1; ++type) {
-      WorkFm(labState, type, shape);
-      labState.hfOffset = 0.3f;
-      labState.hfAmplitude = 0.8f;
-      labState.lfDuration = 0.07f;  // pulse over 0.35 of the period
-      const double maxRate = 0.8 * (20 + 2) * 1.02;
-      const double h = 0.001;
-      float prev = SignalValue(0.01f);
-      for (double t = 0.01 + h; t < 2 * kPi - 0.01; t += h) {
-        const float v = SignalValue(static_cast<float>(t));
-        ASSERT_LE(std::fabs(v - prev), maxRate * h + 1e-4) << "shape " << shape << " t " << t;
-        ASSERT_LE(std::fabs(v - 0.3), 0.8 + 1e-6) << "shape " << shape << " t " << t;
-        prev = v;
+    for (float deviation : {5.0f, 25.0f, 50.0f}) {
+      for (float lfPhase : {0.0f, 100.0f}) {
+        for (int type = 0; type <= 1; ++type) {
+          WorkFm(labState, type, shape);
+          labState.freqDeviation = deviation;
+          labState.lfPhase = lfPhase;
+          labState.hfOffset = 0.3f;
+          labState.hfAmplitude = 0.8f;
+          labState.lfDuration = 0.07f;  // pulse over 0.35 of the period
+          const double maxRate = 0.8 * (20 + 2 * deviation / 5);
+          const auto where = [&](double t) {
+            return ::testing::Message() << "shape " << shape << " deviation " << deviation
+                                        << " phase " << lfPhase << " type " << type << " t " << t;
+          };
+          // Close on both sides of each period start.
+          const double start = 2 * kPi - lfPhase * kPi / 180;
+          for (double p : {start, start + 2 * kPi}) {
+            const float before = SignalValue(static_cast<float>(p - 1e-4));
+            const float after = SignalValue(static_cast<float>(p + 1e-4));
+            ASSERT_LE(std::fabs(after - before), maxRate * 2e-4 + 1e-5) << where(p);
+          }
+          const double h = 0.001;
+          float prev = SignalValue(0);
+          for (double t = h; t <= 4 * kPi; t += h) {
+            const float v = SignalValue(static_cast<float>(t));
+            ASSERT_LE(std::fabs(v - prev), maxRate * h + 1e-5) << where(t);
+            ASSERT_LE(std::fabs(v - 0.3), 0.8 + 1e-6) << where(t);
+            prev = v;
+          }
+        }
       }
     }
   }
