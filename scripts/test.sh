@@ -68,8 +68,7 @@ fi
 # The tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 if ((sanitize)); then
   if cmake --preset asan >/dev/null && cmake --build --preset asan -j"$jobs"; then
-    ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$PWD/tests/lsan.supp" \
-      LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1" \
       UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
       QT_QPA_PLATFORM=offscreen ./build-asan/lab_tests "${test_args[@]}" 2>&1 |
       tee "$logs/asan.log"

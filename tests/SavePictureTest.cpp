@@ -16,7 +16,8 @@
 #endif
 #endif
 #ifdef LAB_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (g++ ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
