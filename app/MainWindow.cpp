@@ -13,9 +13,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/ErrorDisplay.h"
 #include "app/Pictures.h"
@@ -24,6 +26,9 @@
 #include "app/UiServices.h"
 #include "app/WindowFont.h"
 #include "explore/Keyboard.h"
+#include "explore/LiveStep.h"
+#include "explore/Readout.h"
+#include "labs/LabDisplay.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
 #include "labs/FourierSeriesLab.h"
@@ -59,26 +64,10 @@ uint32_t TickCount() {
   return static_cast<uint32_t>(timer.elapsed());
 }
 
-// The start-screen picture, stretched over its box.
-class StretchedImage : public QWidget {
- public:
-  StretchedImage(QWidget* parent, QImage image) : QWidget(parent), image_(std::move(image)) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(rect(), image_);
-  }
-
- private:
-  QImage image_;
-};
-
 QToolButton* MakeToolButton(QWidget* parent, const QString& hint, int image) {
   auto* b = new QToolButton(parent);
   b->setToolTip(hint);
-  b->setIcon(QIcon(ToolbarImage(image)));
+  b->setIcon(ToolbarImage(image));
   b->setIconSize(QSize(32, 32));
   b->setFixedSize(41, 38);
   b->setAutoRaise(true);
@@ -103,7 +92,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
 
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setGeometry(0, 46, 1121, 783);
-  Image1 = new StretchedImage(GroupBox1, BackgroundPicture());
+  Image1 = new BackgroundPictureBox(GroupBox1);
   Image1->setGeometry(0, -5, 1082, 775);
 
   BuildMenus();
@@ -128,6 +117,8 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
   InstallShortcuts(*this);
   AddStepBarKeys(sb_Sintez);
   OrderPanelTabs(*Panel, sb_Sintez);
+  AddLiveStepping(*Panel);
+  readout_ = new ReadoutOverlay(this);
 
   // The splash stands while the window is being built; then the creation handler runs.
   if (options.showSplash) ShowSplashModal();
@@ -211,7 +202,8 @@ void TfrmMain::BuildToolBar() {
   QFont bold = font();
   bold.setBold(true);
   Button2->setFont(bold);
-  Button2->setMinimumSize(164, 38);
+  // Never narrower than its bold caption, which the system's font may set wider than designed.
+  Button2->setMinimumSize(std::max(164, Button2->sizeHint().width()), 38);
   Button2->setMaximumHeight(38);
 
   tBtn_Exit = MakeToolButton(ToolBar1, QStringLiteral("Выход из программы"), 3);
@@ -226,6 +218,7 @@ void TfrmMain::BuildToolBar() {
   lp.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
   L1->setPalette(lp);
   L1->setContentsMargins(6, 0, 0, 0);
+  L1->setWordWrap(true);  // a title longer than the room beside the buttons takes two lines
 
   Label1 = new QLabel(QStringLiteral("0000000"), ToolBar1);
   Label1->setFont(FontOrSans(QStringLiteral("MS Serif"), 11));
@@ -238,7 +231,7 @@ void TfrmMain::BuildToolBar() {
                      static_cast<QWidget*>(tBtn_Exit), static_cast<QWidget*>(ToolButton6),
                      static_cast<QWidget*>(L1), static_cast<QWidget*>(Label1)})
     row->addWidget(w);
-  row->addStretch(1);
+  row->setStretchFactor(L1, 1);  // the title takes the rest of the row
 
   connect(ToolButton2, &QToolButton::clicked, this,
           [this] { RunGuarded([this] { ToolButton2Click(); }); });
@@ -278,16 +271,31 @@ void TfrmMain::RequestRedraw() {
 }
 
 void TfrmMain::paintEvent(QPaintEvent* event) {
+  // Moved to a screen of another pixel ratio: the picture is drawn again at the new one.
+  if (surface_.devicePixelRatio() != devicePixelRatioF()) {
+    EnsureSurface();
+    surfaceStale_ = true;
+  }
   painting_ = true;
   RunGuarded([this] { FormPaint(); });
   painting_ = false;
+  // The surface holds device pixels: the exposed logical rectangle is copied one to one.
+  const QRect r = event->rect();
+  const qreal ratio = surface_.devicePixelRatio();
   QPainter p(this);
-  p.drawImage(event->rect(), surface_, event->rect());
+  p.drawImage(QRectF(r), surface_,
+              QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  readout_->Paint(p);  // over the picture, never into it
 }
 
+// The surface has the window's size in device pixels, so that lines and texts are as sharp as
+// the screen; the displays draw onto it in logical pixels through the canvas.
 void TfrmMain::EnsureSurface() {
-  if (surface_.size() == size()) return;
-  QImage next(size(), QImage::Format_RGB32);
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = size() * ratio;
+  if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return;
+  QImage next(pixels, QImage::Format_RGB32);
+  next.setDevicePixelRatio(ratio);
   next.fill(QColor(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace)));
   if (!surface_.isNull()) {
     QPainter p(&next);
@@ -337,17 +345,14 @@ void TfrmMain::RedrawLab() {
   const uint32_t start = TickCount();
   {
     QtCanvas canvas(surface_, font());
-    switch (GroupDigit(labState.signalCode)) {
-      case 1: DrawWalshLab(canvas); break;
-      case 2: DrawSamplingLab(canvas); break;
-      case 3: DrawModulationLab(canvas); break;
-      case 4: DrawSpectrumLab(canvas); break;
-      default: break;
-    }
+    readout_->Log().Clear();
+    canvas.SetFrameLog(&readout_->Log());
+    DrawLab(canvas, &readout_->Data());  // the display of the first digit of signalCode
   }
   const uint32_t elapsed = TickCount() - start;
   setWindowTitle(QString::number(elapsed));
   Present(rect());
+  readout_->PictureChanged();
 }
 
 // Puts a changed part of the picture on the screen; a paint in progress shows it anyway.
@@ -531,18 +536,13 @@ void TfrmMain::mm_SettingsClick() {
 
 void TfrmMain::ToolButton2Click() {
   if (!taskWindows_) return;
-  QWidget* window = TaskWindowOf(*taskWindows_, labState.labNumber);
-  if (!window) return;
-  window->show();
-  window->raise();
-  window->activateWindow();
+  TaskWindow* window = TaskWindowOf(*taskWindows_, labState.labNumber);
+  if (window) window->ShowWithin(screen()->availableGeometry());
 }
 
 void TfrmMain::ToolButton6Click() {
   if (!taskWindows_ || !taskWindows_->Form7) return;
-  QWidget* window = taskWindows_->Form7;
-  window->show();
-  window->raise();
+  taskWindows_->Form7->ShowWithin(screen()->availableGeometry());
 }
 
 void TfrmMain::Button2Click() { SaveScreenPicture(this, SaveDialog1); }
@@ -552,8 +552,10 @@ void TfrmMain::sb_SintezChange() {
   EnsureSurface();
   {
     QtCanvas canvas(surface_, font());
-    DrawWalshSynthesis(canvas, labState.walshStep);
+    canvas.SetFrameLog(&readout_->Log());
+    DrawWalshSynthesis(canvas, labState.walshStep, &readout_->Data().walsh);
   }
+  readout_->PictureChanged();
   const int columnLeft = Trunc(10 + labState.cellWidth + 1);
   Present(QRect(columnLeft, 0, width() - columnLeft, height()));
 }

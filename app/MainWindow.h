@@ -16,6 +16,7 @@ class QPushButton;
 class QScrollBar;
 class QToolButton;
 class ParameterPanel;
+class ReadoutOverlay;
 struct TaskWindows;
 
 class TfrmMain : public QWidget {
@@ -35,10 +36,11 @@ class TfrmMain : public QWidget {
   // The persistent picture of the client area that the window shows. A paint event only
   // presents it; the picture is redrawn when the state, the size or the work changes.
   const QImage& Surface() const { return surface_; }
-
   // Marks the picture as out of date: the next paint event runs RedrawLab once. For changes of
   // the state that do not redraw at once.
   void RequestRedraw();
+  // The value-under-the-mouse label.
+  ReadoutOverlay& Readout() { return *readout_; }
   // How many times RedrawLab has run since the window was built.
   int RedrawCount() const { return redrawCount_; }
 
@@ -113,4 +115,5 @@ class TfrmMain : public QWidget {
   bool painting_ = false;
   int redrawCount_ = 0;
   TaskWindows* taskWindows_ = nullptr;
+  ReadoutOverlay* readout_ = nullptr;  // the value under the mouse, painted over the picture
 };

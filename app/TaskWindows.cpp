@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ErrorDisplay.h"
 #include "app/Splash.h"
@@ -59,6 +60,27 @@ TaskWindow::TaskWindow(const QString& caption, QSize outerSize, QPoint position,
 
 void TaskWindow::Button1Click() { close(); }
 
+QRect FitInto(QRect outer, const QRect& available) {
+  outer.setWidth(std::min(outer.width(), available.width()));
+  outer.setHeight(std::min(outer.height(), available.height()));
+  outer.moveLeft(std::clamp(outer.left(), available.left(), available.right() + 1 - outer.width()));
+  outer.moveTop(std::clamp(outer.top(), available.top(), available.bottom() + 1 - outer.height()));
+  return outer;
+}
+
+void TaskWindow::ShowWithin(const QRect& available) {
+  // Before the window manager has framed the window its frame is not known: the nominal one.
+  const QSize known = frameGeometry().size() - size();
+  const QSize frame = known.isEmpty() ? kFrame : known;
+  const QRect outer(pos(), size() + frame);
+  const QRect fitted = FitInto(outer, available);
+  if (fitted.size() != outer.size()) resize(fitted.size() - frame);
+  if (fitted.topLeft() != outer.topLeft()) move(fitted.topLeft());
+  show();
+  raise();
+  activateWindow();
+}
+
 void TaskWindow::Extend(const QRect& item) {
   const QSize size =
       content_->minimumSize().expandedTo(QSize(item.x() + item.width(), item.y() + item.height()));
@@ -80,7 +102,7 @@ QLabel* TaskWindow::AddLabel(int left, int top, const QString& text, const QColo
   return label;
 }
 
-QWidget* TaskWindow::AddPicture(int left, int top, int width, int height, const QImage& picture) {
+QWidget* TaskWindow::AddPicture(int left, int top, int width, int height, DrawnPicture picture) {
   auto* box = new PictureBox(content_, picture);
   box->setGeometry(left, top, width, height);
   Extend(box->geometry());
@@ -261,7 +283,7 @@ std::unique_ptr<TaskWindows> CreateTaskWindows() {
   return w;
 }
 
-QWidget* TaskWindowOf(const TaskWindows& windows, int labNumber) {
+TaskWindow* TaskWindowOf(const TaskWindows& windows, int labNumber) {
   switch (labNumber) {
     case 1:
       return windows.Form6;

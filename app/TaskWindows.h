@@ -3,9 +3,12 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <memory>
+
+#include "app/TaskPictures.h"
 
 class QLabel;
 class QPushButton;
@@ -34,7 +37,12 @@ struct TaskWindows {
 std::unique_ptr<TaskWindows> CreateTaskWindows();
 
 // The task window of a work (1 … 5), or nullptr.
-QWidget* TaskWindowOf(const TaskWindows& windows, int labNumber);
+class TaskWindow;
+TaskWindow* TaskWindowOf(const TaskWindows& windows, int labNumber);
+
+// The outer rectangle of a window moved, and if still too large shortened, so that it lies in
+// the available area; a rectangle that already lies there is returned as it is.
+QRect FitInto(QRect outer, const QRect& available);
 
 // A window with a title bar and a resizable frame whose content lies in a scroll area, so that
 // scroll bars appear when the content is larger than the client area. Its designed size is the
@@ -49,6 +57,11 @@ class TaskWindow : public QWidget {
   // "ЗАКРЫТЬ": hides the window.
   void Button1Click();
 
+  // Shows the window, or brings it to the front, where it was (at first its designed place);
+  // a window that would reach beyond the available screen area is moved into it and, if still
+  // too tall or wide, shortened: its scroll area then reaches the rest.
+  void ShowWithin(const QRect& available);
+
   QPushButton* Button1 = nullptr;
   QScrollArea* ScrollBox() const { return scroll_; }
   // The widget holding the labels, pictures and the button, at their designed places.
@@ -58,7 +71,7 @@ class TaskWindow : public QWidget {
   TaskWindow(const QString& caption, QSize outerSize, QPoint position, int fontHeight);
 
   QLabel* AddLabel(int left, int top, const QString& text, const QColor& color = Qt::black);
-  QWidget* AddPicture(int left, int top, int width, int height, const QImage& picture);
+  QWidget* AddPicture(int left, int top, int width, int height, DrawnPicture picture);
   void AddCloseButton(int left, int top, int width, int height);
 
  private:

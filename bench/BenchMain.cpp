@@ -1,14 +1,80 @@
-// Benchmark entry: a headless application, then every benchmark.
+// Benchmark entry: a headless application, every benchmark, then the summary against the
+// targets.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "app/LabApplication.h"
+#include "bench/Summary.h"
+
+namespace {
+
+struct Entry {
+  double medianMs;
+  double cpuMs;
+  double targetMs;
+};
+
+// Cases in the order they ran.
+std::vector<std::string>& Order() {
+  static std::vector<std::string> order;
+  return order;
+}
+std::map<std::string, Entry>& Results() {
+  static std::map<std::string, Entry> results;
+  return results;
+}
+
+}  // namespace
+
+double Samples::Median() const {
+  if (ms_.empty()) return 0;
+  std::vector<double> sorted = ms_;
+  std::sort(sorted.begin(), sorted.end());
+  const size_t n = sorted.size();
+  return n % 2 == 1 ? sorted[n / 2] : 0.5 * (sorted[n / 2 - 1] + sorted[n / 2]);
+}
+
+void RecordCase(benchmark::State& state, const std::string& caseName, const std::string& stage,
+                const Samples& wall, const Samples& cpu, double targetMs) {
+  const double median = wall.Median();
+  state.counters[stage + "_ms"] = median;
+  state.counters[stage + "_cpu_ms"] = cpu.Median();
+  const std::string key = caseName + "  " + stage;
+  if (!Results().count(key)) Order().push_back(key);
+  Results()[key] = {median, cpu.Median(), targetMs};
+}
+
+void PrintSummary() {
+  if (Order().empty()) return;
+  size_t width = 0;
+  for (const std::string& key : Order()) width = std::max(width, key.size());
+  int held = 0;
+  std::printf("\nMedians against the targets (wall clock; this thread's CPU time after it):\n");
+  for (const std::string& key : Order()) {
+    const Entry& e = Results()[key];
+    const bool holds = e.medianMs <= e.targetMs;
+    held += holds;
+    // Under a shared machine's load the wall clock carries other processes' time: say whether
+    // the event's own CPU time would hold.
+    const char* cpuNote = holds ? "" : e.cpuMs <= e.targetMs ? "(cpu holds)" : "(cpu misses)";
+    std::printf("%-*s %7.3f ms  (target <= %g ms)  %-6s  cpu %7.3f ms %s\n",
+                static_cast<int>(width), key.c_str(), e.medianMs, e.targetMs,
+                holds ? "holds" : "MISSED", e.cpuMs, cpuNote);
+  }
+  std::printf("%d of %zu held\n", held, Order().size());
+}
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  LabApplication app(argc, argv);
   ::benchmark::Initialize(&argc, argv);
   ::benchmark::RunSpecifiedBenchmarks();
   ::benchmark::Shutdown();
+  PrintSummary();
   return 0;
 }

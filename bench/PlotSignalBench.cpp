@@ -1,4 +1,5 @@
-// The generator per display group, and one full cell (frame and trace) on a full-HD surface.
+// The generator per call for each display group, and one full cell (frame and trace) on a
+// full-HD surface.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,6 @@
 #include "plot/QtCanvas.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"
-#include "signals/Walsh.h"
 #include "state/LabState.h"
 
 namespace {
@@ -57,17 +57,6 @@ void BM_SignalValueWork5Fm(benchmark::State& state) {
   SampleRange(state, -0.5f, 0.5f);
 }
 
-// The 119,510 calls of one spectrum of works 3 and 4.
-void BM_Work34SpectrumCalls(benchmark::State& state) {
-  Prepare(3, 3, 3, 0);
-  for (auto _ : state) {
-    float sum = 0;
-    for (int k = 0; k < 190; ++k)
-      for (float t = 0; t <= 6.283185307179586; t = t + 0.01f) sum += SignalValue(t);
-    benchmark::DoNotOptimize(sum);
-  }
-}
-
 // A work-2 cell filling a 1920 x 1080 surface: frame with grid and labels, then the trace.
 void BM_FrameAndTraceFullHd(benchmark::State& state) {
   Prepare(2, 21);
@@ -98,26 +87,4 @@ BENCHMARK(BM_SignalValueWork34)
     ->Args({3, 2});
 BENCHMARK(BM_SignalValueWork5Sinc);
 BENCHMARK(BM_SignalValueWork5Fm);
-BENCHMARK(BM_Work34SpectrumCalls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameAndTraceFullHd)->Unit(benchmark::kMillisecond);
-
-namespace {
-
-// Work 1's coefficient loop: 17 Walsh functions over 1001 points, after a fill of the surface
-// (as a redraw leaves the processor).
-void BM_WalshCoefficientCalls(benchmark::State& state) {
-  QImage surface(64, 64, QImage::Format_RGB32);
-  for (auto _ : state) {
-    surface.fill(Qt::white);
-    int sum = 0;
-    for (int n = 0; n <= 16; ++n) {
-      float t = 0;
-      for (int i = 0; i <= 1000; ++i, t = t + 0.001f) sum += WalshFunction(n, t);
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-}
-
-}  // namespace
-
-BENCHMARK(BM_WalshCoefficientCalls)->Unit(benchmark::kMicrosecond);

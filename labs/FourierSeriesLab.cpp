@@ -1,6 +1,7 @@
 #include "labs/FourierSeriesLab.h"
 
 #include <cmath>
+#include <vector>
 
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
@@ -109,18 +110,35 @@ void DrawReference(Canvas& canvas, const PlotFrame& frame, float dt, int k, Basi
   });
 }
 
-// 2 * integral over one period of SignalValue(t) * basis(2 pi m t), trapezoid rule over
-// t = -0.5, -0.499, … (single-precision running sum), cut to 0 below the noise floor.
+// The signal over one period at t = -0.5, -0.499, … (single-precision running sum) while
+// t <= 0.5: sampled once per redraw and shared by every integral.
+struct PeriodSamples {
+  static constexpr int kMax = 1100;  // the running sum makes 1001 points
+  int count = 0;
+  float t[kMax];
+  float v[kMax];
+};
+
+void SamplePeriod(PeriodSamples& samples) {
+  samples.count = 0;
+  for (float t = -0.5f; t <= 0.5f && samples.count < PeriodSamples::kMax; t = t + 0.001f) {
+    samples.t[samples.count] = t;
+    samples.v[samples.count] = SignalValue(t);
+    ++samples.count;
+  }
+}
+
+// 2 * integral over one period of SignalValue(t) * basis(2 pi m t), trapezoid rule over the
+// period's samples, cut to 0 below the noise floor.
 template <typename Basis>
-float FourierCoefficient(int m, Basis basis) {
+float FourierCoefficient(const PeriodSamples& samples, int m, Basis basis) {
   const double omega = kTwoPi * m;
   float sum = 0;
   float tPrev = 0, fPrev = 0;
-  bool first = true;
-  for (float t = -0.5f; t <= 0.5f; t = t + 0.001f) {
-    const float f = static_cast<float>(SignalValue(t) * basis(omega * t));
-    if (!first) sum = static_cast<float>(sum + (double(t) - tPrev) * 0.5 * (double(f) + fPrev));
-    first = false;
+  for (int i = 0; i < samples.count; ++i) {
+    const float t = samples.t[i];
+    const float f = static_cast<float>(samples.v[i] * basis(omega * t));
+    if (i > 0) sum = static_cast<float>(sum + (double(t) - tPrev) * 0.5 * (double(f) + fPrev));
     tPrev = t;
     fPrev = f;
   }
@@ -128,19 +146,35 @@ float FourierCoefficient(int m, Basis basis) {
   return IsSmall(c) ? 0.0f : c;
 }
 
-// Vertical strokes from the axis to SignalValue(t) * basis(2 pi k t), one per pixel column,
+// The signal at the pixel columns t = -0.5, -0.5 + dt, … that the first three cells share.
+struct ColumnSamples {
+  std::vector<float> t, v;
+};
+
+ColumnSamples SampleColumns(float dt) {
+  ColumnSamples columns;
+  ForEachColumn(dt, [&](float t) {
+    columns.t.push_back(t);
+    columns.v.push_back(SignalValue(t));
+  });
+  return columns;
+}
+
+// Vertical strokes from the axis to the signal times basis(2 pi k t), one per pixel column,
 // shading the area under the product.
 template <typename Basis>
-void DrawProduct(Canvas& canvas, const PlotFrame& frame, float dt, int k, Basis basis) {
+void DrawProduct(Canvas& canvas, const PlotFrame& frame, const ColumnSamples& columns, int k,
+                 Basis basis) {
   const float scaleX = labState.scaleX, scaleY = labState.scaleY;
   const double omega = k * kTwoPi;
-  ForEachColumn(dt, [&](float t) {
+  for (size_t i = 0; i < columns.t.size(); ++i) {
+    const float t = columns.t[i];
     const float unit = static_cast<float>(basis(omega * t));
-    const float p = SignalValue(t) * unit;
+    const float p = columns.v[i] * unit;
     const int x = Trunc(frame.originX + double(t) * scaleX);
     canvas.MoveTo(x, frame.originY);
     canvas.LineTo(x, Trunc(frame.originY - double(p) * scaleY));
-  });
+  }
 }
 
 // "a3 = 0.636" in a light box with a red outline, above the right end of the plot area.
@@ -187,7 +221,7 @@ float PhaseAngle(float a, float b) {
                                   : std::atan(double(b) / a) - pi);
 }
 
-void DrawSpectrumLab(Canvas& canvas) {
+void DrawSpectrumLab(Canvas& canvas, SpectrumData* data) {
   const LabState& s = labState;
   const int k = s.spectrumStep;
   // The step bar keeps k within 1 … 15; anything else reads no coefficient.
@@ -216,6 +250,7 @@ void DrawSpectrumLab(Canvas& canvas) {
                      0.25f, yStep, QStringLiteral("Исходный сигнал"), time, volts, 0, Margins{});
   // One pixel column; the product cells below have the same width and x range.
   const float dt = 1 / s.scaleX;
+  const ColumnSamples columns = SampleColumns(dt);
 
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::Solid);
@@ -231,27 +266,28 @@ void DrawSpectrumLab(Canvas& canvas) {
     const float scaleX = s.scaleX, scaleY = s.scaleY;
     float sum = 0;
     float tPrev = 0, vPrev = 0;
-    bool first = true;
-    ForEachColumn(dt, [&](float t) {
-      const float v = SignalValue(t);
+    for (size_t i = 0; i < columns.t.size(); ++i) {
+      const float t = columns.t[i], v = columns.v[i];
+      if (data) data->signal.Add(t, v);
       const int x = Trunc(signalFrame.originX + double(t) * scaleX);
       const int y = Trunc(signalFrame.originY - double(v) * scaleY);
-      if (first) {
+      if (i == 0) {
         canvas.MoveTo(x, y);
       } else {
         sum = static_cast<float>(sum + (double(t) - tPrev) * 0.5 * (double(v) + vPrev));
         canvas.LineTo(x, y);
       }
-      first = false;
       tPrev = t;
       vPrev = v;
-    });
+    }
     amplitude[0] = sum;
   }
   canvas.SetPenWidth(1);
 
-  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) a[m] = FourierCoefficient(m, Cos);
-  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) b[m] = FourierCoefficient(m, Sin);
+  PeriodSamples period;
+  SamplePeriod(period);
+  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) a[m] = FourierCoefficient(period, m, Cos);
+  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) b[m] = FourierCoefficient(period, m, Sin);
 
   range = ProductRange(s, range);
   yStep = (range.yMax - range.yMin) * 0.25f;
@@ -260,12 +296,12 @@ void DrawSpectrumLab(Canvas& canvas) {
   const auto productCell = [&](int top, const QString& title, Rgb color, double (*basis)(double),
                                const QString& letter, float coefficient) {
     const PlotFrame frame =
-        DrawGraphFrame(canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top, right,
-                       Trunc(top + H), 0.25f, yStep, title, time, volts, 0, Margins{});
+        DrawGraphFrame(canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top, right, Trunc(top + H),
+                       0.25f, yStep, title, time, volts, 0, Margins{});
     canvas.SetPenColor(color);
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
-    DrawProduct(canvas, frame, dt, k, basis);
+    DrawProduct(canvas, frame, columns, k, basis);
     DrawValueBox(canvas, frame, letter, k, coefficient);
   };
   productCell(Trunc((53 + H) + 10), QStringLiteral("Cos-составляющая спектра"), clGreen, Cos,
@@ -298,4 +334,15 @@ void DrawSpectrumLab(Canvas& canvas) {
                      kHalfPi, QStringLiteral("Фазовый спектр"), QStringLiteral("f, кГц"),
                      QStringLiteral("Ф(f), рад"), 0, Margins{});
   DrawBars(canvas, phaseFrame, phase);
+
+  if (data) {
+    data->c0 = amplitude[0];
+    data->step = k;
+    for (int j = 1; j <= kMaxHarmonic; ++j) {
+      data->a[j] = a[j];
+      data->b[j] = b[j];
+      data->amplitude[j] = amplitude[j];
+      data->phase[j] = phase[j];
+    }
+  }
 }

@@ -61,7 +61,7 @@ void Widen(float v, float& yMin, float& yMax) {
 
 }  // namespace
 
-void DrawModulationLab(Canvas& canvas) {
+void DrawModulationLab(Canvas& canvas, ModulationData* data) {
   const LabState& s = labState;
   const bool videoAm = s.signalType == 1 && s.modulation == 1;
   const bool radioAm = s.signalType == 0 && s.modulation == 1;
@@ -93,6 +93,7 @@ void DrawModulationLab(Canvas& canvas) {
   for (float t = 0; t <= kFourPi;) {
     float v = SignalValue(t);
     if (videoAm) v = v - 1;
+    if (data) data->signal.Add(t, v);
     if (t > 0) sum = static_cast<float>(sum + (double(t) - tPrev) * 0.5 * (double(v) + vPrev));
     tPrev = t;
     vPrev = v;
@@ -145,5 +146,8 @@ void DrawModulationLab(Canvas& canvas) {
     const int x = Trunc(double(r) * f1 * lineScaleX + spectrumFrame.originX);
     const double height = radioAm ? double(D[r]) * lineScaleY * 2 : double(D[r]) * lineScaleY;
     DrawSpectralLine(canvas, x, spectrumFrame.originY, Trunc(spectrumFrame.originY - height));
+    if (data)
+      data->lines.push_back({r, static_cast<float>(r * double(f1)), radioAm ? 2 * D[r] : D[r]});
   }
+  if (data) data->a0 = a0;
 }

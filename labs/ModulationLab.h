@@ -1,6 +1,8 @@
 #pragma once
 // Works 3 and 4: a modulated signal over two LF periods and its line spectrum.
 
+#include "labs/LabData.h"
 #include "plot/Canvas.h"
 
-void DrawModulationLab(Canvas& canvas);
+// Fills data, when given, with the numbers it draws.
+void DrawModulationLab(Canvas& canvas, ModulationData* data = nullptr);

@@ -75,7 +75,7 @@ int ErrorFigureTop(const Canvas& canvas, int originY, int cell3Bottom, int rowFo
 
 }  // namespace
 
-void DrawSamplingLab(Canvas& canvas) {
+void DrawSamplingLab(Canvas& canvas, SamplingData* data) {
   const float W = labState.cellWidth;
   const float H = labState.cellHeight;
   // The entry field keeps N in 2 … 25; the table has room for 25 terms, no more.
@@ -92,7 +92,8 @@ void DrawSamplingLab(Canvas& canvas) {
   PlotFrame f =
       DrawGraphFrame(canvas, 0, -1.5f, 1, 1.5f, 10, 53, right, Trunc(53 + H), 0.25f, 0.375f,
                      QStringLiteral("Исходный сигнал"), kTimeCaption, kVoltCaption, 0, {});
-  TraceSignal(canvas, f.originX, f.originY, labState.scaleX, labState.scaleY);
+  TraceSignal(canvas, f.originX, f.originY, labState.scaleX, labState.scaleY,
+              data ? &data->signal : nullptr);
 
   // Cell 2: the samples.
   const int top2 = Trunc(53 + H + 10);
@@ -117,6 +118,7 @@ void DrawSamplingLab(Canvas& canvas) {
   for (int k = 0; k < N; ++k) {
     const float tk = static_cast<float>(k * static_cast<double>(delta));
     const float sk = SignalValue(tk);
+    if (data) data->samples.push_back({k, tk, sk});
     Row& term = series.term[k];
     for (int j = 0; j < kGridPoints; ++j) {
       const float x =
@@ -156,4 +158,9 @@ void DrawSamplingLab(Canvas& canvas) {
                  ErrorFigureTop(canvas, f.originY, bottom3, rowFourTop, canvas.TextHeight(text)),
                  text);
   canvas.SetFontSize(savedSize);
+
+  if (data) {
+    for (int j = 0; j < kGridPoints; ++j) data->reconstruction.Add(t[j], series.sum[j]);
+    data->errorPercent = static_cast<float>(static_cast<double>(err) * 100);
+  }
 }

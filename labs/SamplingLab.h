@@ -1,6 +1,8 @@
 #pragma once
 // Work 2: sampling and reconstruction by the series of sin(x)/x terms.
 
+#include "labs/LabData.h"
 #include "plot/Canvas.h"
 
-void DrawSamplingLab(Canvas& canvas);
+// Fills data, when given, with the numbers it draws.
+void DrawSamplingLab(Canvas& canvas, SamplingData* data = nullptr);

@@ -14,6 +14,12 @@ namespace {
 
 const QString kTimeCaption = QStringLiteral("t, мс");
 
+// The synthesis scroll bar (18 px wide, its left edge 27 px before the right edge of the drawing
+// surface or of the shown panel) stands over the last 17 px of the right column, which ends
+// 10 px before that edge: the column's plots end left of it, so that the time axis and its
+// caption stay in sight.
+constexpr int kScrollBarOverlap = 17;
+
 // Pixel of value v on a vertical axis whose zero lies at originY.
 int RowOf(int originY, float v, float scaleY) {
   return Trunc(originY - static_cast<double>(v) * scaleY);
@@ -21,7 +27,7 @@ int RowOf(int originY, float v, float scaleY) {
 
 // Cell left 1: the signal over the 8 ms window, in a y range that holds it with half a volt to
 // spare.
-void DrawSignalCell(Canvas& canvas, const TimeGrid& t, float W, float H) {
+void DrawSignalCell(Canvas& canvas, const TimeGrid& t, float W, float H, DataSeries* out) {
   std::array<float, kGridPoints> v;
   float yLo = 0, yHi = 0;
   for (int j = 0; j < kGridPoints; ++j) {
@@ -47,6 +53,8 @@ void DrawSignalCell(Canvas& canvas, const TimeGrid& t, float W, float H) {
   canvas.MoveTo(f.plotLeft, RowOf(f.originY, v[0], sy));
   for (int j = 1; j < kGridPoints; ++j)
     canvas.LineTo(Trunc(f.plotLeft + static_cast<double>(t[j]) * sx), RowOf(f.originY, v[j], sy));
+  if (out)
+    for (int j = 0; j < kGridPoints; ++j) out->Add(8 * t[j], v[j]);
 }
 
 // Cell left 2: C_0 … C_16 by the trapezoid rule over the grid, stored and drawn as lines.
@@ -103,10 +111,15 @@ void DrawFunctionPanel(Canvas& canvas, float W, float H) {
   const int labelY = yBottom + 5;
   canvas.TextOut(f.plotLeft - canvas.TextWidth(QStringLiteral("0")) / 2, labelY,
                  QStringLiteral("0"));
-  for (int i = 1; i <= 15; ++i) {
-    const QString label = FloatToStrGeneral(i) + QStringLiteral("/16");
-    canvas.TextOut(Trunc(f.plotLeft + i * static_cast<double>(s16) - canvas.TextWidth(label) / 2),
-                   labelY, label);
+  // Where neighbouring labels would run into each other, only every second (fourth …) one.
+  const auto label = [](int i) { return FloatToStrGeneral(i) + QStringLiteral("/16"); };
+  const int widest = canvas.TextWidth(label(15)) + canvas.TextWidth(QStringLiteral(" "));
+  int stride = 1;
+  while (stride < 16 && widest > stride * static_cast<double>(s16)) stride *= 2;
+  for (int i = stride; i <= 15; i += stride) {
+    const QString text = label(i);
+    canvas.TextOut(Trunc(f.plotLeft + i * static_cast<double>(s16) - canvas.TextWidth(text) / 2),
+                   labelY, text);
   }
   canvas.TextOut(
       Trunc(f.plotLeft + 16 * static_cast<double>(s16) - canvas.TextWidth(QStringLiteral("1")) / 2),
@@ -138,9 +151,10 @@ void DrawFunctionPanel(Canvas& canvas, float W, float H) {
   }
 }
 
-// One staircase over the sixteen sixteenths: value(mu) on each, from the origin across.
+// One staircase over the sixteen sixteenths: value(mu) on each, from the origin across. Each
+// step's two ends (in ms) go into out when given.
 template <typename ValueAt>
-void DrawStaircase(Canvas& canvas, const PlotFrame& f, ValueAt valueAt) {
+void DrawStaircase(Canvas& canvas, const PlotFrame& f, ValueAt valueAt, DataSeries* out) {
   const float sx = labState.scaleX;
   const float sy = labState.scaleY;
   canvas.MoveTo(f.originX, f.originY);
@@ -151,12 +165,16 @@ void DrawStaircase(Canvas& canvas, const PlotFrame& f, ValueAt valueAt) {
     const float y = static_cast<float>(f.originY - static_cast<double>(c) * sy);
     canvas.LineTo(Trunc(x1), Trunc(y));
     canvas.LineTo(Trunc(0.5 * sx + x1), Trunc(y));
+    if (out) {
+      out->Add(0.5f * m, c);
+      out->Add(0.5f * (m + 1), c);
+    }
   }
 }
 
 }  // namespace
 
-void DrawWalshLab(Canvas& canvas) {
+void DrawWalshLab(Canvas& canvas, WalshData* data) {
   const float W = labState.cellWidth;
   const float H = labState.cellHeight;
   canvas.SetPenWidth(1);
@@ -164,18 +182,23 @@ void DrawWalshLab(Canvas& canvas) {
   canvas.ClearClient();
 
   const TimeGrid t = ThousandthGrid();
-  DrawSignalCell(canvas, t, W, H);
+  DrawSignalCell(canvas, t, W, H, data ? &data->signal : nullptr);
   DrawSpectrumCell(canvas, t, W, H);
   DrawFunctionPanel(canvas, W, H);
-  DrawWalshSynthesis(canvas, labState.walshStep);
+  DrawWalshSynthesis(canvas, labState.walshStep, data);
 }
 
-void DrawWalshSynthesis(Canvas& canvas, int step) {
+void DrawWalshSynthesis(Canvas& canvas, int step, WalshData* data) {
   const float W = labState.cellWidth;
   const float H = labState.cellHeight;
   // Three cells read C_step … C_(step+2); nothing beyond C_15 is ever summed.
   step = std::clamp(step, 0, 13);
   const float* C = labState.walshCoeffs;
+  if (data) {
+    std::copy(C, C + 17, data->coefficients.begin());
+    data->step = step;
+    data->synthesis.assign(3, {});
+  }
 
   canvas.SetBrushColor(clBtnFace);
   canvas.FillRect(Trunc(10 + W + 1), 0, canvas.ClientWidth(), canvas.ClientHeight());
@@ -188,20 +211,30 @@ void DrawWalshSynthesis(Canvas& canvas, int step) {
     const PlotFrame f = DrawGraphFrame(
         canvas, 0, -1.5f, 8, 1.5f, left, top, Trunc(left + W), Trunc(top + H), 1, 0.5f,
         QStringLiteral("Синтез сигнала, шаг номер № ") + QString::number(i + 1), kTimeCaption,
-        QStringLiteral("U, В"), 0, {0, 0, 0, h + 5});
+        QStringLiteral("U, В"), 0, {0, 0, kScrollBarOverlap, h + 5});
     TraceSignal(canvas, f.originX, f.originY, 8 * labState.scaleX, labState.scaleY);
 
     // The term added at this step.
     canvas.SetPenColor(clBlue);
-    DrawStaircase(canvas, f, [&](float tm) { return WalshFunction(i, tm) * C[i]; });
+    WalshData::SynthesisStep* out = data ? &data->synthesis[r] : nullptr;
+    if (out) {
+      out->number = i + 1;
+      out->coefficient = C[i];
+    }
+    DrawStaircase(
+        canvas, f, [&](float tm) { return WalshFunction(i, tm) * C[i]; },
+        out ? &out->term : nullptr);
 
     // The partial sum C_0·wal_0 + … + C_i·wal_i.
     canvas.SetPenColor(clGreen);
-    DrawStaircase(canvas, f, [&](float tm) {
-      float c = WalshFunction(i, tm) * C[i];
-      for (int n = i - 1; n >= 0; --n) c = WalshFunction(n, tm) * C[n] + c;
-      return c;
-    });
+    DrawStaircase(
+        canvas, f,
+        [&](float tm) {
+          float c = WalshFunction(i, tm) * C[i];
+          for (int n = i - 1; n >= 0; --n) c = WalshFunction(n, tm) * C[n] + c;
+          return c;
+        },
+        out ? &out->sum : nullptr);
 
     canvas.TextOut(
         f.plotLeft, Trunc((H + 10) * r + 53 + H - 5 - h),

@@ -62,12 +62,14 @@ class PainterCanvas : public Canvas {
  protected:
   // Lines through integer coordinates with a cosmetic pen (a raster at its own pixel size).
   void UsePixelGrid(bool on);
+  bool OnPixelGrid() const { return pixelGrid_; }
   QPainter& Painter() { return *painter_; }
+  // Paints one gathered polyline (at least two points) with the current pen.
+  virtual void Stroke(const QPolygon& points);
 
  private:
   void Init();
   void ApplyPen();
-  void Stroke(const QPolygon& points);
   void Disc(int x, int y, int diameter);
 
   std::optional<QPainter> ownPainter_;

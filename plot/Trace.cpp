@@ -3,7 +3,8 @@
 #include "plot/GraphFrame.h"
 #include "signals/SignalValue.h"
 
-void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale) {
+void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale,
+                 DataSeries* samples) {
   canvas.SetPenColor(clRed);
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::Solid);
@@ -12,9 +13,11 @@ void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float y
   // little short of t = 1.
   float t = 0;
   float v = SignalValue(t);
+  if (samples) samples->Add(t, v);
   canvas.MoveTo(originX, Trunc(originY - static_cast<double>(v) * yScale));
   for (t = t + 0.0001f; t <= 1; t = t + 0.0001f) {
     v = SignalValue(t);
+    if (samples) samples->Add(t, v);
     canvas.LineTo(Trunc(originX + static_cast<double>(t) * xScale),
                   Trunc(originY - static_cast<double>(v) * yScale));
   }

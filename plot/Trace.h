@@ -2,9 +2,12 @@
 // The two recurring drawing idioms: the signal curve and one line of a line spectrum.
 
 #include "plot/Canvas.h"
+#include "plot/DataSeries.h"
 
 // Red polyline of SignalValue over t = 0 … 1 in 10,000 samples (running single-precision sum).
-void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale);
+// The samples (t, value) are appended to samples when given.
+void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale,
+                 DataSeries* samples = nullptr);
 
 // A 1 px stroke from (x, originY) to (x, yEnd), then a filled disc 5 px across at its end,
 // in the caller's pen colour. Leaves the pen 1 px wide.

@@ -50,6 +50,20 @@ count_gtest() {
   passed=$((passed + p)) failed=$((failed + f)) skipped=$((skipped + s))
 }
 
+# Adds the counts of a ctest run.
+count_ctest() {
+  local name="$1" status="$2" log="$3" f total
+  f="$(sed -n 's/.*tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\1/p' "$log" | tail -n1)"
+  total="$(sed -n 's/.*tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\2/p' "$log" | tail -n1)"
+  f="${f:-0}" total="${total:-0}"
+  if ((status != 0 && f == 0)); then
+    echo "$name: ctest ended with status $status"
+    f=$((f + 1))
+  fi
+  echo "$name: $((total - f > 0 ? total - f : 0)) passed, $f failed"
+  passed=$((passed + (total - f > 0 ? total - f : 0))) failed=$((failed + f))
+}
+
 build_failed() {
   echo "$1: the build failed"
   failed=$((failed + 1))
@@ -61,6 +75,10 @@ bash scripts/deps.sh || { echo "Total: 0 passed, 1 failed"; exit 1; }
 if cmake --preset release >/dev/null && cmake --build build -j"$jobs"; then
   QT_QPA_PLATFORM=offscreen ./build/lab_tests "${test_args[@]}" 2>&1 | tee "$logs/release.log"
   count_gtest "Release" "${PIPESTATUS[0]}" "$logs/release.log"
+  # The install tree: every file in place and valid.
+  ctest --test-dir build -R '^install_tree$' --no-tests=error --output-on-failure 2>&1 |
+    tee "$logs/install.log"
+  count_ctest "Install tree" "${PIPESTATUS[0]}" "$logs/install.log"
 else
   build_failed "Release"
 fi

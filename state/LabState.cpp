@@ -85,3 +85,11 @@ void ApplyLabEntry(LabState& s, int work, int cbType4Index) {
       break;
   }
 }
+
+void ApplyClientLayout(LabState& s, int width, int height) {
+  s.plotWidth = width - 20;
+  s.plotHeight = height - 63;
+  if (s.signalCode == 0) return;
+  s.cellWidth = static_cast<float>((s.plotWidth - 10 * (s.gridCols - 1)) / s.gridCols);
+  s.cellHeight = static_cast<float>((s.plotHeight - 10 * (s.gridRows - 1)) / s.gridRows);
+}

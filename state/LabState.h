@@ -73,3 +73,7 @@ void SetWork5Defaults(LabState& s);
 // What entering a work writes (works 1 … 5). cbType4Index is the item the work-5 kind
 // selector shows; it is used for work 5 only.
 void ApplyLabEntry(LabState& s, int work, int cbType4Index);
+
+// The main window's layout of the cells over a client area of width x height with the panel
+// hidden: plotWidth, plotHeight, and with a work open cellWidth and cellHeight.
+void ApplyClientLayout(LabState& s, int width, int height);

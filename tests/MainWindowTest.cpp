@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -386,6 +387,33 @@ TEST_F(MainWindowTest, RedrawsOnlyWhenStateSizeOrWorkChange) {
   w->repaint();
   w->repaint();
   EXPECT_EQ(w->RedrawCount(), count + 4);
+}
+
+// At 1024 x 768 and up the save button shows its whole bold caption and the title its whole
+// text (on two lines where one is too short), both inside the window.
+TEST_F(MainWindowTest, ToolbarTextsStayReadableFrom1024Up) {
+  for (const QSize size : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+    SCOPED_TRACE(size.width());
+    auto w = MakeWindow(size.width(), size.height());
+    ui.defaultAnswer = true;
+    for (int work = 0; work <= 5; ++work) {
+      SCOPED_TRACE(work);
+      if (work > 0) Enter(*w, work);
+      QCoreApplication::processEvents();
+      const QFontMetrics button(w->Button2->font());
+      EXPECT_GE(w->Button2->width(), button.horizontalAdvance(w->Button2->text()) + 8);
+      EXPECT_GE(w->Button2->x(), 0);
+      const QRect title = w->L1->contentsRect();
+      const QRect needed = QFontMetrics(w->L1->font())
+                               .boundingRect(title, Qt::TextWordWrap | w->L1->alignment(),
+                                             w->L1->text());
+      EXPECT_TRUE(title.contains(needed)) << needed.width() << "x" << needed.height() << " in "
+                                          << title.width() << "x" << title.height();
+      EXPECT_LE(w->L1->geometry().right(), size.width() - 1);
+      EXPECT_LT(w->Button2->geometry().right(), w->L1->x());
+      if (work > 0) w->tBtn_BackClick();
+    }
+  }
 }
 
 }  // namespace

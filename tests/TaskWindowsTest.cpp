@@ -133,7 +133,7 @@ TEST(TaskWindows, TextsAreBlackButTheTwoGreenHeadingsAndEveryWindowHasItsCloseBu
 
 // The narrow boxes of Form4 and Form8 must show the rectangular pulse and nothing of the comma.
 TEST(TaskPictures, FirstPulseGlyphEndsBeforeTheNarrowBoxesDo) {
-  const QImage strip = PulseShapesPicture();
+  const QImage strip = PulseShapesPicture().ToImage();
   ASSERT_EQ(strip.size(), QSize(137, 25));
   auto inkIn = [&](int fromX, int toX) {
     int ink = 0;
@@ -145,6 +145,53 @@ TEST(TaskPictures, FirstPulseGlyphEndsBeforeTheNarrowBoxesDo) {
   EXPECT_EQ(inkIn(39, 42), 0);    // nothing reaches into the 41 and 42 px boxes' last columns
   EXPECT_GT(inkIn(42, 49), 4);    // the first comma follows
   EXPECT_GT(inkIn(49, 137), 80);  // the other two glyphs
+}
+
+// A window opens where it was designed (or last left) when that lies on the screen; otherwise it
+// is moved into the available area and, if still too large, shortened.
+TEST(TaskWindows, OpenInsideTheAvailableScreenArea) {
+  struct Case {
+    const char* what;
+    QRect outer, available, fitted;
+  };
+  const Case cases[] = {
+      {"Form6 fits 1366 x 768", {278, 193, 804, 462}, {0, 0, 1366, 768}, {278, 193, 804, 462}},
+      {"Form3 ends on the last row", {215, 127, 986, 640}, {0, 0, 1366, 768}, {215, 127, 986, 640}},
+      {"Form4 taller than 768", {339, 119, 695, 780}, {0, 0, 1366, 768}, {339, 0, 695, 768}},
+      {"Form8 taller than 768", {248, 141, 769, 811}, {0, 0, 1366, 768}, {248, 0, 769, 768}},
+      {"Form3 past the right edge of 1024",
+       {215, 127, 986, 640},
+       {0, 0, 1024, 768},
+       {38, 127, 986, 640}},
+      {"Form4 below a top panel", {339, 119, 695, 780}, {0, 32, 1366, 736}, {339, 32, 695, 736}},
+      {"larger than the screen both ways",
+       {100, 100, 900, 700},
+       {0, 0, 800, 600},
+       {0, 0, 800, 600}},
+      {"left of a second screen",
+       {339, 119, 695, 780},
+       {1366, 0, 1920, 1080},
+       {1366, 119, 695, 780}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FitInto(c.outer, c.available), c.fitted) << c.what;
+
+  // The real windows on a 1366 x 768 screen: inside it, and "ЗАКРЫТЬ" is reached by scrolling.
+  const QRect screen(0, 0, 1366, 768);
+  const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
+  for (TaskWindow* w :
+       {static_cast<TaskWindow*>(windows->Form4), static_cast<TaskWindow*>(windows->Form8)}) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    w->ShowWithin(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(screen.contains(QRect(w->pos(), w->size() + TaskWindow::kFrame)));
+    QScrollBar* bar = w->ScrollBox()->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
+    const QWidget* viewport = w->ScrollBox()->viewport();
+    const QRect button(w->Button1->mapTo(viewport, QPoint(0, 0)), w->Button1->size());
+    EXPECT_TRUE(viewport->rect().contains(button)) << button.y() << " " << viewport->height();
+    w->hide();
+  }
 }
 
 class TaskButtonTest : public ::testing::Test {
@@ -201,6 +248,15 @@ TEST_F(TaskButtonTest, EachWorkShowsItsOwnWindowOnceAndOthersStayOpen) {
     window.tBtn_BackClick();
   }
   EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels);  // shown again, never created
+}
+
+TEST_F(TaskButtonTest, OpensInsideTheScreen) {
+  window.pm_Lab3_1Click();
+  window.ToolButton2->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(windows->Form4));
+  const QRect outer(windows->Form4->pos(), windows->Form4->size() + TaskWindow::kFrame);
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(outer))
+      << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
 }
 
 TEST_F(TaskButtonTest, SecondPressBringsTheOpenWindowToTheFront) {

@@ -313,6 +313,62 @@ TEST_F(WalshLabTest, PanelShowsSixteenFunctionsLabelledEvenRedOddBlue) {
   EXPECT_EQ(labels, expected);
 }
 
+// The synthesis scroll bar stands over the right end of the right column: the column's plots and
+// "t, мс" captions end left of it, while the left column keeps its place. The time labels under
+// the function panel never run into each other: where they would, every second one is left out.
+TEST_F(WalshLabTest, CaptionsClearOfTheScrollBarAndTimeLabelsApart) {
+  struct Case {
+    int width, height, panelShown;
+    int stride;  // of the sixteenths labelled
+  };
+  const Case cases[] = {{1366, 768, 0, 1}, {1366, 768, 1, 2},  {1024, 768, 0, 2},
+                        {1024, 768, 1, 2}, {1920, 1080, 0, 1}, {1921, 1080, 1, 1},
+                        {800, 600, 1, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " panel " << c.panelShown);
+    UseWindow(c.width, c.height);
+    labState.panelShown = c.panelShown;
+    labState.plotWidth = c.width - 20 - 221 * c.panelShown;
+    labState.cellWidth = static_cast<float>((labState.plotWidth - 10) / 2);
+    DrawWalshLab(*canvas);
+
+    const int W = Trunc(labState.cellWidth);
+    const int scrollBarLeft = c.width - 221 * c.panelShown - 27;
+    int right = 0, left = 0;
+    for (const auto& op : canvas->Texts()) {
+      if (op.text != "t, мс") continue;
+      const int end = op.x1 + canvas->TextWidth(op.text);
+      if (op.x1 > W) {
+        ++right;
+        EXPECT_LT(end, scrollBarLeft);
+      } else {
+        ++left;
+        EXPECT_EQ(end, 10 + W - 5);
+      }
+    }
+    EXPECT_EQ(right, 3);
+    EXPECT_EQ(left, 1);
+    for (const auto& op : canvas->OfKind(RecordingCanvas::Kind::FillRect))
+      if (op.brush == clWhite && op.x1 > W) {
+        EXPECT_LT(op.x2, scrollBarLeft);
+      }
+
+    const auto* half = canvas->FindText("8/16");  // labelled at every stride
+    ASSERT_NE(half, nullptr);
+    QStringList labels, expected{"0"};
+    for (int i = c.stride; i <= 15; i += c.stride) expected << QStringLiteral("%1/16").arg(i);
+    expected << "1";
+    int lastEnd = -1000;
+    for (const auto& op : canvas->Texts()) {
+      if (op.y1 != half->y1 || op.x1 > W) continue;
+      labels << op.text;
+      EXPECT_GT(op.x1, lastEnd) << op.text.toStdString();
+      lastEnd = op.x1 + canvas->TextWidth(op.text);
+    }
+    EXPECT_EQ(labels.join(' ').toStdString(), expected.join(' ').toStdString());
+  }
+}
+
 TEST_F(WalshLabTest, SynthesisDrawsOnlyTheRightColumnFromStoredCoefficients) {
   DrawWalshLab(*canvas);
   float stored[17];

@@ -1,0 +1,30 @@
+#pragma once
+// Per-event timings and the one-line summary of each case against its target. The benchmarks
+// only report: nothing here fails or stops a run.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// Milliseconds of each iteration of one measured stage (e.g. "surface" or "shown").
+class Samples {
+ public:
+  void Add(std::chrono::steady_clock::duration d) {
+    ms_.push_back(std::chrono::duration<double, std::milli>(d).count());
+  }
+  double Median() const;
+  bool Empty() const { return ms_.empty(); }
+
+ private:
+  std::vector<double> ms_;
+};
+
+// Keeps the medians of one stage of a case (wall clock and this thread's CPU time) for the
+// summary, and shows them as counters.
+void RecordCase(benchmark::State& state, const std::string& caseName, const std::string& stage,
+                const Samples& wall, const Samples& cpu, double targetMs);
+
+// One line per recorded stage: the wall-clock median against the target, and the CPU median.
+void PrintSummary();

@@ -1,0 +1,29 @@
+#include "labs/LabDisplay.h"
+
+#include "labs/FourierSeriesLab.h"
+#include "labs/ModulationLab.h"
+#include "labs/SamplingLab.h"
+#include "labs/WalshLab.h"
+#include "state/LabState.h"
+
+void DrawLab(Canvas& canvas, LabData* data) {
+  if (data) *data = LabData{};
+  const int group = GroupDigit(labState.signalCode);
+  if (data && group >= 1 && group <= 4) data->work = labState.labNumber;
+  switch (group) {
+    case 1:
+      DrawWalshLab(canvas, data ? &data->walsh : nullptr);
+      break;
+    case 2:
+      DrawSamplingLab(canvas, data ? &data->sampling : nullptr);
+      break;
+    case 3:
+      DrawModulationLab(canvas, data ? &data->modulation : nullptr);
+      break;
+    case 4:
+      DrawSpectrumLab(canvas, data ? &data->spectrum : nullptr);
+      break;
+    default:
+      break;
+  }
+}

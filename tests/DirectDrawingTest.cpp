@@ -1,0 +1,145 @@
+// The image canvas writes plain lines straight into the pixels; QPainter paints the same
+// pictures in the reference mode. Every display, several signals and steps, compared pixel for
+// pixel at 1920 x 1080. Where the two may differ, the test names the reason and bounds it.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "app/WindowFont.h"
+#include "labs/FourierSeriesLab.h"
+#include "labs/ModulationLab.h"
+#include "labs/SamplingLab.h"
+#include "labs/WalshLab.h"
+#include "plot/QtCanvas.h"
+#include "state/LabState.h"
+#include "tests/DrawingOps.h"
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+struct Case {
+  std::string name;
+  int work = 1;
+  int kind = 0;  // selector index of works 1, 2 and 5
+  int type = 0, modulation = 1, shape = 0;
+  int step = 1;            // work 5
+  int synthesisStep = -1;  // work 1: the scroll bar moved after the full redraw
+};
+
+void Prepare(const Case& c) {
+  labState = LabState{};
+  SetWork5Defaults(labState);
+  ApplyLabEntry(labState, c.work, c.work == 5 ? c.kind : 0);
+  if (c.work == 1) labState.signalCode = 11 + c.kind;
+  if (c.work == 2) labState.signalCode = 21 + c.kind;
+  labState.signalType = c.type;
+  labState.modulation = c.modulation;
+  labState.waveShape = c.shape;
+  labState.spectrumStep = c.step;
+  ApplyLayout(labState, kWidth, kHeight);
+}
+
+QImage Render(const Case& c, QtCanvas::Mode mode) {
+  Prepare(c);
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QtCanvas canvas(image, WindowFont(), mode);
+  switch (c.work) {
+    case 1:
+      DrawWalshLab(canvas);
+      if (c.synthesisStep >= 0) DrawWalshSynthesis(canvas, c.synthesisStep);
+      break;
+    case 2:
+      DrawSamplingLab(canvas);
+      break;
+    case 3:
+    case 4:
+      DrawModulationLab(canvas);
+      break;
+    default:
+      DrawSpectrumLab(canvas);
+      break;
+  }
+  return image;
+}
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (int kind = 0; kind < 3; ++kind)
+    cases.push_back({.name = "work 1 kind " + std::to_string(11 + kind), .work = 1, .kind = kind});
+  cases.push_back({.name = "work 1 synthesis step 7", .work = 1, .kind = 1, .synthesisStep = 7});
+  for (int kind = 0; kind < 4; ++kind)
+    cases.push_back({.name = "work 2 kind " + std::to_string(21 + kind), .work = 2, .kind = kind});
+  cases.push_back({.name = "work 3 no modulation", .work = 3, .modulation = 0});
+  cases.push_back({.name = "work 3 radio AM sine", .work = 3});
+  cases.push_back({.name = "work 3 radio PM triangle", .work = 3, .modulation = 2, .shape = 2});
+  cases.push_back({.name = "work 3 radio FM sawtooth", .work = 3, .modulation = 3, .shape = 3});
+  cases.push_back({.name = "work 4 video AM rectangle", .work = 4, .type = 1, .shape = 1});
+  for (int step : {1, 15})
+    for (int kind = 0; kind < 8; ++kind)
+      cases.push_back(
+          {.name = "work 5 kind " + std::to_string(41 + kind) + " k=" + std::to_string(step),
+           .work = 5,
+           .kind = kind,
+           .step = step});
+  return cases;
+}
+
+bool Near(const QImage& image, int x, int y, QRgb color) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int nx = x + dx, ny = y + dy;
+      if ((dx || dy) && nx >= 0 && ny >= 0 && nx < image.width() && ny < image.height() &&
+          image.pixel(nx, ny) == color)
+        return true;
+    }
+  return false;
+}
+
+struct Difference {
+  int pixels = 0;
+  int unexplained = 0;  // not on the edge of a line of the colour one of them painted
+  QString first;
+};
+
+// A pixel may differ only where one picture has a line's colour and the pixel touches that
+// line in both pictures: the edge of a two-pixel curve. The direct path covers the pixels whose
+// centres lie within one pixel of the line; QPainter builds the round pen's outline from curve
+// segments, and a centre exactly on that outline (a corner of the curve) may fall either way.
+Difference Compare(const QImage& direct, const QImage& reference) {
+  Difference d;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const QRgb a = direct.pixel(x, y), b = reference.pixel(x, y);
+      if (a == b) continue;
+      ++d.pixels;
+      const bool edge = (Near(direct, x, y, a) && Near(reference, x, y, a)) ||
+                        (Near(direct, x, y, b) && Near(reference, x, y, b));
+      if (!edge) {
+        if (d.unexplained == 0)
+          d.first = QStringLiteral("(%1, %2) direct %3 reference %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(a & 0xFFFFFF, 6, 16, QChar('0'))
+                        .arg(b & 0xFFFFFF, 6, 16, QChar('0'));
+        ++d.unexplained;
+      }
+    }
+  return d;
+}
+
+TEST(DirectDrawingTest, SamePixelsAsQPainter) {
+  LabStateGuard guard;
+  for (const Case& c : Cases()) {
+    const QImage reference = Render(c, QtCanvas::Mode::Reference);
+    const QImage direct = Render(c, QtCanvas::Mode::Direct);
+    const Difference d = Compare(direct, reference);
+    EXPECT_EQ(d.unexplained, 0) << c.name << ": " << d.first.toStdString();
+    EXPECT_LE(d.pixels, 2) << c.name << ": more than the odd corner pixel of a curve";
+  }
+}
+
+}  // namespace

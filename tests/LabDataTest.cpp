@@ -1,0 +1,157 @@
+// The numbers behind each display, filled while it draws: they equal what the display shows,
+// and a null canvas gives the same numbers as a real one.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <set>
+
+#include "app/WindowFont.h"
+#include "labs/LabDisplay.h"
+#include "plot/NullCanvas.h"
+#include "plot/QtCanvas.h"
+#include "plot/RecordingCanvas.h"
+#include "state/LabState.h"
+#include "state/NumberFormat.h"
+#include "tests/DrawingOps.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+class LabDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDecimalSeparator(QLatin1Char('.'));
+    SetWork5Defaults(labState);
+  }
+  void TearDown() override { SetDecimalSeparator(QChar()); }
+
+  static void Enter(int work) {
+    ApplyLabEntry(labState, work, 0);
+    labState.signalType = 0;  // works 3 and 4: the panel's first items
+    labState.modulation = 1;
+    labState.waveShape = 0;
+    labState.panelShown = 0;
+    ApplyLayout(labState, 1366, 768);
+  }
+
+  // Draws onto a recording canvas and returns the data.
+  LabData Draw() {
+    LabData data;
+    DrawLab(canvas, &data);
+    return data;
+  }
+
+  LabStateGuard guard;
+  RecordingCanvas canvas{1366, 768};
+};
+
+TEST_F(LabDataTest, WalshCoefficientsAndSynthesisAsShown) {
+  Enter(1);
+  labState.walshStep = 13;  // the last three steps
+  const LabData d = Draw();
+  EXPECT_EQ(d.work, 1);
+  for (int k = 0; k <= 16; ++k) EXPECT_EQ(d.walsh.coefficients[k], labState.walshCoeffs[k]);
+  EXPECT_EQ(d.walsh.signal.x.size(), 1001u);
+  EXPECT_NEAR(d.walsh.signal.x.back(), 8, 0.01);
+  ASSERT_EQ(d.walsh.synthesis.size(), 3u);
+  for (int r = 0; r < 3; ++r) {
+    const WalshData::SynthesisStep& s = d.walsh.synthesis[r];
+    EXPECT_EQ(s.number, 14 + r);
+    const QString shown =
+        QStringLiteral("C%1 = ").arg(13 + r) + Format0Hash3(labState.walshCoeffs[13 + r]);
+    EXPECT_NE(canvas.FindText(shown), nullptr) << shown.toStdString();
+    EXPECT_EQ(s.coefficient, labState.walshCoeffs[13 + r]);
+    ASSERT_EQ(s.sum.x.size(), 32u);  // two ends of each of the sixteen steps
+    EXPECT_EQ(s.sum.x[31], 8.0f);
+  }
+  // The pulse of 1 V over the first ms of 8: all sixteen terms rebuild it, two sixteenths high.
+  const std::vector<float>& sum = d.walsh.synthesis[2].sum.y;
+  EXPECT_NEAR(sum[0], 1.0, 0.01);
+  EXPECT_NEAR(sum[3], 1.0, 0.01);
+  EXPECT_NEAR(sum[4], 0.0, 0.01);
+}
+
+TEST_F(LabDataTest, SamplingSamplesReconstructionAndErrorFigure) {
+  Enter(2);
+  const LabData d = Draw();
+  EXPECT_EQ(d.work, 2);
+  ASSERT_EQ(d.sampling.samples.size(), 25u);
+  for (int k = 0; k < 25; ++k) {
+    EXPECT_EQ(d.sampling.samples[k].index, k);
+    EXPECT_NEAR(d.sampling.samples[k].tMs, k / 24.0, 1e-6);
+  }
+  EXPECT_EQ(d.sampling.samples[0].value, 0.0f);   // the pulse starts strictly after 0
+  EXPECT_EQ(d.sampling.samples[1].value, 1.0f);   // inside the 0.25 ms pulse
+  EXPECT_EQ(d.sampling.samples[12].value, 0.0f);  // after it
+  EXPECT_EQ(d.sampling.reconstruction.x.size(), 1001u);
+  EXPECT_EQ(d.sampling.signal.x.size(), 10000u);
+  // The error figure as the display writes it, to the figure's precision.
+  bool found = false;
+  for (const auto& op : canvas.Texts())
+    if (op.fontSize == 25) {
+      found = true;
+      EXPECT_NEAR(op.text.toDouble(), d.sampling.errorPercent, 1e-5 * d.sampling.errorPercent);
+    }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(LabDataTest, RadioAmLinesAtCarrierAndSidebands) {
+  Enter(3);
+  const LabData d = Draw();
+  EXPECT_EQ(d.work, 3);
+  ASSERT_EQ(d.modulation.lines.size(), 96u);
+  std::set<float> shown;
+  for (const ModulationData::Line& line : d.modulation.lines) {
+    EXPECT_FLOAT_EQ(line.fKHz, line.n * 5.0f);
+    if (std::fabs(line.height) > 0.01f) shown.insert(line.fKHz);  // a0 is a small dot
+  }
+  EXPECT_EQ(shown, (std::set<float>{95, 100, 105}));
+  EXPECT_NEAR(d.modulation.lines[20].height, 1.0, 0.01);  // the carrier at twice its part
+  EXPECT_NEAR(d.modulation.lines[19].height, 0.5, 0.01);
+  EXPECT_NEAR(d.modulation.a0, 0, 0.001);
+  EXPECT_NEAR(d.modulation.signal.x.back(), 4 * kPi, 0.01);
+}
+
+TEST_F(LabDataTest, MeanderCoefficientsUpToTheStep) {
+  Enter(5);
+  labState.spectrumStep = 3;
+  const LabData d = Draw();
+  EXPECT_EQ(d.work, 5);
+  EXPECT_EQ(d.spectrum.step, 3);
+  EXPECT_NEAR(d.spectrum.a[1], 2 / kPi, 0.002);
+  EXPECT_NEAR(d.spectrum.amplitude[1], 2 / kPi, 0.002);
+  EXPECT_NEAR(d.spectrum.a[3], -2 / (3 * kPi), 0.002);
+  EXPECT_NEAR(d.spectrum.phase[3], -kPi, 0.01);
+  EXPECT_EQ(d.spectrum.a[2], 0.0f);
+  EXPECT_EQ(d.spectrum.a[5], 0.0f);  // beyond the step: not computed yet
+  EXPECT_NE(canvas.FindText(QStringLiteral("a3 = ") + FloatToStrGeneral(d.spectrum.a[3]).left(6)),
+            nullptr);
+  EXPECT_NEAR(d.spectrum.signal.x.front(), -0.5, 1e-6);
+  EXPECT_NEAR(d.spectrum.c0, 0, 0.01);
+}
+
+// The null canvas measures text as the window does, so the cells and with them the sampled
+// columns are the same as on a real picture.
+TEST_F(LabDataTest, NullCanvasGivesTheNumbersOfARealDrawing) {
+  for (int work : {1, 2, 3, 5}) {
+    Enter(work);
+    QImage image(1366, 768, QImage::Format_RGB32);
+    LabData painted, counted;
+    {
+      QtCanvas real(image, WindowFont());
+      DrawLab(real, &painted);
+    }
+    NullCanvas null(1366, 768, WindowFont());
+    DrawLab(null, &counted);
+    EXPECT_EQ(painted.walsh.signal.y, counted.walsh.signal.y) << work;
+    EXPECT_EQ(painted.sampling.errorPercent, counted.sampling.errorPercent) << work;
+    EXPECT_EQ(painted.modulation.signal.x, counted.modulation.signal.x) << work;
+    EXPECT_EQ(painted.spectrum.signal.x, counted.spectrum.signal.x) << work;
+    EXPECT_EQ(painted.spectrum.a, counted.spectrum.a) << work;
+  }
+}
+
+}  // namespace
