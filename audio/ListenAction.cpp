@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/ErrorDisplay.h"
 #include "app/MainWindow.h"
@@ -36,6 +37,8 @@ class Listening : public QObject {
     button_->setFocusPolicy(Qt::NoFocus);
     if (auto* row = qobject_cast<QHBoxLayout*>(w.ToolBar1->layout()))
       row->insertWidget(row->indexOf(w.Button2) + 1, button_);
+    // The window stays wide enough for the whole row.
+    w.setMinimumWidth(std::max(w.minimumWidth(), w.ToolBar1->minimumSizeHint().width()));
     connect(button_, &QToolButton::clicked, this, [this] { RunGuarded([this] { Toggle(); }); });
 
     const QKeySequence keys(Qt::Key_F5);
