@@ -1,6 +1,6 @@
 #pragma once
-// JPEG encoding of a picture with libjpeg, and writing it so that a failed save leaves the
-// target file as it was.
+// JPEG encoding of a picture with Qt's own writer, and writing it so that a failed save leaves
+// the target file as it was.
 
 #include <QByteArray>
 #include <QImage>

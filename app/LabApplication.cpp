@@ -8,6 +8,8 @@
 
 LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(kAppTitle);
+  // Ties the windows to the installed menu entry and its icon.
+  setDesktopFileName(QStringLiteral("org.signallab.signallab"));
 }
 
 bool LabApplication::notify(QObject* receiver, QEvent* event) {

@@ -62,26 +62,10 @@ uint32_t TickCount() {
   return static_cast<uint32_t>(timer.elapsed());
 }
 
-// The start-screen picture, stretched over its box.
-class StretchedImage : public QWidget {
- public:
-  StretchedImage(QWidget* parent, QImage image) : QWidget(parent), image_(std::move(image)) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(rect(), image_);
-  }
-
- private:
-  QImage image_;
-};
-
 QToolButton* MakeToolButton(QWidget* parent, const QString& hint, int image) {
   auto* b = new QToolButton(parent);
   b->setToolTip(hint);
-  b->setIcon(QIcon(ToolbarImage(image)));
+  b->setIcon(ToolbarImage(image));
   b->setIconSize(QSize(32, 32));
   b->setFixedSize(41, 38);
   b->setAutoRaise(true);
@@ -106,7 +90,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
 
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setGeometry(0, 46, 1121, 783);
-  Image1 = new StretchedImage(GroupBox1, BackgroundPicture());
+  Image1 = new BackgroundPictureBox(GroupBox1);
   Image1->setGeometry(0, -5, 1082, 775);
 
   BuildMenus();
@@ -292,16 +276,30 @@ void TfrmMain::RequestRedraw() {
 }
 
 void TfrmMain::paintEvent(QPaintEvent* event) {
+  // Moved to a screen of another pixel ratio: the picture is drawn again at the new one.
+  if (surface_.devicePixelRatio() != devicePixelRatioF()) {
+    EnsureSurface();
+    surfaceStale_ = true;
+  }
   painting_ = true;
   RunGuarded([this] { FormPaint(); });
   painting_ = false;
+  // The surface holds device pixels: the exposed logical rectangle is copied one to one.
+  const QRect r = event->rect();
+  const qreal ratio = surface_.devicePixelRatio();
   QPainter p(this);
-  p.drawImage(event->rect(), surface_, event->rect());
+  p.drawImage(QRectF(r), surface_,
+              QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
+// The surface has the window's size in device pixels, so that lines and texts are as sharp as
+// the screen; the displays draw onto it in logical pixels through the canvas.
 void TfrmMain::EnsureSurface() {
-  if (surface_.size() == size()) return;
-  QImage next(size(), QImage::Format_RGB32);
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = size() * ratio;
+  if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return;
+  QImage next(pixels, QImage::Format_RGB32);
+  next.setDevicePixelRatio(ratio);
   next.fill(QColor(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace)));
   if (!surface_.isNull()) {
     QPainter p(&next);

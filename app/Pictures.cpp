@@ -1,20 +1,21 @@
 #include "app/Pictures.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 #include <cmath>
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-QPixmap Blank() {
-  QPixmap pm(32, 32);
-  pm.fill(Qt::transparent);
-  return pm;
-}
+constexpr int kToolbarImageSize = 32;
+constexpr QSize kBackgroundSize(1185, 888);
 
 void DrawChart(QPainter& p) {
   p.fillRect(3, 3, 26, 26, Qt::white);
@@ -65,8 +66,8 @@ void DrawDoor(QPainter& p) {
   p.drawEllipse(QPointF(19.5, 17), 1.5, 1.5);
   // An arrow pointing into the door.
   QPolygonF arrow;
-  arrow << QPointF(17, 16) << QPointF(9, 8) << QPointF(9, 13) << QPointF(1, 13)
-        << QPointF(1, 19) << QPointF(9, 19) << QPointF(9, 24);
+  arrow << QPointF(17, 16) << QPointF(9, 8) << QPointF(9, 13) << QPointF(1, 13) << QPointF(1, 19)
+        << QPointF(9, 19) << QPointF(9, 24);
   p.setPen(QPen(QColor(20, 110, 25), 1));
   p.setBrush(QColor(30, 170, 40));
   p.drawPolygon(arrow);
@@ -99,35 +100,97 @@ void DrawQuestion(QPainter& p) {
   p.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
 }
 
-}  // namespace
-
-QPixmap ToolbarImage(int index) {
-  QPixmap pm = Blank();
-  QPainter p(&pm);
+void DrawToolbarImage(QPainter& p, int index) {
   p.setRenderHint(QPainter::Antialiasing, true);
   switch (index) {
-    case 0: DrawChart(p); break;
-    case 1: DrawNotebook(p); break;
-    case 2: DrawBackArrow(p); break;
-    case 3: DrawDoor(p); break;
-    case 4: DrawDocumentSlider(p); break;
-    case 5: DrawQuestion(p); break;
-    default: break;
+    case 0:
+      DrawChart(p);
+      break;
+    case 1:
+      DrawNotebook(p);
+      break;
+    case 2:
+      DrawBackArrow(p);
+      break;
+    case 3:
+      DrawDoor(p);
+      break;
+    case 4:
+      DrawDocumentSlider(p);
+      break;
+    case 5:
+      DrawQuestion(p);
+      break;
+    default:
+      break;
   }
-  return pm;
 }
 
-QIcon AppIcon() { return QIcon(ToolbarImage(0)); }
+// Paints a toolbar image afresh at every size asked for, so that a screen with two or one and a
+// half device pixels per logical pixel gets as many pixels of drawing, not an enlarged bitmap.
+class ToolbarIconEngine : public QIconEngine {
+ public:
+  explicit ToolbarIconEngine(int index) : index_(index) {}
 
-QImage BackgroundPicture() {
-  const int w = 1185, h = 888;
-  QImage img(w, h, QImage::Format_RGB32);
-  QPainter p(&img);
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / double(kToolbarImageSize),
+                   rect.height() / double(kToolbarImageSize));
+    DrawToolbarImage(*painter, index_);
+    painter->restore();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    {
+      QPainter p(&pm);
+      paint(&p, QRect(QPoint(0, 0), size), mode, state);
+    }
+    // Disabled and selected looks come from the style, as for any other icon.
+    if (mode != QIcon::Normal && qApp && QApplication::style()) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      return QApplication::style()->generatedIconPixmap(mode, pm, &option);
+    }
+    return pm;
+  }
+
+  QIconEngine* clone() const override { return new ToolbarIconEngine(index_); }
+  QString key() const override { return QStringLiteral("signallab-toolbar"); }
+
+ private:
+  int index_;
+};
+
+}  // namespace
+
+QIcon ToolbarImage(int index) { return QIcon(new ToolbarIconEngine(index)); }
+
+QIcon AppIcon() {
+  QSvgRenderer renderer(QStringLiteral(":/icons/org.signallab.signallab.svg"));
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    renderer.render(&p);
+    p.end();
+    icon.addPixmap(pm);
+  }
+  return icon;
+}
+
+namespace {
+
+void DrawBackgroundPicture(QPainter& p) {
+  const int w = kBackgroundSize.width(), h = kBackgroundSize.height();
   p.setRenderHint(QPainter::Antialiasing, true);
   QLinearGradient sky(0, 0, 0, h);
   sky.setColorAt(0, QColor(18, 40, 92));
   sky.setColorAt(1, QColor(60, 120, 190));
-  p.fillRect(img.rect(), sky);
+  p.fillRect(QRect(QPoint(0, 0), kBackgroundSize), sky);
   // A faint measuring grid, as on an oscilloscope screen.
   p.setPen(QPen(QColor(255, 255, 255, 28), 1));
   for (int x = 0; x < w; x += 45) p.drawLine(x, 0, x, h);
@@ -166,5 +229,22 @@ QImage BackgroundPicture() {
   }
   p.setPen(QPen(QColor(255, 255, 255, 160), 2));
   p.drawLine(40, 820, w - 40, 820);
-  return img;
+}
+
+}  // namespace
+
+BackgroundPictureBox::BackgroundPictureBox(QWidget* parent) : QWidget(parent) {}
+
+void BackgroundPictureBox::paintEvent(QPaintEvent*) {
+  // The picture is stretched over the box by scaling the drawing, not its pixels, and kept
+  // until the box's size or the screen's pixel ratio changes.
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio) {
+    picture_ = QPixmap(size() * ratio);
+    picture_.setDevicePixelRatio(ratio);
+    QPainter p(&picture_);
+    p.scale(width() / double(kBackgroundSize.width()), height() / double(kBackgroundSize.height()));
+    DrawBackgroundPicture(p);
+  }
+  QPainter(this).drawPixmap(0, 0, picture_);
 }

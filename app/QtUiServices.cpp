@@ -68,8 +68,11 @@ class QtUiServices : public UiServices {
   // its visible windows over a black desktop.
   static QImage ComposeOwnWindows(const QScreen& screen) {
     const QRect g = screen.geometry();
-    QImage image(g.size(), QImage::Format_RGB32);
+    // In the screen's device pixels, as a grab of the real screen would be.
+    const qreal ratio = screen.devicePixelRatio();
+    QImage image(g.size() * ratio, QImage::Format_RGB32);
     if (image.isNull()) return {};
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     QPainter painter(&image);
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -22,17 +22,14 @@ void DrawCentred(QPainter& p, const QRect& box, const QString& text, const QFont
   p.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
 }
 
-}  // namespace
-
-QImage SplashPicture() {
-  QImage image(250, 385, QImage::Format_RGB32);
-  QPainter p(&image);
+void DrawSplash(QPainter& p) {
+  const QRect image(0, 0, 250, 385);
   p.setRenderHint(QPainter::Antialiasing, true);
 
   QLinearGradient sky(0, 0, 0, 385);
   sky.setColorAt(0.0, QColor(18, 38, 92));
   sky.setColorAt(1.0, QColor(44, 96, 168));
-  p.fillRect(image.rect(), sky);
+  p.fillRect(image, sky);
   p.setPen(QPen(QColor(255, 255, 255, 90), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(4.5, 4.5, 231, 361));
@@ -97,8 +94,11 @@ QImage SplashPicture() {
               FontOrSans(QStringLiteral("DejaVu Sans"), 13));
   DrawCentred(p, QRect(0, 336, 240, 20), QStringLiteral("Загрузка…"),
               FontOrSans(QStringLiteral("DejaVu Sans"), 11));
-  return image;
 }
+
+}  // namespace
+
+DrawnPicture SplashPicture() { return {QSize(250, 385), DrawSplash}; }
 
 TfrmLogo::TfrmLogo() : QDialog(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setWindowTitle(QStringLiteral("frmLogo"));

@@ -2,8 +2,9 @@
 // The splash window shown for about a second while the main window is built.
 
 #include <QDialog>
-#include <QImage>
 #include <QRect>
+
+#include "app/TaskPictures.h"
 
 class QTimer;
 
@@ -24,8 +25,9 @@ class TfrmLogo : public QDialog {
   void tmrCounterTimer();
 };
 
-// The splash picture, 250 x 385, 32 bits per pixel; what shows is its top-left 240 x 370.
-QImage SplashPicture();
+// The splash picture, 250 x 385, drawn at the screen's resolution; what shows is its top-left
+// 240 x 370.
+DrawnPicture SplashPicture();
 
 // Creates the splash, shows it modally until its timer closes it, and frees it.
 void ShowSplashModal();

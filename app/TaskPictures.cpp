@@ -14,10 +14,8 @@ const QColor kInk(0, 0, 0);
 const QColor kLine(0, 0, 255);
 const QColor kGuide(128, 128, 128);
 
-QImage WhiteSheet(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  return image;
+void WhiteSheet(QPainter& p, int width, int height) {
+  p.fillRect(QRect(0, 0, width, height), Qt::white);
 }
 
 QFont SmallFont() { return FontOrSans(QStringLiteral("DejaVu Sans"), 11); }
@@ -46,12 +44,7 @@ void SpectralLine(QPainter& p, double x, double axisY, double height, double wid
   p.drawLine(QPointF(x, axisY), QPointF(x, axisY - height));
 }
 
-}  // namespace
-
-QImage PulseShapesPicture() {
-  QImage image(137, 25, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
+void DrawPulseShapes(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   const double base = 19, top = 5;
@@ -74,12 +67,10 @@ QImage PulseShapesPicture() {
     tail.closeSubpath();
     p.drawPath(tail);
   }
-  return image;
 }
 
-QImage AmLineSpectrumPicture() {
-  QImage image = WhiteSheet(242, 113);
-  QPainter p(&image);
+void DrawAmLineSpectrum(QPainter& p) {
+  WhiteSheet(p, 242, 113);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setFont(SmallFont());
   const double axisY = 92, axisX = 18;
@@ -101,12 +92,10 @@ QImage AmLineSpectrumPicture() {
     Text(p, {l.x, axisY - height - 9}, QString::number(l.volts, 'g', 3));
     Text(p, {l.x, axisY + 11}, QString::fromLatin1(l.frequency));
   }
-  return image;
 }
 
-QImage RadioPulsePicture() {
-  QImage image = WhiteSheet(475, 225);
-  QPainter p(&image);
+void DrawRadioPulse(QPainter& p) {
+  WhiteSheet(p, 475, 225);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setFont(SmallFont());
   const double axisY = 100, t0 = 34, pulseEnd = 214, period = 334, amplitude = 64;
@@ -153,12 +142,10 @@ QImage RadioPulsePicture() {
   p.setPen(kInk);
   Text(p, {t0 - 8, axisY + 10}, QStringLiteral("0"));
   Text(p, {t0 - 4, axisY - amplitude}, QStringLiteral("A"), Qt::AlignRight);
-  return image;
 }
 
-QImage LobedSpectrumPicture() {
-  QImage image = WhiteSheet(648, 130);
-  QPainter p(&image);
+void DrawLobedSpectrum(QPainter& p) {
+  WhiteSheet(p, 648, 130);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setFont(SmallFont());
   const double axisY = 108, centre = 324, lobe = 60, height = 88;
@@ -186,12 +173,10 @@ QImage LobedSpectrumPicture() {
   Text(p, {centre, axisY + 12}, QStringLiteral("50"));
   Text(p, {centre - lobe, axisY + 12}, QStringLiteral("45"));
   Text(p, {centre + lobe, axisY + 12}, QStringLiteral("55"));
-  return image;
 }
 
-QImage FourSpectraPicture() {
-  QImage image = WhiteSheet(553, 148);
-  QPainter p(&image);
+void DrawFourSpectra(QPainter& p) {
+  WhiteSheet(p, 553, 148);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setFont(SmallFont());
   const char* frequencies[] = {"0,5 кГц", "1 кГц", "2 кГц", "4 кГц"};
@@ -209,13 +194,31 @@ QImage FourSpectraPicture() {
     Text(p, {originX + step, axisY + 10}, QStringLiteral("f1"));
     Text(p, {left + 64, 136}, QString::fromUtf8(frequencies[i]));
   }
+}
+
+}  // namespace
+
+DrawnPicture PulseShapesPicture() { return {QSize(137, 25), DrawPulseShapes}; }
+DrawnPicture AmLineSpectrumPicture() { return {QSize(242, 113), DrawAmLineSpectrum}; }
+DrawnPicture RadioPulsePicture() { return {QSize(475, 225), DrawRadioPulse}; }
+DrawnPicture LobedSpectrumPicture() { return {QSize(648, 130), DrawLobedSpectrum}; }
+DrawnPicture FourSpectraPicture() { return {QSize(553, 148), DrawFourSpectra}; }
+
+QImage DrawnPicture::ToImage(qreal devicePixelRatio) const {
+  QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  draw(p);
   return image;
 }
 
-PictureBox::PictureBox(QWidget* parent, QImage picture)
-    : QWidget(parent), picture_(std::move(picture)) {}
+PictureBox::PictureBox(QWidget* parent, DrawnPicture picture)
+    : QWidget(parent), picture_(picture) {}
 
 void PictureBox::paintEvent(QPaintEvent*) {
+  // Drawn afresh in logical pixels, so the painter's scale gives the screen's full resolution.
   QPainter p(this);
-  p.drawImage(0, 0, picture_);
+  p.setClipRect(rect());
+  picture_.draw(p);
 }

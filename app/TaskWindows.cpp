@@ -102,7 +102,7 @@ QLabel* TaskWindow::AddLabel(int left, int top, const QString& text, const QColo
   return label;
 }
 
-QWidget* TaskWindow::AddPicture(int left, int top, int width, int height, const QImage& picture) {
+QWidget* TaskWindow::AddPicture(int left, int top, int width, int height, DrawnPicture picture) {
   auto* box = new PictureBox(content_, picture);
   box->setGeometry(left, top, width, height);
   Extend(box->geometry());

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/TaskPictures.h"
+
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -69,7 +71,7 @@ class TaskWindow : public QWidget {
   TaskWindow(const QString& caption, QSize outerSize, QPoint position, int fontHeight);
 
   QLabel* AddLabel(int left, int top, const QString& text, const QColor& color = Qt::black);
-  QWidget* AddPicture(int left, int top, int width, int height, const QImage& picture);
+  QWidget* AddPicture(int left, int top, int width, int height, DrawnPicture picture);
   void AddCloseButton(int left, int top, int width, int height);
 
  private:

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs with apt-get whatever the build, the program and the tests need and is missing.
+# Installs with apt-get whatever the build, the program and the tests need and is missing, and
+# the Russian locale that the decimal-comma tests run under.
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev libgtest-dev
-          libbenchmark-dev fonts-dejavu-core libgl-dev qt6-translations-l10n "$@")
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+          fonts-dejavu-core qt6-translations-l10n locales
+          # checking the install tree: the menu entry, the metainfo, the man page
+          desktop-file-utils appstream groff-base
+          "$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -15,4 +19,8 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+  grep -qx 'ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen
 fi

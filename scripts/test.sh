@@ -7,3 +7,5 @@ bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen ./build/lab_tests "$@"
+# The install tree: every file in place and valid.
+ctest --test-dir build -R '^install_tree$' --output-on-failure

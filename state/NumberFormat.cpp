@@ -82,41 +82,16 @@ QString FloatToStrGeneral(double value) {
 
 QString FormatDecimals(double value, int decimals, bool trimZeros) {
   if (std::isnan(value) || std::isinf(value)) return FloatToStrGeneral(value);
-  // Take 18 significant digits first (as an extended-precision formatter would), then round
-  // half away from zero at the wanted decimal on that digit string.
-  const std::string s = Scientific(std::fabs(value), 17);
-  const auto ePos = s.find('e');
-  const int exponent = std::stoi(s.substr(ePos + 1));
-  std::string digits;
-  for (char c : s.substr(0, ePos))
-    if (c != '.') digits += c;
-  // digits[i] has the decimal weight 10^(exponent - i). Keep weights down to 10^-decimals.
-  const int keep = exponent + 1 + decimals;  // number of digits kept
-  std::string kept;
-  bool roundUp = false;
-  if (keep < 0) {
-    kept = "";
-  } else {
-    kept = digits.substr(0, std::min<size_t>(digits.size(), keep));
-    while (static_cast<int>(kept.size()) < keep) kept += '0';
-    if (static_cast<size_t>(keep) < digits.size()) roundUp = digits[keep] >= '5';
+  // The exact binary value rounded at the wanted decimal; an exact half goes away from zero.
+  QString text = QString::number(value, 'f', decimals);
+  if (trimZeros && text.contains(QLatin1Char('.'))) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
   }
-  // Integer made of the kept digits, as a decimal string; add one on rounding up.
-  if (kept.empty()) kept.assign(1, '0');
-  if (roundUp) {
-    int i = static_cast<int>(kept.size()) - 1;
-    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-    if (i < 0) kept.insert(kept.begin(), '1');
-    else kept[i]++;
-  }
-  while (static_cast<int>(kept.size()) < decimals + 1) kept.insert(kept.begin(), '0');
-  std::string intPart = kept.substr(0, kept.size() - decimals);
-  std::string frac = kept.substr(kept.size() - decimals);
-  while (intPart.size() > 1 && intPart[0] == '0') intPart.erase(0, 1);
-  if (trimZeros)
-    while (!frac.empty() && frac.back() == '0') frac.pop_back();
-  bool isZero = intPart == "0" && frac.find_first_not_of('0') == std::string::npos;
-  std::string out = frac.empty() ? intPart : intPart + "." + frac;
-  if (value < 0 && !isZero) out.insert(out.begin(), '-');
-  return WithSeparator(out);
+  // A negative value that rounds to zero is written as zero: "0.000", not "-0.000".
+  if (text.startsWith(QLatin1Char('-')) &&
+      text.count(QLatin1Char('0')) + text.count(QLatin1Char('.')) == text.size() - 1)
+    text.remove(0, 1);
+  text.replace(QLatin1Char('.'), DecimalSeparator());
+  return text;
 }

@@ -14,7 +14,9 @@ void SetDecimalSeparator(QChar separator);
 // scientific as in 9.99999974737875E-5 (exponent without leading zeros or plus sign).
 QString FloatToStrGeneral(double value);
 
-// Fixed-point form with the given number of decimals, a half rounded away from zero.
+// Fixed-point form with the given number of decimals: the exact binary value rounded, an exact
+// half away from zero (as every single-precision value gives the same text as a rounding of its
+// 18-digit decimal would).
 // trimZeros drops trailing zeros and a bare separator ("0.###"); otherwise the decimals are
 // always written ("0.000"). A leading "-" only when the rounded value is not zero.
 QString FormatDecimals(double value, int decimals, bool trimZeros);

@@ -32,6 +32,7 @@ struct JpegHeader {
   bool baseline = false;    // a SOF0 frame
   bool otherFrame = false;  // progressive, extended or lossless frames
   int width = 0, height = 0, components = 0;
+  int dcLuminanceStep = 0;  // the first entry of quantisation table 0
 };
 
 JpegHeader ReadJpegHeader(const QByteArray& data) {
@@ -45,6 +46,8 @@ JpegHeader ReadJpegHeader(const QByteArray& data) {
     const int length = byte(pos + 2) << 8 | byte(pos + 3);
     const QByteArray segment = data.mid(pos + 4, length - 2);
     if (marker == 0xE0 && segment.startsWith(QByteArray("JFIF\0", 5))) h.jfif = true;
+    if (marker == 0xDB && segment.size() >= 2 && segment[0] == 0)
+      h.dcLuminanceStep = static_cast<unsigned char>(segment[1]);
     if (marker == 0xC0 && segment.size() >= 6) {
       h.baseline = true;
       h.height =
@@ -124,6 +127,8 @@ TEST_F(SavePictureTest, SavesTheProposedNameAsBaselineColourJfifOfTheWholeScreen
   EXPECT_TRUE(h.baseline);
   EXPECT_FALSE(h.otherFrame);
   EXPECT_EQ(h.components, 3);
+  // Quality 90 scales the standard table's 16 to (16 * 20 + 50) / 100 = 3.
+  EXPECT_EQ(h.dcLuminanceStep, 3);
   EXPECT_EQ(QSize(h.width, h.height), ui.screen.size());
   EXPECT_EQ(data.right(2), QByteArray("\xFF\xD9", 2));  // the stream is complete
 

@@ -23,7 +23,7 @@ TEST(Splash, IsCentredByIntegerDivisionAndCutToItsRegion) {
   EXPECT_EQ(logo.mask(), QRegion(9, 30, 240, 370));
   // The picture covers the whole visible region.
   EXPECT_TRUE(logo.Image1->geometry().contains(QRect(9, 30, 240, 370)));
-  const QImage picture = SplashPicture();
+  const QImage picture = SplashPicture().ToImage();
   EXPECT_EQ(picture.size(), QSize(250, 385));
   EXPECT_EQ(picture.depth(), 32);
   EXPECT_EQ(logo.windowTitle(), QStringLiteral("frmLogo"));

@@ -133,7 +133,7 @@ TEST(TaskWindows, TextsAreBlackButTheTwoGreenHeadingsAndEveryWindowHasItsCloseBu
 
 // The narrow boxes of Form4 and Form8 must show the rectangular pulse and nothing of the comma.
 TEST(TaskPictures, FirstPulseGlyphEndsBeforeTheNarrowBoxesDo) {
-  const QImage strip = PulseShapesPicture();
+  const QImage strip = PulseShapesPicture().ToImage();
   ASSERT_EQ(strip.size(), QSize(137, 25));
   auto inkIn = [&](int fromX, int toX) {
     int ink = 0;

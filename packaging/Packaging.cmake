@@ -1,0 +1,73 @@
+# Install rules and the Debian package. Included once, at the end of the top-level CMakeLists.txt.
+#   cmake --install build --prefix /tmp/inst     # the install tree
+#   (cd build && cpack -G DEB)                   # signallab_<version>_<arch>.deb
+
+include(GNUInstallDirs)
+
+set(LAB_APP_ID org.signallab.signallab)
+set(LAB_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+set(LAB_ICON_SVG ${LAB_PACKAGING_DIR}/${LAB_APP_ID}.svg)
+set(LAB_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+# The PNG icons are rendered from the SVG at build time, so there is one drawing to keep.
+add_executable(signallab_render_icon ${LAB_PACKAGING_DIR}/RenderIcon.cpp)
+target_link_libraries(signallab_render_icon PRIVATE Qt6::Gui Qt6::Svg)
+set(LAB_ICON_PNGS)
+foreach(size IN LISTS LAB_ICON_SIZES)
+  set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${LAB_APP_ID}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+    COMMAND signallab_render_icon ${LAB_ICON_SVG} ${size} ${png}
+    DEPENDS signallab_render_icon ${LAB_ICON_SVG}
+    COMMENT "Rendering the ${size} px icon"
+    VERBATIM)
+  list(APPEND LAB_ICON_PNGS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(signallab_icons ALL DEPENDS ${LAB_ICON_PNGS})
+
+install(TARGETS signallab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${LAB_PACKAGING_DIR}/${LAB_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${LAB_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${LAB_PACKAGING_DIR}/${LAB_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Man pages are installed compressed, as Debian wants them.
+set(LAB_MAN_GZ ${CMAKE_BINARY_DIR}/signallab.1.gz)
+add_custom_command(
+  OUTPUT ${LAB_MAN_GZ}
+  COMMAND gzip -9nc ${LAB_PACKAGING_DIR}/signallab.1 > ${LAB_MAN_GZ}
+  DEPENDS ${LAB_PACKAGING_DIR}/signallab.1
+  COMMENT "Compressing the man page")
+add_custom_target(signallab_man ALL DEPENDS ${LAB_MAN_GZ})
+install(FILES ${LAB_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Checks an install into a scratch prefix: every file in place, the menu entry, the metainfo and
+# the man page valid, the PNG icons of the sizes their folders name.
+if(LAB_BUILD_TESTS)
+  add_test(NAME install_tree
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                   -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DAPP_ID=${LAB_APP_ID}
+                   "-DICON_SIZES=${LAB_ICON_SIZES}" -P ${LAB_PACKAGING_DIR}/CheckInstall.cmake)
+endif()
+
+set(CPACK_PACKAGE_NAME signallab)
+set(CPACK_PACKAGE_VENDOR "Signal Labs")
+set(CPACK_PACKAGE_CONTACT "Signal Labs maintainers <signallab@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Trainer for five laboratory works of a signals course")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Walsh analysis and synthesis, sampling and sin(x)/x reconstruction, AM/PM/FM signals and
+their line spectra, and Fourier series of periodic signals built harmonic by harmonic.
+The interface is in Russian.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY signallab)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What dpkg-shlibdeps cannot see: the graph font, Qt's own Russian texts. The JPEG writer and the
+# X11 platform plugin come with libqt6gui6, which the libraries already pull in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+include(CPack)
