@@ -15,6 +15,7 @@
 
 #include "app/ErrorDisplay.h"
 #include "app/MainWindow.h"
+#include "state/LabState.h"
 #include "state/ParameterPanel.h"
 
 namespace {
@@ -172,6 +173,24 @@ void InstallShortcuts(TfrmMain& w) {
       w, exitKeys, [&w] { return w.mm_Exit->isEnabled(); }, [&w] { w.mm_ExitClick(); });
   ShowInMenu(w.mm_Exit, exitKeys);
   AddShortcutHint(w.tBtn_Exit, exitKeys);
+
+  // Export and protocol, available as their menu items are: once a work has been drawn.
+  const struct {
+    QAction* item;
+    QKeySequence keys;
+  } drawnItems[] = {{w.mm_Export, QKeySequence(Qt::CTRL | Qt::Key_E)},
+                    {w.mm_Protocol, QKeySequence(Qt::CTRL | Qt::Key_P)}};
+  for (const auto& [item, keys] : drawnItems) {
+    if (!item) continue;
+    QAction* a = item;
+    AddShortcut(
+        w, keys, [] { return labState.signalCode != 0; },
+        [a] {
+          a->setEnabled(true);  // as the menu shows it now
+          a->trigger();
+        });
+    ShowInMenu(a, keys);
+  }
 
   // The panel keeps its F8, handled by the window's key handler.
   AddShortcutHint(w.tBtn_Settings, QKeySequence(Qt::Key_F8));

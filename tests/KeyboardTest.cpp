@@ -78,8 +78,10 @@ TEST_F(KeyboardTest, IdleModeShortcutsActAndWorkModeOnesAreInert) {
   EXPECT_TRUE(w_->PM1->isVisible());
   w_->PM1->hide();
 
-  // Saving is always there.
+  // Saving is always there; export and protocol wait for a work.
   Press(Qt::CTRL | Qt::Key_S);
+  Press(Qt::CTRL | Qt::Key_E);
+  Press(Qt::CTRL | Qt::Key_P);
   EXPECT_EQ(ui_.proposedNames, QStringList{QStringLiteral("picture.jpg")});
 
   // Ctrl+4 enters work 4; in the work mode the work menu and the other works are inert.
@@ -90,6 +92,10 @@ TEST_F(KeyboardTest, IdleModeShortcutsActAndWorkModeOnesAreInert) {
   EXPECT_EQ(labState.labNumber, 4);
   Press(Qt::CTRL | Qt::Key_L);
   EXPECT_FALSE(w_->PM1->isVisible());
+
+  Press(Qt::CTRL | Qt::Key_E);
+  Press(Qt::CTRL | Qt::Key_P);
+  EXPECT_EQ(ui_.proposedNames.size(), 3);
 
   // The task window and leaving, now enabled; No keeps the work.
   Press(Qt::Key_F1);
