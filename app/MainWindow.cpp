@@ -28,6 +28,8 @@
 #include "app/WindowFont.h"
 #include "explore/Keyboard.h"
 #include "explore/LiveStep.h"
+#include "explore/Readout.h"
+#include "labs/LabDisplay.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
 #include "labs/FourierSeriesLab.h"
@@ -115,6 +117,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
   AddStepBarKeys(sb_Sintez);
   OrderPanelTabs(*Panel, sb_Sintez);
   AddLiveStepping(*Panel);
+  readout_ = new ReadoutOverlay(this);
 
   // The splash stands while the window is being built; then the creation handler runs.
   if (options.showSplash) ShowSplashModal();
@@ -281,6 +284,7 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.drawImage(QRectF(r), surface_,
               QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  readout_->Paint(p);  // over the picture, never into it
 }
 
 // The surface has the window's size in device pixels, so that lines and texts are as sharp as
@@ -342,17 +346,14 @@ void TfrmMain::RedrawLab() {
   const uint32_t start = TickCount();
   {
     QtCanvas canvas(surface_, font());
-    switch (GroupDigit(labState.signalCode)) {
-      case 1: DrawWalshLab(canvas); break;
-      case 2: DrawSamplingLab(canvas); break;
-      case 3: DrawModulationLab(canvas); break;
-      case 4: DrawSpectrumLab(canvas); break;
-      default: break;
-    }
+    readout_->Log().Clear();
+    canvas.SetFrameLog(&readout_->Log());
+    DrawLab(canvas, &readout_->Data());  // the display of the first digit of signalCode
   }
   const uint32_t elapsed = TickCount() - start;
   setWindowTitle(QString::number(elapsed));
   Present(rect());
+  readout_->PictureChanged();
 }
 
 // Puts a changed part of the picture on the screen; a paint in progress shows it anyway.
@@ -552,8 +553,10 @@ void TfrmMain::sb_SintezChange() {
   EnsureSurface();
   {
     QtCanvas canvas(surface_, font());
-    DrawWalshSynthesis(canvas, labState.walshStep);
+    canvas.SetFrameLog(&readout_->Log());
+    DrawWalshSynthesis(canvas, labState.walshStep, &readout_->Data().walsh);
   }
+  readout_->PictureChanged();
   const int columnLeft = Trunc(10 + labState.cellWidth + 1);
   Present(QRect(columnLeft, 0, width() - columnLeft, height()));
 }

@@ -16,6 +16,7 @@ class QPushButton;
 class QScrollBar;
 class QToolButton;
 class ParameterPanel;
+class ReadoutOverlay;
 struct TaskWindows;
 
 class TfrmMain : public QWidget {
@@ -38,6 +39,8 @@ class TfrmMain : public QWidget {
   // Marks the picture as out of date: the next paint event runs RedrawLab once. For changes of
   // the state that do not redraw at once.
   void RequestRedraw();
+  // The value-under-the-mouse label.
+  ReadoutOverlay& Readout() { return *readout_; }
   // How many times RedrawLab has run since the window was built.
   int RedrawCount() const { return redrawCount_; }
 
@@ -112,4 +115,5 @@ class TfrmMain : public QWidget {
   bool painting_ = false;
   int redrawCount_ = 0;
   TaskWindows* taskWindows_ = nullptr;
+  ReadoutOverlay* readout_ = nullptr;  // the value under the mouse, painted over the picture
 };

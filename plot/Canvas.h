@@ -28,9 +28,15 @@ enum class PenStyle { Solid, Dot };
 // The window font is 11 px high.
 constexpr int kDefaultFontSize = 11;
 
+class FrameLog;
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
+
+  // Where the graph frames drawn on this canvas are recorded; nowhere unless set.
+  void SetFrameLog(FrameLog* log) { frameLog_ = log; }
+  FrameLog* GetFrameLog() const { return frameLog_; }
 
   // Size of the client area being drawn on.
   virtual int ClientWidth() const = 0;
@@ -67,4 +73,7 @@ class Canvas {
 
   // Fills the whole client area with the brush.
   void ClearClient() { FillRect(0, 0, ClientWidth(), ClientHeight()); }
+
+ private:
+  FrameLog* frameLog_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "plot/GraphFrame.h"
 
+#include "plot/FrameLog.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
 
@@ -107,6 +108,11 @@ PlotFrame DrawGraphFrame(Canvas& canvas, float xMin, float yMin, float xMax, flo
   canvas.LineTo(cellLeft, cellBottom);
   canvas.LineTo(cellLeft, cellTop);
 
+  if (FrameLog* log = canvas.GetFrameLog())
+    log->Add({QRect(QPoint(cellLeft, cellTop), QPoint(cellRight, cellBottom)),
+              QRect(QPoint(frame.plotLeft, frame.plotTop), QPoint(plotRight, plotBottom)),
+              frame.originX, frame.originY, scaleX, scaleY, xMin, yMin, xMax, yMax, title,
+              xCaption, yCaption});
   return frame;
 }
 

@@ -1,0 +1,180 @@
+#include "explore/Readout.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "explore/Marks.h"
+
+namespace {
+
+constexpr int kNear = 4;     // px: how close the mouse must come to a marked point
+constexpr int kPadding = 3;  // px inside the label
+constexpr int kGap = 12;     // px between the cursor and the label
+
+// "t, мс" → name "t", unit "мс"; a caption without a comma is all name.
+std::pair<QString, QString> SplitCaption(const QString& caption) {
+  const int comma = caption.indexOf(QLatin1Char(','));
+  if (comma < 0) return {caption.trimmed(), QString()};
+  return {caption.left(comma).trimmed(), caption.mid(comma + 1).trimmed()};
+}
+
+// Decimals that resolve one pixel at this scale (px per unit), 0 … 4.
+int DecimalsFor(float scale) {
+  if (!(scale > 0) || !std::isfinite(scale)) return 2;
+  return std::clamp(static_cast<int>(std::ceil(std::log10(double(scale)))), 0, 4);
+}
+
+QString Fixed(double value, int decimals) {
+  if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0.00"
+  return QString::number(value, 'f', decimals);
+}
+
+QString Quantity(const QString& caption, double value, int decimals) {
+  const auto [name, unit] = SplitCaption(caption);
+  QString s = name + QStringLiteral(" = ") + Fixed(value, decimals);
+  if (!unit.isEmpty()) s += QLatin1Char(' ') + unit;
+  return s;
+}
+
+}  // namespace
+
+QString CellReadingText(const FrameRecord& f, QPoint pixel) {
+  const double u = (pixel.x() - f.originX) / double(f.scaleX);
+  const double v = (f.originY - pixel.y()) / double(f.scaleY);
+  return Quantity(f.xCaption, u, DecimalsFor(f.scaleX)) + QStringLiteral(", ") +
+         Quantity(f.yCaption, v, DecimalsFor(f.scaleY));
+}
+
+std::optional<Reading> ReadAt(const FrameLog& log, std::span<const MarkedPoint> marks,
+                              QPoint pixel) {
+  // The nearest marked point within reach, across first, then along; a point on the edge of
+  // its cell is reached from just outside the plot area too.
+  const MarkedPoint* best = nullptr;
+  std::pair<int, int> bestDistance{kNear + 1, 0};
+  for (const MarkedPoint& m : marks) {
+    const int dx = std::abs(pixel.x() - m.at.x());
+    int dy;
+    if (m.baseY) {
+      const int lo = std::min(*m.baseY, m.at.y()), hi = std::max(*m.baseY, m.at.y());
+      dy = pixel.y() < lo ? lo - pixel.y() : (pixel.y() > hi ? pixel.y() - hi : 0);
+    } else {
+      dy = std::abs(pixel.y() - m.at.y());
+    }
+    if (dx > kNear || dy > kNear) continue;
+    const std::pair<int, int> distance{dx, dy};
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = &m;
+    }
+  }
+  if (best) {
+    const int lo = best->baseY ? std::min(*best->baseY, best->at.y()) : best->at.y();
+    const int hi = best->baseY ? std::max(*best->baseY, best->at.y()) : best->at.y();
+    return Reading{best->text,
+                   QRect(QPoint(best->at.x() - 3, lo - 3), QPoint(best->at.x() + 3, hi + 3))};
+  }
+  const FrameRecord* frame = log.FrameAt(pixel);
+  if (!frame) return std::nullopt;
+  return Reading{CellReadingText(*frame, pixel), QRect(pixel - QPoint(1, 1), QSize(3, 3))};
+}
+
+QRect PlaceLabel(QSize size, QPoint cursor, const QRect& keepClear, const QRect& bounds) {
+  const QRect avoid = keepClear.united(QRect(cursor - QPoint(1, 1), QSize(3, 3)));
+  const int right = std::max(cursor.x(), avoid.right()) + kGap;
+  const int left = std::min(cursor.x(), avoid.left()) - kGap - size.width();
+  const int below = cursor.y() + kGap + 4;
+  const int above = cursor.y() - kGap - size.height();
+  const QPoint corners[] = {{right, below},
+                            {right, above},
+                            {left, below},
+                            {left, above},
+                            {right, avoid.bottom() + kGap},
+                            {left, avoid.top() - kGap - size.height()}};
+  for (const QPoint& c : corners) {
+    const QRect r(c, size);
+    if (bounds.contains(r) && !r.intersects(avoid)) return r;
+  }
+  // Squeezed in a corner: stay inside, to the side of the point if at all possible.
+  QRect r(corners[0], size);
+  r.moveRight(std::min(r.right(), bounds.right()));
+  r.moveBottom(std::min(r.bottom(), bounds.bottom()));
+  if (r.intersects(avoid)) r.moveRight(avoid.left() - 1);
+  return r;
+}
+
+ReadoutOverlay::ReadoutOverlay(QWidget* window) : QObject(window), window_(window) {
+  window->setMouseTracking(true);
+  window->installEventFilter(this);
+}
+
+void ReadoutOverlay::SetNote(const QString& note) {
+  note_ = note;
+  Refresh();
+}
+
+QString ReadoutOverlay::Text() const { return shown_ ? text_ : QString(); }
+
+bool ReadoutOverlay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_) {
+    if (event->type() == QEvent::MouseMove)
+      MoveTo(static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (event->type() == QEvent::Leave)
+      Hide();
+  }
+  return false;
+}
+
+void ReadoutOverlay::PictureChanged() {
+  marks_ = MarksOf(log_, data_);
+  Refresh();
+}
+
+void ReadoutOverlay::Refresh() {
+  if (mouse_) MoveTo(*mouse_);
+}
+
+void ReadoutOverlay::MoveTo(QPoint pixel) {
+  mouse_ = pixel;
+  if (const std::optional<Reading> reading = ReadAt(log_, marks_, pixel))
+    Show(*reading, pixel);
+  else
+    Hide();
+}
+
+void ReadoutOverlay::Hide() {
+  mouse_.reset();
+  if (!shown_) return;
+  shown_ = false;
+  window_->update(rect_);
+}
+
+void ReadoutOverlay::Show(const Reading& reading, QPoint cursor) {
+  const QString text = note_.isEmpty() ? reading.text : reading.text + QLatin1Char('\n') + note_;
+  const QFontMetrics metrics(window_->font());
+  const QSize size = metrics.size(0, text) + QSize(2 * kPadding, 2 * kPadding);
+  const QRect rect = PlaceLabel(size, cursor, reading.keepClear, window_->rect());
+  if (shown_ && rect == rect_ && text == text_) return;
+  const QRect old = shown_ ? rect_ : QRect();
+  shown_ = true;
+  text_ = text;
+  rect_ = rect;
+  window_->update(old);
+  window_->update(rect_);
+}
+
+void ReadoutOverlay::Paint(QPainter& painter) const {
+  if (!shown_) return;
+  painter.save();
+  painter.setFont(window_->font());
+  painter.setPen(QColor(0, 0, 0));
+  painter.setBrush(QColor(255, 255, 225));
+  painter.drawRect(rect_.adjusted(0, 0, -1, -1));
+  painter.drawText(rect_.adjusted(kPadding, kPadding, -kPadding, -kPadding),
+                   Qt::AlignLeft | Qt::AlignTop, text_);
+  painter.restore();
+}
