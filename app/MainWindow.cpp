@@ -356,9 +356,16 @@ void TfrmMain::RedrawLab() {
   readout_->PictureChanged();
 }
 
-// Puts a changed part of the picture on the screen; a paint in progress shows it anyway.
+// Puts a changed part of the picture on the screen; a paint in progress shows it anyway. Only
+// the part no control covers is shown again: the toolbar, the panel and the scroll bar stay as
+// they are.
 void TfrmMain::Present(const QRect& region) {
-  if (!painting_) update(region);
+  if (painting_) return;
+  const int top = ToolBar1->height();
+  const int right = Panel->isHidden() ? width() : Panel->x();
+  QRegion visible = QRegion(QRect(0, top, right, height() - top)).intersected(region);
+  if (!sb_Sintez->isHidden()) visible -= sb_Sintez->geometry();
+  update(visible);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -25,10 +25,12 @@ int RowOf(int originY, float v, float scaleY) {
   return Trunc(originY - static_cast<double>(v) * scaleY);
 }
 
+using GridValues = std::array<float, kGridPoints>;
+
 // Cell left 1: the signal over the 8 ms window, in a y range that holds it with half a volt to
-// spare.
-void DrawSignalCell(Canvas& canvas, const TimeGrid& t, float W, float H, DataSeries* out) {
-  std::array<float, kGridPoints> v;
+// spare. Returns the signal at the grid points, which the spectrum integrates.
+GridValues DrawSignalCell(Canvas& canvas, const TimeGrid& t, float W, float H, DataSeries* out) {
+  GridValues v;
   float yLo = 0, yHi = 0;
   for (int j = 0; j < kGridPoints; ++j) {
     v[j] = SignalValue(t[j]);
@@ -55,10 +57,11 @@ void DrawSignalCell(Canvas& canvas, const TimeGrid& t, float W, float H, DataSer
     canvas.LineTo(Trunc(f.plotLeft + static_cast<double>(t[j]) * sx), RowOf(f.originY, v[j], sy));
   if (out)
     for (int j = 0; j < kGridPoints; ++j) out->Add(8 * t[j], v[j]);
+  return v;
 }
 
 // Cell left 2: C_0 … C_16 by the trapezoid rule over the grid, stored and drawn as lines.
-void DrawSpectrumCell(Canvas& canvas, const TimeGrid& t, float W, float H) {
+void DrawSpectrumCell(Canvas& canvas, const TimeGrid& t, const GridValues& v, float W, float H) {
   const int top = Trunc(53 + H + 10);
   const PlotFrame f = DrawGraphFrame(canvas, 0, -1, 16, 1, 10, top, Trunc(10 + W), Trunc(top + H),
                                      1, 0.5f, QStringLiteral("Спектр Уолша"), QStringLiteral("k"),
@@ -82,7 +85,7 @@ void DrawSpectrumCell(Canvas& canvas, const TimeGrid& t, float W, float H) {
   for (int k = 0; k <= 16; ++k) {
     float acc = 0, tPrev = 0, fPrev = 0;
     for (int j = 0; j < kGridPoints; ++j) {
-      const float fj = static_cast<float>(walsh(k, j) * SignalValue(t[j]));
+      const float fj = static_cast<float>(walsh(k, j) * v[j]);
       acc = static_cast<float>(acc + (static_cast<double>(t[j]) - tPrev) * 0.5 *
                                          (static_cast<double>(fPrev) + fj));
       tPrev = t[j];
@@ -182,8 +185,8 @@ void DrawWalshLab(Canvas& canvas, WalshData* data) {
   canvas.ClearClient();
 
   const TimeGrid t = ThousandthGrid();
-  DrawSignalCell(canvas, t, W, H, data ? &data->signal : nullptr);
-  DrawSpectrumCell(canvas, t, W, H);
+  const GridValues v = DrawSignalCell(canvas, t, W, H, data ? &data->signal : nullptr);
+  DrawSpectrumCell(canvas, t, v, W, H);
   DrawFunctionPanel(canvas, W, H);
   DrawWalshSynthesis(canvas, labState.walshStep, data);
 }
@@ -205,6 +208,7 @@ void DrawWalshSynthesis(Canvas& canvas, int step, WalshData* data) {
   const int h = canvas.TextHeight(QStringLiteral("C"));
 
   const int left = Trunc(10 + W + 10);
+  const TraceSamples signal = SampleTrace();  // the same curve in all three cells
   for (int r = 0; r < 3; ++r) {
     const int i = step + r;
     const int top = Trunc((H + 10) * r + 53);
@@ -212,7 +216,7 @@ void DrawWalshSynthesis(Canvas& canvas, int step, WalshData* data) {
         canvas, 0, -1.5f, 8, 1.5f, left, top, Trunc(left + W), Trunc(top + H), 1, 0.5f,
         QStringLiteral("Синтез сигнала, шаг номер № ") + QString::number(i + 1), kTimeCaption,
         QStringLiteral("U, В"), 0, {0, 0, kScrollBarOverlap, h + 5});
-    TraceSignal(canvas, f.originX, f.originY, 8 * labState.scaleX, labState.scaleY);
+    DrawTrace(canvas, signal, f.originX, f.originY, 8 * labState.scaleX, labState.scaleY);
 
     // The term added at this step.
     canvas.SetPenColor(clBlue);

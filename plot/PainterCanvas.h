@@ -64,6 +64,8 @@ class PainterCanvas : public Canvas {
   void UsePixelGrid(bool on);
   bool OnPixelGrid() const { return pixelGrid_; }
   QPainter& Painter() { return *painter_; }
+  const QFont& CurrentFont() const { return font_; }
+  const QFontMetrics& Metrics() const { return metrics_; }
   // Paints one gathered polyline (at least two points) with the current pen.
   virtual void Stroke(const QPolygon& points);
 

@@ -1,7 +1,11 @@
 #include "plot/QtCanvas.h"
 
+#include <QHash>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "plot/PixelLine.h"
 
 namespace {
 
@@ -23,6 +27,53 @@ bool Writable(const QImage& image) {
   }
 }
 
+// Results that depend only on the font, the colours and the string, kept across redraws. A
+// handful of screens' worth of texts; when full the caches start again.
+constexpr qsizetype kMaxCachedTexts = 4096;
+
+QHash<QString, int>& WidthCache() {
+  static QHash<QString, int> cache;
+  return cache;
+}
+
+// A null picture marks a text whose glyphs reach out of its box: it is always painted.
+QHash<QString, QImage>& PictureCache() {
+  static QHash<QString, QImage> cache;
+  return cache;
+}
+
+QString KeyOf(const QString& fontKey, const QString& text) { return fontKey + QChar(1) + text; }
+
+// The text as TextOut paints it: the box filled with the brush, the glyphs over it. Painted on
+// two different backgrounds with room around the box; if any pixel outside the box changes,
+// the glyphs overhang and the picture cannot stand for them.
+QImage PaintTextPicture(const QFont& font, const QFontMetrics& metrics, const QString& text,
+                        Rgb fontColor, Rgb brush, QImage::Format format) {
+  const int w = metrics.horizontalAdvance(text), h = metrics.height();
+  const int margin = h;
+  QImage pictures[2];
+  const QRgb backgrounds[2] = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+  for (int i = 0; i < 2; ++i) {
+    QImage& p = pictures[i];
+    p = QImage(w + 2 * margin, h + 2 * margin, format);
+    p.fill(backgrounds[i]);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.fillRect(QRect(margin, margin, w, h),
+                     QColor(RedOf(brush), GreenOf(brush), BlueOf(brush)));
+    painter.setPen(QColor(RedOf(fontColor), GreenOf(fontColor), BlueOf(fontColor)));
+    painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
+  }
+  for (int i = 0; i < 2; ++i)
+    for (int y = 0; y < pictures[i].height(); ++y)
+      for (int x = 0; x < pictures[i].width(); ++x) {
+        const bool inBox = x >= margin && x < margin + w && y >= margin && y < margin + h;
+        if (!inBox && pictures[i].pixel(x, y) != backgrounds[i]) return QImage();
+      }
+  return pictures[0].copy(margin, margin, w, h);
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
@@ -35,22 +86,126 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
     stride_ = image.bytesPerLine();
     width_ = image.width();
     height_ = image.height();
+    format_ = image.format();
+    fontKey_ = CurrentFont().key();
   }
+}
+
+void QtCanvas::SetFontSize(int size) {
+  PainterCanvas::SetFontSize(size);
+  if (bits_) fontKey_ = CurrentFont().key();
+}
+
+int QtCanvas::TextWidth(const QString& text) {
+  if (!bits_) return PainterCanvas::TextWidth(text);
+  QHash<QString, int>& cache = WidthCache();
+  const QString key = KeyOf(fontKey_, text);
+  const auto found = cache.constFind(key);
+  if (found != cache.constEnd()) return *found;
+  if (cache.size() >= kMaxCachedTexts) cache.clear();
+  const int width = PainterCanvas::TextWidth(text);
+  cache.insert(key, width);
+  return width;
+}
+
+void QtCanvas::TextOut(int x, int y, const QString& text) {
+  if (!bits_) {
+    PainterCanvas::TextOut(x, y, text);
+    return;
+  }
+  QHash<QString, QImage>& cache = PictureCache();
+  const QString key = KeyOf(fontKey_, text) + QChar(1) + QString::number(FontColor(), 16) +
+                      QChar(1) + QString::number(BrushColor(), 16) + QChar(1) +
+                      QString::number(format_);
+  auto found = cache.constFind(key);
+  if (found == cache.constEnd()) {
+    if (cache.size() >= kMaxCachedTexts) cache.clear();
+    found = cache.insert(
+        key, PaintTextPicture(CurrentFont(), Metrics(), text, FontColor(), BrushColor(), format_));
+  }
+  if (found->isNull()) {
+    PainterCanvas::TextOut(x, y, text);
+    return;
+  }
+  Flush();
+  Blit(*found, x, y);
+}
+
+// Small fills go straight into the pixels, where a QPainter call would cost more than the
+// fill; large ones to QPainter, whose fill of a whole client area is the faster.
+void QtCanvas::FillRect(int left, int top, int right, int bottom) {
+  constexpr int64_t kLargeFill = 1 << 16;  // pixels
+  if (!bits_ || (int64_t{right} - left) * (int64_t{bottom} - top) > kLargeFill) {
+    PainterCanvas::FillRect(left, top, right, bottom);
+    return;
+  }
+  Flush();
+  if (right <= left || bottom <= top) return;
+  const uint32_t color = 0xFF000000u | BrushColor();
+  for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+    Span(left, right - 1, y, color);
+}
+
+// The outline covers the first and last rows and columns of the rectangle.
+void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
+  if (!bits_) {
+    PainterCanvas::Rectangle(left, top, right, bottom);
+    return;
+  }
+  if (right <= left || bottom <= top) {
+    Flush();
+    return;
+  }
+  FillRect(left, top, right, bottom);
+  const uint32_t color = 0xFF000000u | PenColor();
+  Span(left, right - 1, top, color);
+  Span(left, right - 1, bottom - 1, color);
+  Column(left, top, bottom - 1, color);
+  Column(right - 1, top, bottom - 1, color);
+}
+
+void QtCanvas::Blit(const QImage& picture, int x, int y) {
+  const int x0 = std::max(x, 0), x1 = std::min(x + picture.width(), width_);
+  if (x0 >= x1) return;
+  for (int row = std::max(y, 0); row < std::min(y + picture.height(), height_); ++row)
+    std::copy_n(reinterpret_cast<const uint32_t*>(picture.constScanLine(row - y)) + (x0 - x),
+                x1 - x0, reinterpret_cast<uint32_t*>(bits_ + row * stride_) + x0);
 }
 
 // The base class's own flush at its end would no longer reach Stroke here.
 QtCanvas::~QtCanvas() { Flush(); }
 
 void QtCanvas::Stroke(const QPolygon& points) {
-  if (!bits_ || !OnPixelGrid() || GetPenStyle() != PenStyle::Solid || PenWidth() > 2) {
+  if (!bits_ || !OnPixelGrid() || PenWidth() > 2) {
     PainterCanvas::Stroke(points);
     return;
   }
   const uint32_t color = 0xFF000000u | PenColor();
-  if (PenWidth() <= 1)
+  if (GetPenStyle() == PenStyle::Dot) {
+    if (PenWidth() <= 1 && points.size() == 2 && Inside(points[0]) && Inside(points[1]) &&
+        (points[0].x() == points[1].x() || points[0].y() == points[1].y()))
+      DottedLine(points[0], points[1], color);
+    else
+      PainterCanvas::Stroke(points);
+  } else if (PenWidth() <= 1) {
     ThinPolyline(points, color);
-  else
+  } else {
     WidePolyline(points, color);
+  }
+}
+
+bool QtCanvas::Inside(QPoint p) const {
+  return p.x() >= 0 && p.y() >= 0 && p.x() < width_ && p.y() < height_;
+}
+
+// The dotted pen lights every other pixel of a row or column line, starting with its first,
+// and nothing for a line of no length.
+void QtCanvas::DottedLine(QPoint a, QPoint b, uint32_t color) {
+  if (a == b) return;
+  const int n = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+  const int sx = (b.x() > a.x()) - (b.x() < a.x()), sy = (b.y() > a.y()) - (b.y() < a.y());
+  for (int i = 0; i <= n; i += 2)
+    reinterpret_cast<uint32_t*>(bits_ + (a.y() + i * sy) * stride_)[a.x() + i * sx] = color;
 }
 
 void QtCanvas::Span(int x1, int x2, int y, uint32_t color) {
@@ -73,12 +228,21 @@ void QtCanvas::Column(int x, int y1, int y2, uint32_t color) {
 }
 
 // The one-pixel pen covers both ends of a row or column segment and nothing for a line of no
-// length. A polyline with a slanted segment goes to QPainter whole: its stroker places the
-// pixels of a slanted line by where the line starts, so that a part drawn alone would differ.
+// length; a single slanted line inside the image is placed as Qt places it (PixelLine). A
+// longer polyline with a slanted segment goes to QPainter whole: its stroker adds and drops
+// pixels where segments join, so that parts drawn alone would differ.
 void QtCanvas::ThinPolyline(const QPolygon& points, uint32_t color) {
   for (int i = 1; i < points.size(); ++i)
     if (points[i - 1].x() != points[i].x() && points[i - 1].y() != points[i].y()) {
-      PainterCanvas::Stroke(points);
+      if (points.size() == 2 && Inside(points[0]) && Inside(points[1])) {
+        PixelLine(points[0].x(), points[0].y(), points[1].x(), points[1].y(),
+                  [this, color](int x, int y) {
+                    if (x >= 0 && y >= 0 && x < width_ && y < height_)
+                      reinterpret_cast<uint32_t*>(bits_ + y * stride_)[x] = color;
+                  });
+      } else {
+        PainterCanvas::Stroke(points);
+      }
       return;
     }
   for (int i = 1; i < points.size(); ++i) {

@@ -2,11 +2,13 @@
 // Canvas on a QImage (the main window's persistent drawing surface, an exported picture). The
 // client area is the image's size in logical pixels, its size divided by its device pixel ratio.
 //
-// On a 32-bit image at ratio 1 the solid lines are written straight into the pixels: a
-// one-pixel pen along rows and columns, and the two-pixel round pen of the signal curves as
-// the pixels whose centres lie within one pixel of the line. Everything else, and every
-// operation in the reference mode, is painted by QPainter; the tests hold the two modes to the
-// same pixels.
+// On a 32-bit image at ratio 1 the lines are written straight into the pixels: a one-pixel pen
+// along rows and columns, single slanted lines and dotted grid lines as Qt places their
+// pixels, and the two-pixel round pen of the signal curves as the pixels whose centres lie
+// within one pixel of the line. A text is painted once per font,
+// colours and string into a small picture that later calls copy (unless its glyphs reach out
+// of its box), and its measured width is kept likewise. Everything else, and every operation in
+// the reference mode, is painted by QPainter; the tests hold the two modes to the same pixels.
 
 #include <QImage>
 
@@ -22,15 +24,27 @@ class QtCanvas : public PainterCanvas {
   QtCanvas(QImage& image, const QFont& font, Mode mode = Mode::Direct);
   ~QtCanvas() override;
 
+  int TextWidth(const QString& text) override;
+  void TextOut(int x, int y, const QString& text) override;
+  void SetFontSize(int size) override;
+  void FillRect(int left, int top, int right, int bottom) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+
  protected:
   void Stroke(const QPolygon& points) override;
 
  private:
   void Span(int x1, int x2, int y, uint32_t color);
   void Column(int x, int y1, int y2, uint32_t color);
+  bool Inside(QPoint p) const;
+  void DottedLine(QPoint a, QPoint b, uint32_t color);
   void ThinPolyline(const QPolygon& points, uint32_t color);
   void WidePolyline(const QPolygon& points, uint32_t color);
 
+  void Blit(const QImage& picture, int x, int y);
+
+  QImage::Format format_ = QImage::Format_RGB32;
+  QString fontKey_;
   uchar* bits_ = nullptr;  // null: no direct writing
   qsizetype stride_ = 0;   // bytes per row
   int width_ = 0, height_ = 0;

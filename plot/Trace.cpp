@@ -5,22 +5,35 @@
 
 void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale,
                  DataSeries* samples) {
+  const TraceSamples taken = SampleTrace();
+  if (samples)
+    for (size_t i = 0; i < taken.t.size(); ++i) samples->Add(taken.t[i], taken.v[i]);
+  DrawTrace(canvas, taken, originX, originY, xScale, yScale);
+}
+
+TraceSamples SampleTrace() {
+  // The sample times are a running single-precision sum; its rounding leaves the last sample a
+  // little short of t = 1.
+  TraceSamples samples;
+  samples.t.reserve(10001);
+  samples.v.reserve(10001);
+  for (float t = 0; t <= 1; t = t + 0.0001f) {
+    samples.t.push_back(t);
+    samples.v.push_back(SignalValue(t));
+  }
+  return samples;
+}
+
+void DrawTrace(Canvas& canvas, const TraceSamples& samples, int originX, int originY, float xScale,
+               float yScale) {
   canvas.SetPenColor(clRed);
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::Solid);
-
-  // The sample times are a running single-precision sum; its rounding leaves the last sample a
-  // little short of t = 1.
-  float t = 0;
-  float v = SignalValue(t);
-  if (samples) samples->Add(t, v);
-  canvas.MoveTo(originX, Trunc(originY - static_cast<double>(v) * yScale));
-  for (t = t + 0.0001f; t <= 1; t = t + 0.0001f) {
-    v = SignalValue(t);
-    if (samples) samples->Add(t, v);
-    canvas.LineTo(Trunc(originX + static_cast<double>(t) * xScale),
-                  Trunc(originY - static_cast<double>(v) * yScale));
-  }
+  if (samples.t.empty()) return;
+  canvas.MoveTo(originX, Trunc(originY - static_cast<double>(samples.v[0]) * yScale));
+  for (size_t i = 1; i < samples.t.size(); ++i)
+    canvas.LineTo(Trunc(originX + static_cast<double>(samples.t[i]) * xScale),
+                  Trunc(originY - static_cast<double>(samples.v[i]) * yScale));
 }
 
 void DrawSpectralLine(Canvas& canvas, int x, int originY, int yEnd) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <random>
 #include <string>
 
 #include "app/WindowFont.h"
@@ -140,6 +141,33 @@ TEST(DirectDrawingTest, SamePixelsAsQPainter) {
     EXPECT_EQ(d.unexplained, 0) << c.name << ": " << d.first.toStdString();
     EXPECT_LE(d.pixels, 2) << c.name << ": more than the odd corner pixel of a curve";
   }
+}
+
+// Single lines in every direction, the one-pixel pen and the dotted grid pen, each drawn alone
+// through both modes: the same pixels, the ends included.
+TEST(DirectDrawingTest, SingleLinesAsQPainter) {
+  std::mt19937 random(7);
+  int differing = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const int x1 = random() % 48, y1 = random() % 48;
+    int x2 = random() % 48, y2 = random() % 48;
+    const bool dotted = i % 4 == 0;
+    if (dotted) (i % 8 == 0 ? x2 : y2) = (i % 8 == 0 ? x1 : y1);  // grid lines: rows, columns
+    QImage pictures[2];
+    for (int mode = 0; mode < 2; ++mode) {
+      pictures[mode] = QImage(48, 48, QImage::Format_RGB32);
+      pictures[mode].fill(Qt::white);
+      QtCanvas canvas(pictures[mode], WindowFont(),
+                      mode == 0 ? QtCanvas::Mode::Reference : QtCanvas::Mode::Direct);
+      canvas.SetPenStyle(dotted ? PenStyle::Dot : PenStyle::Solid);
+      canvas.MoveTo(x1, y1);
+      canvas.LineTo(x2, y2);
+    }
+    if (pictures[0] != pictures[1] && differing++ < 5)
+      ADD_FAILURE() << (dotted ? "dotted " : "solid ") << "(" << x1 << ", " << y1 << ") - (" << x2
+                    << ", " << y2 << ")";
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
