@@ -98,6 +98,8 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
 
   BuildMenus();
   BuildToolBar();
+  // Narrower than its toolbar, the window would squeeze the toolbar's items over each other.
+  setMinimumWidth(ToolBar1->minimumSizeHint().width());
 
   Panel = new ParameterPanel(this, [this] { RedrawLab(); });
   Panel->setGeometry(856, 52, kPanelWidth, 635);

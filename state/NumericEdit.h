@@ -5,11 +5,16 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <limits>
 
 class NumericEdit : public QLineEdit {
   Q_OBJECT
  public:
-  NumericEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+  // Takes text of any length (a line edit's default cut is 32,767 characters); fields that
+  // hold fewer characters set their own maximum.
+  NumericEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+  }
 
   void SetOnExit(std::function<void()> onExit) { onExit_ = std::move(onExit); }
 

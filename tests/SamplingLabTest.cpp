@@ -77,10 +77,11 @@ class SamplingLabTest : public ::testing::Test {
     return xs;
   }
 
-  const RecordingCanvas::Op* ErrorFigure() {
+  // A copy: the canvas hands out its texts in a fresh list each time.
+  std::optional<RecordingCanvas::Op> ErrorFigure() {
     for (const auto& op : canvas->Texts())
-      if (op.fontSize == 25) return &op;
-    return nullptr;
+      if (op.fontSize == 25) return op;
+    return std::nullopt;
   }
 
   LabStateGuard guard;
@@ -233,8 +234,8 @@ TEST_P(ErrorFigureTest, StaysReadableBelowCellThree) {
   DrawSamplingLab(*canvas);
 
   const Cell c3 = CellOfRow(2);
-  const auto* op = ErrorFigure();
-  ASSERT_NE(op, nullptr);
+  const auto op = ErrorFigure();
+  ASSERT_TRUE(op.has_value());
   EXPECT_EQ(op->font, clBlack);
   EXPECT_EQ(op->x1, c3.plotLeft + 50);
   const int rowFourTop = Trunc((labState.cellHeight + 10) * 3 + 53);
@@ -257,14 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SamplingLabTest, ErrorFigureIsZeroForAZeroSignalInGeneralForm) {
   labState.pulseWidthTi = 0;
   DrawSamplingLab(*canvas);
-  ASSERT_NE(ErrorFigure(), nullptr);
+  ASSERT_TRUE(ErrorFigure().has_value());
   EXPECT_EQ(ErrorFigure()->text, "0");
 
   SetDecimalSeparator(QLatin1Char(','));
   labState.pulseWidthTi = 0.25f;
   canvas->Clear();
   DrawSamplingLab(*canvas);
-  ASSERT_NE(ErrorFigure(), nullptr);
+  ASSERT_TRUE(ErrorFigure().has_value());
   EXPECT_TRUE(ErrorFigure()->text.contains(QLatin1Char(','))) << ErrorFigure()->text.toStdString();
 }
 

@@ -8,6 +8,20 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LAB_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LAB_ASAN 1
+#endif
+#endif
+#ifdef LAB_ASAN
+// From the sanitizer runtime (g++ ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -87,12 +101,22 @@ QImage NoiseImage(int width, int height) {
   return img;
 }
 
-long ResidentPages() {
-  QFile f(QStringLiteral("/proc/self/statm"));
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  const QList<QByteArray> fields = f.readAll().split(' ');
-  return fields.size() > 1 ? fields[1].toLong() : -1;
+// Bytes of heap memory the program holds: the sanitizer's own count under AddressSanitizer,
+// whose quarantine keeps freed blocks resident, otherwise the C library's.
+std::size_t HeapInUse() {
+#ifdef LAB_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+#endif
 }
+
+qsizetype OpenFileHandles() {
+  return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System).size();
+}
+
+qsizetype QtObjects() { return qApp->findChildren<QObject*>().size() + qApp->allWidgets().size(); }
 
 class SavePictureTest : public ::testing::Test {
  protected:
@@ -270,19 +294,22 @@ TEST_F(SavePictureTest, SaveButtonOfTheMainWindowReportsAFailureAndCarriesOn) {
   EXPECT_TRUE(ReadJpegHeader(ReadAll(Path(QStringLiteral("shot.jpg")))).baseline);
 }
 
-TEST_F(SavePictureTest, RepeatedSavesDoNotGrowTheProcess) {
-  ui.screen = NoiseImage(640, 480);  // about 0.3 MB of JPEG and 0.9 MB of pixels per save
+// Sixty saves leave behind no memory, file handle, temporary file or Qt object.
+TEST_F(SavePictureTest, RepeatedSavesLeaveNothingBehind) {
+  ui.screen = NoiseImage(640, 480);  // about 0.3 MB of JPEG and 1.2 MB of pixels per save
   ui.saveName = Path(QStringLiteral("picture.jpg"));
   for (int i = 0; i < 5; ++i) Save();
-  const long before = ResidentPages();
+  const std::size_t heapBefore = HeapInUse();
+  const qsizetype handlesBefore = OpenFileHandles(), objectsBefore = QtObjects();
   for (int i = 0; i < 60; ++i) Save();
-  const long after = ResidentPages();
-  ASSERT_GT(before, 0);
-  const long pageKiB = sysconf(_SC_PAGESIZE) / 1024;
-  // A leak of either buffer would add 18 MB or more.
-  EXPECT_LT((after - before) * pageKiB, 12 * 1024)
-      << "grew by " << (after - before) * pageKiB << " KiB";
-  EXPECT_TRUE(ui.errors.isEmpty());
+  const std::size_t heapAfter = HeapInUse();
+
+  EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join('\n').toStdString();
+  // Keeping either buffer of a save would add 18 MB or more.
+  EXPECT_LT(heapAfter, heapBefore + 2 * 1024 * 1024)
+      << "the heap grew by " << (heapAfter - heapBefore) / 1024 << " KiB";
+  EXPECT_EQ(OpenFileHandles(), handlesBefore);
+  EXPECT_EQ(QtObjects(), objectsBefore);
   EXPECT_EQ(Entries(), QStringList{QStringLiteral("picture.jpg")});
 }
 

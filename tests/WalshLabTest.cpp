@@ -260,12 +260,12 @@ TEST_F(WalshLabTest, CoefficientTextsBelowEachSynthesisCell) {
     int row;
   } rows[] = {{"C1 = -0,5", 0}, {"C2 = 0", 1}, {"C3 = 0", 2}};
   for (const auto& r : rows) {
-    const RecordingCanvas::Op* found = nullptr;
+    std::optional<RecordingCanvas::Op> found;  // a copy: the text list is a temporary
     for (const auto& op : canvas->Texts())
       if (op.text == QString::fromUtf8(r.text) &&
           op.y1 == Trunc((H + 10) * r.row + 53 + H - 5 - 13))
-        found = &op;
-    ASSERT_NE(found, nullptr) << r.text;
+        found = op;
+    ASSERT_TRUE(found.has_value()) << r.text;
     EXPECT_EQ(found->x1, plotLeft);
     EXPECT_EQ(found->font, clRed);
   }

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer target of the numeric field commit with clang (preset "fuzz", tree
+# build-fuzz) and runs it from the committed corpus for the given number of seconds.
+#
+# Usage: scripts/fuzz.sh [SECONDS] [libFuzzer options...]
+# New inputs go to build-fuzz/corpus, crashing ones to build-fuzz/findings; the committed corpus
+# in tests/fuzz/corpus is only read. Exits non-zero when the fuzzer finds a fault.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+shift || true
+
+bash scripts/deps.sh >/dev/null
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$(nproc)"
+mkdir -p build-fuzz/corpus build-fuzz/findings
+# Inputs up to 4 KiB: the committed 40,000-character lines are read cut to that size here and
+# whole in the ordinary suite.
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+  ./build-fuzz/numeric_entry_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  -print_final_stats=1 -artifact_prefix=build-fuzz/findings/ "$@" \
+  build-fuzz/corpus tests/fuzz/corpus
