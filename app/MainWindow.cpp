@@ -140,6 +140,16 @@ void TfrmMain::BuildMenus() {
   mm_Back = file->addAction(QStringLiteral("Выйти из лабораторной работы"));
   mm_Back->setEnabled(false);
   connect(mm_Back, &QAction::triggered, this, [this] { RunGuarded([this] { mm_BackClick(); }); });
+  mm_Export = file->addAction(QStringLiteral("Экспорт…"));
+  connect(mm_Export, &QAction::triggered, this,
+          [this] { RunGuarded([this] { mm_ExportClick(); }); });
+  mm_Protocol = file->addAction(QStringLiteral("Протокол…"));
+  connect(mm_Protocol, &QAction::triggered, this,
+          [this] { RunGuarded([this] { mm_ProtocolClick(); }); });
+  connect(file, &QMenu::aboutToShow, this, [this] {
+    mm_Export->setEnabled(labState.signalCode != 0);
+    mm_Protocol->setEnabled(labState.signalCode != 0);
+  });
   file->addAction(QStringLiteral("  "));
   mm_Exit = file->addAction(QStringLiteral("Выход из программы"));
   connect(mm_Exit, &QAction::triggered, this, [this] { RunGuarded([this] { mm_ExitClick(); }); });
@@ -554,6 +564,10 @@ void TfrmMain::ToolButton6Click() {
   if (!taskWindows_ || !taskWindows_->Form7) return;
   taskWindows_->Form7->ShowWithin(screen()->availableGeometry());
 }
+
+void TfrmMain::mm_ExportClick() { ExportFromWindow(*this, ExportDialog1); }
+
+void TfrmMain::mm_ProtocolClick() { ProtocolFromWindow(*this, ExportDialog1); }
 
 void TfrmMain::Button2Click() { SaveScreenPicture(this, SaveDialog1); }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "app/ExportCommands.h"
 #include "app/SavePicture.h"
 
 class QAction;
@@ -66,6 +67,8 @@ class TfrmMain : public QWidget {
   void tBtn_ExitClick();
   void mm_ExitClick();
   void Button2Click();
+  void mm_ExportClick();
+  void mm_ProtocolClick();
   void sb_SintezChange();
 
   // Controls, by their names.
@@ -91,8 +94,11 @@ class TfrmMain : public QWidget {
   QAction* mm_Back = nullptr;
   QAction* mm_Exit = nullptr;
   QAction* mm_Settings = nullptr;
+  QAction* mm_Export = nullptr;    // "Экспорт…", enabled while a work is open
+  QAction* mm_Protocol = nullptr;  // "Протокол…", likewise
 
   SaveDialogState SaveDialog1;
+  ExportDialogState ExportDialog1;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QWidget>
 
@@ -42,6 +45,12 @@ class QtUiServices : public UiServices {
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+  }
+
+  bool AskPrint(QWidget* owner, QPrinter& printer) override {
+    if (QPrinterInfo::availablePrinters().isEmpty()) return false;
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
   }
 
   QImage GrabPrimaryScreen() override {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Caption of the error display and of the simple message dialog.
@@ -31,6 +32,9 @@ class UiServices {
   // The whole primary screen as it is now, screen width x height pixels from its origin; a null
   // image when no screen can be read.
   virtual QImage GrabPrimaryScreen() = 0;
+  // The print dialog for the printer where a printer exists; true when the user chose to print.
+  // Without a printer, and by default, nothing is asked.
+  virtual bool AskPrint(QWidget* /*owner*/, QPrinter& /*printer*/) { return false; }
 };
 
 // The services in use: the Qt ones unless a test has put its own in place.

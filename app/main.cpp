@@ -1,8 +1,10 @@
 // Program entry: the application, the main window (whose construction shows the splash), the
-// hidden task windows, then the event loop.
+// hidden task windows, then the event loop. Arguments set the window up, or with --export write
+// files without any window.
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 
 #include "app/ErrorDisplay.h"
 #include "app/LabApplication.h"
@@ -10,12 +12,36 @@
 #include "app/QtTranslation.h"
 #include "app/TaskWindows.h"
 #include "app/UiServices.h"
+#include "cli/CommandLine.h"
 
 int main(int argc, char* argv[]) {
+  QStringList rawArguments;
+  for (int i = 0; i < argc; ++i) rawArguments << QString::fromLocal8Bit(argv[i]);
+  // Files are written without a window, also where there is no display at all.
+  if (WantsHeadless(rawArguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   LabApplication app(argc, argv);
   InstallQtRussianTranslation();
+  const ParsedCommandLine command = ParseCommandLine(app.arguments());
+  switch (command.action) {
+    case ParsedCommandLine::Action::Help:
+    case ParsedCommandLine::Action::Version:
+      std::printf("%s\n", qPrintable(command.text.trimmed()));
+      return 0;
+    case ParsedCommandLine::Action::Error:
+      std::fprintf(stderr, "signallab: %s\n", qPrintable(command.text));
+      return kBadInputExitCode;
+    case ParsedCommandLine::Action::Run:
+      break;
+  }
+  if (!command.options.exports.isEmpty()) return RunExports(command.options);
   try {
     TfrmMain frmMain;
+    const QString problem = ApplyCommandLine(frmMain, command.options);
+    if (!problem.isEmpty()) {
+      std::fprintf(stderr, "signallab: %s\n", qPrintable(problem));
+      return kBadInputExitCode;
+    }
     const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
     frmMain.SetTaskWindows(windows.get());
     ShowMaximizedOnPrimaryScreen(frmMain);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "labs/Alongside.h"
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"
@@ -114,10 +115,15 @@ void DrawModulationLab(Canvas& canvas, ModulationData* data) {
   // These samples use the signal itself, without the video-AM adjustment.
   PeriodSamples period;
   SamplePeriod(period);
-  for (int k = 1; k <= kHarmonics; ++k)
-    A[k] = HarmonicPart(period, k, [](double x) { return std::cos(x); });
-  for (int k = 1; k <= kHarmonics; ++k)
-    B[k] = HarmonicPart(period, k, [](double x) { return std::sin(x); });
+  RunAlongside(
+      [&] {
+        for (int k = 1; k <= kHarmonics; ++k)
+          A[k] = HarmonicPart(period, k, [](double x) { return std::cos(x); });
+      },
+      [&] {
+        for (int k = 1; k <= kHarmonics; ++k)
+          B[k] = HarmonicPart(period, k, [](double x) { return std::sin(x); });
+      });
 
   // Line heights and the spectrum's range, which always holds 0 … 0.5.
   float D[kHarmonics + 1];

@@ -1,0 +1,148 @@
+#include "export/LabExport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "app/ErrorDisplay.h"
+#include "app/JpegWriter.h"
+#include "export/LabRecord.h"
+#include "labs/LabDisplay.h"
+#include "plot/NullCanvas.h"
+#include "plot/PainterCanvas.h"
+#include "plot/QtCanvas.h"
+#include "state/LabState.h"
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+QImage DrawPicture(const ExportView& view) {
+  const double ratio = view.devicePixelRatio > 0 ? view.devicePixelRatio : 1;
+  QImage image(static_cast<int>(view.width * ratio), static_cast<int>(view.height * ratio),
+               QImage::Format_RGB32);
+  if (image.isNull()) throw LabError(QStringLiteral("Not enough memory for the picture"));
+  image.setDevicePixelRatio(ratio);
+  image.fill(QColor(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace)));
+  {
+    QtCanvas canvas(image, view.font);
+    DrawLab(canvas);
+  }
+  return image;
+}
+
+QByteArray EncodePng(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) throw LabError(writer.errorString());
+  return bytes;
+}
+
+QByteArray DrawSvg(const ExportView& view) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(QSize(view.width, view.height));
+  svg.setViewBox(QRect(0, 0, view.width, view.height));
+  svg.setTitle(QStringLiteral("Лабораторная работа"));
+  {
+    PainterCanvas canvas(svg, view.width, view.height, view.font);
+    DrawLab(canvas);
+  }
+  return bytes;
+}
+
+// One page the size of the drawing, one point per logical pixel.
+QByteArray DrawPdf(const ExportView& view) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(72);
+    pdf.setPageSize(QPageSize(QSizeF(view.width, view.height), QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QStringLiteral("Лабораторная работа"));
+    PainterCanvas canvas(pdf, view.width, view.height, view.font);
+    DrawLab(canvas);
+  }
+  return bytes;
+}
+
+LabRecord Record(const ExportView& view) {
+  NullCanvas canvas(view.width, view.height, view.font);
+  LabData data;
+  DrawLab(canvas, &data);
+  return MakeLabRecord(data, labState);
+}
+
+}  // namespace
+
+std::optional<ExportFormat> ExportFormatOf(const QString& fileName) {
+  const QString ext = QFileInfo(fileName).suffix().toLower();
+  if (ext == QLatin1String("png")) return ExportFormat::Png;
+  if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return ExportFormat::Jpg;
+  if (ext == QLatin1String("svg")) return ExportFormat::Svg;
+  if (ext == QLatin1String("pdf")) return ExportFormat::Pdf;
+  if (ext == QLatin1String("csv")) return ExportFormat::Csv;
+  if (ext == QLatin1String("json")) return ExportFormat::Json;
+  return std::nullopt;
+}
+
+QStringList ExportExtensions() {
+  return {QStringLiteral("png"), QStringLiteral("svg"),  QStringLiteral("pdf"),
+          QStringLiteral("csv"), QStringLiteral("json"), QStringLiteral("jpg")};
+}
+
+QByteArray RenderExport(ExportFormat format, const ExportView& view) {
+  switch (format) {
+    case ExportFormat::Png:
+      return EncodePng(DrawPicture(view));
+    case ExportFormat::Jpg:
+      return EncodeJpeg(DrawPicture(view), kJpegQuality);
+    case ExportFormat::Svg:
+      return DrawSvg(view);
+    case ExportFormat::Pdf:
+      return DrawPdf(view);
+    case ExportFormat::Csv:
+      return ToCsv(Record(view));
+    case ExportFormat::Json:
+      return ToJson(Record(view));
+  }
+  return {};
+}
+
+void ExportLab(const QString& fileName, ExportFormat format, const ExportView& view) {
+  QByteArray bytes;
+  try {
+    bytes = RenderExport(format, view);
+  } catch (const LabError& e) {
+    throw LabError(QStringLiteral("Cannot write file \"%1\". %2")
+                       .arg(QDir::toNativeSeparators(fileName), e.Text()));
+  }
+  WriteFileReplacing(fileName, bytes);
+}
+
+QString UnwritableReason(const QString& fileName) {
+  const QFileInfo target(fileName);
+  const QFileInfo folder(target.absolutePath());
+  const QString name = QDir::toNativeSeparators(fileName);
+  if (fileName.isEmpty()) return QStringLiteral("No file name given");
+  if (!folder.exists() || !folder.isDir())
+    return QStringLiteral("Cannot create file \"%1\": its folder does not exist").arg(name);
+  if (target.isDir()) return QStringLiteral("Cannot create file \"%1\": it is a folder").arg(name);
+  if (!folder.isWritable())
+    return QStringLiteral("Cannot create file \"%1\": its folder is not writable").arg(name);
+  if (target.exists() && !target.isWritable())
+    return QStringLiteral("Cannot create file \"%1\": the file is read-only").arg(name);
+  return {};
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Writing the open work to a file: its picture (PNG, JPEG, SVG, PDF) drawn by its own display
+// through the canvas over the file's paint device, or its numbers (CSV, JSON) as the display
+// filled them in. Every file is written whole into a temporary file and renamed over the target,
+// so a failure leaves an existing file as it was.
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class ExportFormat { Png, Jpg, Svg, Pdf, Csv, Json };
+
+// The format a file name asks for by its extension (any case), or nothing.
+std::optional<ExportFormat> ExportFormatOf(const QString& fileName);
+// The extensions understood, lower case.
+QStringList ExportExtensions();
+
+// What the display is drawn at: the client area in logical pixels, the device pixel ratio of
+// pictures (PNG and JPEG have width x ratio by height x ratio pixels) and the window font.
+struct ExportView {
+  int width = 1920;
+  int height = 1080;
+  double devicePixelRatio = 1;
+  QFont font;
+};
+
+// The file's bytes for the open work in the current state. Throws LabError on failure.
+QByteArray RenderExport(ExportFormat format, const ExportView& view);
+
+// Renders and writes the file. Throws LabError naming the file and the cause; the target is
+// untouched then.
+void ExportLab(const QString& fileName, ExportFormat format, const ExportView& view);
+
+// Why the file could not be written, checked without writing anything: its folder is missing
+// or not writable, or the name is a folder. Empty when it looks writable.
+QString UnwritableReason(const QString& fileName);

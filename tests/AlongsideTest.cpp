@@ -1,0 +1,73 @@
+// Computing on the second core: both pieces run once whether or not a pool thread is free, and
+// the spectrum of works 3 and 4 comes out bit for bit as when everything runs on one thread.
+
+#include <gtest/gtest.h>
+
+#include <QThreadPool>
+#include <atomic>
+#include <optional>
+
+#include "labs/Alongside.h"
+#include "labs/LabData.h"
+#include "labs/ModulationLab.h"
+#include "plot/RecordingCanvas.h"
+#include "state/LabState.h"
+#include "tests/DrawingOps.h"
+
+namespace {
+
+// While it lives, the pool takes no work: everything runs on the calling thread.
+class NoPoolThreads {
+ public:
+  NoPoolThreads() : saved_(QThreadPool::globalInstance()->maxThreadCount()) {
+    QThreadPool::globalInstance()->setMaxThreadCount(0);
+  }
+  ~NoPoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(saved_); }
+
+ private:
+  int saved_;
+};
+
+TEST(AlongsideTest, BothPiecesRunOnceWithOrWithoutAPoolThread) {
+  for (const bool pool : {true, false}) {
+    std::optional<NoPoolThreads> none;
+    if (!pool) none.emplace();
+    for (int i = 0; i < 200; ++i) {
+      std::atomic<int> side{0}, own{0};
+      RunAlongside([&] { ++side; }, [&] { ++own; });
+      ASSERT_EQ(side.load(), 1) << pool << " " << i;
+      ASSERT_EQ(own.load(), 1) << pool << " " << i;
+    }
+  }
+}
+
+// Every modulation and shape of the radio signal.
+void PrepareWork3(int kind) {
+  labState = LabState{};
+  SetWork5Defaults(labState);
+  ApplyLabEntry(labState, 3, 0);
+  labState.modulation = kind / 4;
+  labState.waveShape = kind % 4;
+  ApplyLayout(labState, 1920, 1080);
+}
+
+TEST(AlongsideTest, SpectrumAsOnOneThread) {
+  LabStateGuard guard;
+  for (int kind = 0; kind < 16; ++kind) {
+    ModulationData oneLines, twoLines;
+    {
+      NoPoolThreads none;
+      PrepareWork3(kind);
+      RecordingCanvas canvas(1920, 1080);
+      DrawModulationLab(canvas, &oneLines);
+    }
+    PrepareWork3(kind);
+    RecordingCanvas canvas(1920, 1080);
+    DrawModulationLab(canvas, &twoLines);
+    ASSERT_EQ(oneLines.lines.size(), twoLines.lines.size());
+    for (size_t n = 0; n < oneLines.lines.size(); ++n)
+      EXPECT_EQ(oneLines.lines[n].height, twoLines.lines[n].height) << kind << " " << n;
+  }
+}
+
+}  // namespace
