@@ -46,6 +46,15 @@ class PageWriter {
     painter_.drawText(QPointF(kMargin + x, y_ + lineHeight * 0.8), text);
     y_ += lineHeight;
   }
+  // A text broken into lines at word boundaries to fit the text width.
+  void Paragraph(const QString& text, const QFont& font) {
+    painter_.setFont(font);
+    const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, 0, Width(), 10000),
+                                                        Qt::TextWordWrap, text);
+    Need(box.height());
+    painter_.drawText(QRectF(kMargin, y_, Width(), box.height()), Qt::TextWordWrap, text);
+    y_ += box.height();
+  }
   // Several texts on one line at the given offsets.
   void Row(const QStringList& cells, const std::vector<double>& offsets, const QFont& font) {
     painter_.setFont(font);
@@ -110,7 +119,7 @@ void PaintProtocol(QPagedPaintDevice& device, const ProtocolContent& content,
   PageWriter page(device, painter, device.width() / scale, device.height() / scale);
   painter.setPen(Qt::black);
 
-  page.Text(content.title, PointFont(14, true));
+  page.Paragraph(content.title, PointFont(14, true));
   page.Text(QStringLiteral("Дата: ") + content.when.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
             PointFont(10));
   page.Skip(8);
