@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <cmath>
 #include <algorithm>
 
 #include "app/ErrorDisplay.h"
@@ -304,7 +305,9 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
 // the screen; the displays draw onto it in logical pixels through the canvas.
 void TfrmMain::EnsureSurface() {
   const qreal ratio = devicePixelRatioF();
-  const QSize pixels = size() * ratio;
+  // Rounded up, so that a fractional ratio still covers every logical pixel.
+  const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
+                     static_cast<int>(std::ceil(height() * ratio)));
   if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return;
   QImage next(pixels, QImage::Format_RGB32);
   next.setDevicePixelRatio(ratio);

@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks what a desktop needs from it.
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES="16;22;..." -P CheckInstall.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES="16;22;..."
+#       -P CheckInstall.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -27,9 +28,12 @@ if(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}")
 endif()
-execute_process(COMMAND test -x ${PREFIX}/bin/signallab RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "bin/signallab is not executable")
+# The installed program runs and is the version the package says.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                        ${PREFIX}/bin/signallab --version
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "signallab ${VERSION}")
+  message(FATAL_ERROR "bin/signallab --version: exit ${rc}, printed \"${out}\"")
 endif()
 
 # Each PNG's header (width and height at bytes 16 … 23) matches the size its folder names.

@@ -49,6 +49,7 @@ if(LAB_BUILD_TESTS)
   add_test(NAME install_tree
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                    -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DAPP_ID=${LAB_APP_ID}
+                   -DVERSION=${PROJECT_VERSION}
                    "-DICON_SIZES=${LAB_ICON_SIZES}" -P ${LAB_PACKAGING_DIR}/CheckInstall.cmake)
 endif()
 
