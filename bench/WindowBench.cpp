@@ -26,7 +26,15 @@
 
 namespace {
 
-constexpr int kRuns = 40;  // events per case; the summary takes their median
+// Events per case; the summary takes their median. LAB_BENCH_RUNS sets another count, e.g. a
+// long run of one case under a profiler.
+int Runs() {
+  static const int runs = [] {
+    const int n = qEnvironmentVariableIntValue("LAB_BENCH_RUNS");
+    return n > 0 ? n : 40;
+  }();
+  return runs;
+}
 
 // CPU time of this thread: what the event costs, without the time other processes held the
 // processor (the machine is shared, so the wall-clock figure carries their load).
@@ -147,7 +155,7 @@ class DrivenWindow {
   TfrmMain& Window() { return *window_; }
   ParameterPanel& Panel() { return *window_->Panel; }
 
-  // Runs kRuns events and records the medians of both stages.
+  // Runs Runs() events and records the medians of both stages.
   void Measure(benchmark::State& state, const std::string& caseName,
                const std::function<void(int)>& event, double surfaceTarget, double shownTarget) {
     Samples surface, shown, surfaceCpu, shownCpu;
@@ -228,7 +236,7 @@ FieldChoice FieldOf(const Case& c) {
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> body) {
   benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& s) { body(s); })
-      ->Iterations(kRuns)
+      ->Iterations(Runs())
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
 }

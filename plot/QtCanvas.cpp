@@ -228,23 +228,27 @@ void QtCanvas::Column(int x, int y1, int y2, uint32_t color) {
 }
 
 // The one-pixel pen covers both ends of a row or column segment and nothing for a line of no
-// length; a single slanted line inside the image is placed as Qt places it (PixelLine). A
-// longer polyline with a slanted segment goes to QPainter whole: its stroker adds and drops
-// pixels where segments join, so that parts drawn alone would differ.
+// length. A polyline with slanted segments is placed as Qt's stroker places it (PixelPolyline)
+// when it lies inside the image and does not close on itself; otherwise QPainter strokes it.
 void QtCanvas::ThinPolyline(const QPolygon& points, uint32_t color) {
-  for (int i = 1; i < points.size(); ++i)
-    if (points[i - 1].x() != points[i].x() && points[i - 1].y() != points[i].y()) {
-      if (points.size() == 2 && Inside(points[0]) && Inside(points[1])) {
-        PixelLine(points[0].x(), points[0].y(), points[1].x(), points[1].y(),
-                  [this, color](int x, int y) {
-                    if (x >= 0 && y >= 0 && x < width_ && y < height_)
-                      reinterpret_cast<uint32_t*>(bits_ + y * stride_)[x] = color;
-                  });
-      } else {
-        PainterCanvas::Stroke(points);
-      }
+  bool slanted = false, inside = true;
+  for (int i = 0; i < points.size(); ++i) {
+    inside = inside && Inside(points[i]);
+    if (i > 0 && points[i - 1].x() != points[i].x() && points[i - 1].y() != points[i].y())
+      slanted = true;
+  }
+  if (slanted) {
+    if (!inside || points.front() == points.back()) {
+      PainterCanvas::Stroke(points);
       return;
     }
+    PixelPolyline::Stroke(points.constData(), static_cast<int>(points.size()),
+                          [this, color](int x, int y) {
+                            if (x >= 0 && y >= 0 && x < width_ && y < height_)
+                              reinterpret_cast<uint32_t*>(bits_ + y * stride_)[x] = color;
+                          });
+    return;
+  }
   for (int i = 1; i < points.size(); ++i) {
     const QPoint a = points[i - 1], b = points[i];
     if (a == b) continue;

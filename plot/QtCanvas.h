@@ -3,8 +3,8 @@
 // client area is the image's size in logical pixels, its size divided by its device pixel ratio.
 //
 // On a 32-bit image at ratio 1 the lines are written straight into the pixels: a one-pixel pen
-// along rows and columns, single slanted lines and dotted grid lines as Qt places their
-// pixels, and the two-pixel round pen of the signal curves as the pixels whose centres lie
+// along rows and columns, slanted polylines and dotted grid lines as Qt places their pixels,
+// and the two-pixel round pen of the signal curves as the pixels whose centres lie
 // within one pixel of the line. A text is painted once per font,
 // colours and string into a small picture that later calls copy (unless its glyphs reach out
 // of its box), and its measured width is kept likewise. Everything else, and every operation in

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -166,6 +167,50 @@ TEST(DirectDrawingTest, SingleLinesAsQPainter) {
     if (pictures[0] != pictures[1] && differing++ < 5)
       ADD_FAILURE() << (dotted ? "dotted " : "solid ") << "(" << x1 << ", " << y1 << ") - (" << x2
                     << ", " << y2 << ")";
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// Polylines with slanted segments, as the curves are drawn: the joints are where the stroker
+// adds and drops pixels. Random zigzags in a small box (sharp turns, reversals, repeated
+// points) and long curve-like runs (one column at a time, with jumps and flat stretches).
+TEST(DirectDrawingTest, PolylinesAsQPainter) {
+  constexpr int kSize = 64;
+  std::mt19937 random(11);
+  int differing = 0;
+  for (int i = 0; i < 6000; ++i) {
+    std::vector<QPoint> points;
+    if (i % 2 == 0) {
+      const int n = 2 + static_cast<int>(random() % 12);
+      for (int k = 0; k < n; ++k)
+        points.emplace_back(static_cast<int>(random() % kSize), static_cast<int>(random() % kSize));
+    } else {
+      int x = static_cast<int>(random() % 4), y = static_cast<int>(random() % kSize);
+      points.emplace_back(x, y);
+      while (x < kSize - 3) {
+        x += static_cast<int>(random() % 3);
+        const int r = static_cast<int>(random() % 10);
+        y += r < 2 ? 0 : r < 8 ? static_cast<int>(random() % 7) - 3
+                               : static_cast<int>(random() % 41) - 20;
+        y = std::clamp(y, 0, kSize - 1);
+        points.emplace_back(x, y);
+      }
+    }
+    QImage pictures[2];
+    for (int mode = 0; mode < 2; ++mode) {
+      pictures[mode] = QImage(kSize, kSize, QImage::Format_RGB32);
+      pictures[mode].fill(Qt::white);
+      QtCanvas canvas(pictures[mode], WindowFont(),
+                      mode == 0 ? QtCanvas::Mode::Reference : QtCanvas::Mode::Direct);
+      canvas.MoveTo(points[0].x(), points[0].y());
+      for (size_t k = 1; k < points.size(); ++k) canvas.LineTo(points[k].x(), points[k].y());
+    }
+    if (pictures[0] != pictures[1] && differing++ < 5) {
+      std::string text;
+      for (const QPoint& p : points)
+        text += "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") ";
+      ADD_FAILURE() << "polyline " << text;
+    }
   }
   EXPECT_EQ(differing, 0);
 }
