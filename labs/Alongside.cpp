@@ -3,41 +3,47 @@
 #include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 
 #include "signals/VectorState.h"
 
-namespace {
-
-struct SideTask {
-  const std::function<void()>* side = nullptr;  // valid while the caller waits
-  std::atomic<bool> claimed{false};
+struct SharedLoop::Shared {
+  int count = 0;
+  std::function<void(int)> item;
+  std::atomic<int> next{0};
+  std::atomic<bool> claimed{false};  // the pool thread has started, or the caller has given up on it
   std::mutex mutex;
   std::condition_variable finished;
-  bool done = false;
+  bool helperDone = false;
+
+  void RunItems() {
+    for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) item(i);
+  }
 };
 
-}  // namespace
-
-void RunAlongside(const std::function<void()>& side, const std::function<void()>& own) {
-  auto task = std::make_shared<SideTask>();
-  task->side = &side;
-  const bool queued = QThreadPool::globalInstance()->tryStart([task] {
-    if (task->claimed.exchange(true)) return;  // the caller ran it
+SharedLoop::SharedLoop(int count, std::function<void(int)> item)
+    : shared_(std::make_shared<Shared>()) {
+  shared_->count = count;
+  shared_->item = std::move(item);
+  QThreadPool::globalInstance()->tryStart([shared = shared_] {
+    if (shared->claimed.exchange(true)) return;  // the caller has run everything
     ClearUpperVectorState();  // the pool's last job may have left the wide registers in use
-    (*task->side)();
+    shared->RunItems();
     {
-      const std::lock_guard<std::mutex> lock(task->mutex);
-      task->done = true;
+      const std::lock_guard<std::mutex> lock(shared->mutex);
+      shared->helperDone = true;
     }
-    task->finished.notify_one();
+    shared->finished.notify_one();
   });
-  own();
-  if (!queued || !task->claimed.exchange(true)) {
-    side();
-    return;
-  }
-  std::unique_lock<std::mutex> lock(task->mutex);
-  task->finished.wait(lock, [&task] { return task->done; });
+}
+
+SharedLoop::~SharedLoop() { Finish(); }
+
+void SharedLoop::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  shared_->RunItems();
+  if (!shared_->claimed.exchange(true)) return;  // no pool thread started: nothing to wait for
+  std::unique_lock<std::mutex> lock(shared_->mutex);
+  shared_->finished.wait(lock, [this] { return shared_->helperDone; });
 }

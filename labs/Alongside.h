@@ -1,10 +1,28 @@
 #pragma once
-// Two independent pieces of a display's computing at once, on the second core. Each piece
-// computes exactly what it would alone, so the results do not depend on the timing.
+// One computation of a display shared with the second core: items 0 … count - 1, each
+// independent of the others. Each item computes exactly what it would alone, so the results do
+// not depend on which thread took it or when.
 
 #include <functional>
+#include <memory>
 
-// Runs side on a pool thread while the caller runs own; returns when both are done. If no pool
-// thread has taken side by the time own is done, the caller runs it itself, so it never waits
-// for a busy pool. The two must not write anything the other reads or writes.
-void RunAlongside(const std::function<void()>& side, const std::function<void()>& own);
+class SharedLoop {
+ public:
+  // Offers the items to a pool thread at once; the caller goes on with other work (drawing)
+  // and takes its share in Finish. item must stay valid, and write nothing the caller reads,
+  // until Finish returns.
+  SharedLoop(int count, std::function<void(int)> item);
+  ~SharedLoop();  // finishes, if Finish was not called
+
+  SharedLoop(const SharedLoop&) = delete;
+  SharedLoop& operator=(const SharedLoop&) = delete;
+
+  // Runs the items nobody has taken yet, then waits for the one the pool thread is running.
+  // If no pool thread has started by then, the caller has run them all and does not wait.
+  void Finish();
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+  bool finished_ = false;
+};

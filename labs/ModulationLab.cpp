@@ -71,8 +71,20 @@ void DrawModulationLab(Canvas& canvas, ModulationData* data) {
   canvas.SetBrushColor(clBtnFace);
   canvas.ClearClient();
 
+  // Cosine and sine parts of harmonics 1 … 95 over one LF period, computed on the second core
+  // while the signal is drawn. These samples use the signal itself, without the video-AM
+  // adjustment.
   float A[kHarmonics + 1] = {};
   float B[kHarmonics + 1] = {};
+  PeriodSamples period;
+  SamplePeriod(period);
+  SharedLoop parts(2 * kHarmonics, [&A, &B, &period](int item) {
+    const int k = item / 2 + 1;
+    if (item % 2 == 0)
+      A[k] = HarmonicPart(period, k, [](double x) { return std::cos(x); });
+    else
+      B[k] = HarmonicPart(period, k, [](double x) { return std::sin(x); });
+  });
 
   // The signal over two LF periods.
   float yMax = s.hfOffset + s.lfAmplitude + s.hfAmplitude;
@@ -111,19 +123,7 @@ void DrawModulationLab(Canvas& canvas, ModulationData* data) {
   }
   const float a0 = static_cast<float>(sum * kOneOverFourPi);
 
-  // Cosine and sine parts of harmonics 1 … 95 over one LF period.
-  // These samples use the signal itself, without the video-AM adjustment.
-  PeriodSamples period;
-  SamplePeriod(period);
-  RunAlongside(
-      [&] {
-        for (int k = 1; k <= kHarmonics; ++k)
-          A[k] = HarmonicPart(period, k, [](double x) { return std::cos(x); });
-      },
-      [&] {
-        for (int k = 1; k <= kHarmonics; ++k)
-          B[k] = HarmonicPart(period, k, [](double x) { return std::sin(x); });
-      });
+  parts.Finish();
 
   // Line heights and the spectrum's range, which always holds 0 … 0.5.
   float D[kHarmonics + 1];

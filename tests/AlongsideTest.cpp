@@ -1,4 +1,4 @@
-// Computing on the second core: both pieces run once whether or not a pool thread is free, and
+// Computing on the second core: every item runs once whether or not a pool thread is free, and
 // the spectrum of works 3 and 4 comes out bit for bit as when everything runs on one thread.
 
 #include <gtest/gtest.h>
@@ -28,15 +28,21 @@ class NoPoolThreads {
   int saved_;
 };
 
-TEST(AlongsideTest, BothPiecesRunOnceWithOrWithoutAPoolThread) {
+// Every item runs exactly once, whether the pool thread takes some, all or none of them (no
+// pool thread at all, or a caller that finishes before the pool thread starts).
+TEST(AlongsideTest, EveryItemRunsOnceWithOrWithoutAPoolThread) {
   for (const bool pool : {true, false}) {
     std::optional<NoPoolThreads> none;
     if (!pool) none.emplace();
     for (int i = 0; i < 200; ++i) {
-      std::atomic<int> side{0}, own{0};
-      RunAlongside([&] { ++side; }, [&] { ++own; });
-      ASSERT_EQ(side.load(), 1) << pool << " " << i;
-      ASSERT_EQ(own.load(), 1) << pool << " " << i;
+      const int count = i % 7;  // including no items at all
+      std::atomic<int> runs[7] = {};
+      {
+        SharedLoop loop(count, [&runs](int item) { ++runs[item]; });
+        if (i % 2) loop.Finish();  // otherwise the destructor finishes
+      }
+      for (int item = 0; item < 7; ++item)
+        ASSERT_EQ(runs[item].load(), item < count ? 1 : 0) << pool << " " << i << " " << item;
     }
   }
 }
