@@ -1,6 +1,7 @@
 #include "plot/PainterCanvas.h"
 
 #include <QPen>
+#include <algorithm>
 #include <cstdlib>
 
 #include "signals/VectorState.h"
@@ -73,6 +74,10 @@ void PainterCanvas::ApplyPen() {
 }
 
 void PainterCanvas::Stroke(const QPolygon& points) {
+  const QRect bounds = points.boundingRect();
+  const int pad = std::max(penWidth_, 1) + 1;  // the pen and its caps around the points
+  WillPaint(bounds.left() - pad, bounds.top() - pad, bounds.right() + 1 + pad,
+            bounds.bottom() + 1 + pad);
   if (pixelGrid_) {
     painter_->drawPolyline(points);
     return;
@@ -127,8 +132,9 @@ int PainterCanvas::TextHeight(const QString&) { return metrics_.height(); }
 
 void PainterCanvas::TextOut(int x, int y, const QString& text) {
   Flush();
-  const int w = metrics_.horizontalAdvance(text);
-  painter_->fillRect(QRect(x, y, w, metrics_.height()), ToQColor(brush_));
+  const int w = metrics_.horizontalAdvance(text), h = metrics_.height();
+  WillPaint(x - h, y - h, x + w + h, y + 2 * h);  // glyphs may reach out of their box
+  painter_->fillRect(QRect(x, y, w, h), ToQColor(brush_));
   QPen saved = painter_->pen();
   painter_->setPen(ToQColor(fontColor_));
   painter_->drawText(QPoint(x, y + metrics_.ascent()), text);
@@ -175,6 +181,7 @@ void PainterCanvas::Disc(int x, int y, int diameter) {
   // A filled round dot of the given diameter centred on (x, y), as a wide round pen leaves it.
   const QColor color = ToQColor(penColor_);
   const int r = diameter / 2;
+  WillPaint(x - diameter, y - diameter, x + diameter + 1, y + diameter + 1);
   for (int dy = -r; dy <= diameter - 1 - r; ++dy) {
     int half = r;
     if (diameter >= 4 && std::abs(dy) == r) half = r - 1;
@@ -186,6 +193,7 @@ void PainterCanvas::Disc(int x, int y, int diameter) {
 void PainterCanvas::FillRect(int left, int top, int right, int bottom) {
   Flush();
   if (right <= left || bottom <= top) return;
+  WillPaint(left, top, right, bottom);
   painter_->fillRect(QRect(left, top, right - left, bottom - top), ToQColor(brush_));
   ClearUpperVectorState();
 }
@@ -193,6 +201,7 @@ void PainterCanvas::FillRect(int left, int top, int right, int bottom) {
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
   Flush();
   if (right <= left || bottom <= top) return;
+  WillPaint(left - 1, top - 1, right + 1, bottom + 1);
   painter_->fillRect(QRect(left, top, right - left, bottom - top), ToQColor(brush_));
   QPen pen(ToQColor(penColor_));
   if (pixelGrid_) {

@@ -68,6 +68,9 @@ class PainterCanvas : public Canvas {
   const QFontMetrics& Metrics() const { return metrics_; }
   // Paints one gathered polyline (at least two points) with the current pen.
   virtual void Stroke(const QPolygon& points);
+  // Called before the painter paints anything inside [left, right) x [top, bottom): a canvas
+  // that holds some of its drawing back puts it there first.
+  virtual void WillPaint(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
 
  private:
   void Init();

@@ -88,6 +88,8 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
     height_ = image.height();
     format_ = image.format();
     fontKey_ = CurrentFont().key();
+    tileColumns_ = (width_ + kTile - 1) / kTile;
+    tileRows_ = (height_ + kTile - 1) / kTile;
   }
 }
 
@@ -128,6 +130,7 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
     return;
   }
   Flush();
+  LayBackground(x, y, x + found->width(), y + found->height());
   Blit(*found, x, y);
 }
 
@@ -135,12 +138,21 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
 // fill; large ones to QPainter, whose fill of a whole client area is the faster.
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
   constexpr int64_t kLargeFill = 1 << 16;  // pixels
-  if (!bits_ || (int64_t{right} - left) * (int64_t{bottom} - top) > kLargeFill) {
+  if (!bits_) {
     PainterCanvas::FillRect(left, top, right, bottom);
     return;
   }
   Flush();
   if (right <= left || bottom <= top) return;
+  if (left <= 0 && top <= 0 && right >= width_ && bottom >= height_) {
+    HoldBackground(0xFF000000u | BrushColor());
+    return;
+  }
+  CoverBackground(left, top, right, bottom);
+  if ((int64_t{right} - left) * (int64_t{bottom} - top) > kLargeFill) {
+    PainterCanvas::FillRect(left, top, right, bottom);
+    return;
+  }
   const uint32_t color = 0xFF000000u | BrushColor();
   for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
     Span(left, right - 1, y, color);
@@ -157,6 +169,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
     return;
   }
   FillRect(left, top, right, bottom);
+  LayBackground(left, top, right, bottom);  // a rectangle over the whole client is laid at once
   const uint32_t color = 0xFF000000u | PenColor();
   Span(left, right - 1, top, color);
   Span(left, right - 1, bottom - 1, color);
@@ -173,9 +186,71 @@ void QtCanvas::Blit(const QImage& picture, int x, int y) {
 }
 
 // The base class's own flush at its end would no longer reach Stroke here.
-QtCanvas::~QtCanvas() { Flush(); }
+QtCanvas::~QtCanvas() {
+  Flush();
+  LayBackground(0, 0, width_, height_);
+}
+
+void QtCanvas::HoldBackground(uint32_t color) {
+  background_ = color;
+  owed_.assign(static_cast<size_t>(tileColumns_) * tileRows_, 1);
+  owedCount_ = static_cast<int>(owed_.size());
+}
+
+void QtCanvas::LayTile(int column, int row) {
+  uint8_t& owed = owed_[static_cast<size_t>(row) * tileColumns_ + column];
+  if (!owed) return;
+  owed = 0;
+  --owedCount_;
+  const int x0 = column * kTile, x1 = std::min(x0 + kTile, width_);
+  for (int y = row * kTile; y < std::min((row + 1) * kTile, height_); ++y) {
+    auto* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+    std::fill(line + x0, line + x1, background_);
+  }
+}
+
+void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
+  if (owedCount_ == 0) return;
+  const int c0 = std::max(left, 0) / kTile, r0 = std::max(top, 0) / kTile;
+  const int c1 = std::min((std::min(right, width_) - 1) / kTile, tileColumns_ - 1);
+  const int r1 = std::min((std::min(bottom, height_) - 1) / kTile, tileRows_ - 1);
+  if (right <= 0 || bottom <= 0) return;
+  for (int row = r0; row <= r1; ++row)
+    for (int column = c0; column <= c1; ++column) LayTile(column, row);
+}
+
+// Tiles wholly inside the fill are no longer owed; those it only partly covers are laid first.
+void QtCanvas::CoverBackground(int left, int top, int right, int bottom) {
+  if (owedCount_ == 0 || right <= 0 || bottom <= 0) return;
+  const int c0 = std::max(left, 0) / kTile, r0 = std::max(top, 0) / kTile;
+  const int c1 = std::min((std::min(right, width_) - 1) / kTile, tileColumns_ - 1);
+  const int r1 = std::min((std::min(bottom, height_) - 1) / kTile, tileRows_ - 1);
+  for (int row = r0; row <= r1; ++row)
+    for (int column = c0; column <= c1; ++column) {
+      const int x0 = column * kTile, y0 = row * kTile;
+      const bool inside = left <= x0 && top <= y0 && right >= std::min(x0 + kTile, width_) &&
+                          bottom >= std::min(y0 + kTile, height_);
+      uint8_t& owed = owed_[static_cast<size_t>(row) * tileColumns_ + column];
+      if (inside && owed) {
+        owed = 0;
+        --owedCount_;
+      } else {
+        LayTile(column, row);
+      }
+    }
+}
+
+void QtCanvas::WillPaint(int left, int top, int right, int bottom) {
+  LayBackground(left, top, right, bottom);
+}
 
 void QtCanvas::Stroke(const QPolygon& points) {
+  if (bits_) {
+    const QRect bounds = points.boundingRect();
+    const int pad = std::max(PenWidth(), 1) + 1;  // the pen and its caps around the points
+    LayBackground(bounds.left() - pad, bounds.top() - pad, bounds.right() + 1 + pad,
+                  bounds.bottom() + 1 + pad);
+  }
   if (!bits_ || !OnPixelGrid() || PenWidth() > 2) {
     PainterCanvas::Stroke(points);
     return;

@@ -7,10 +7,13 @@
 // and the two-pixel round pen of the signal curves as the pixels whose centres lie
 // within one pixel of the line. A text is painted once per font,
 // colours and string into a small picture that later calls copy (unless its glyphs reach out
-// of its box), and its measured width is kept likewise. Everything else, and every operation in
-// the reference mode, is painted by QPainter; the tests hold the two modes to the same pixels.
+// of its box), and its measured width is kept likewise. A fill of the whole client is laid
+// only where nothing opaque covers it later. Everything else, and every operation in the
+// reference mode, is painted by QPainter; the tests hold the two modes to the same pixels.
 
 #include <QImage>
+#include <cstdint>
+#include <vector>
 
 #include "plot/PainterCanvas.h"
 
@@ -32,8 +35,18 @@ class QtCanvas : public PainterCanvas {
 
  protected:
   void Stroke(const QPolygon& points) override;
+  void WillPaint(int left, int top, int right, int bottom) override;
 
  private:
+  // A fill of the whole client is held back and laid tile by tile: under each later drawing
+  // first, never under an opaque fill that covers the tile, and wherever it is still owed at
+  // the end. The background is then written once, not once and again under every plot area.
+  static constexpr int kTile = 32;  // pixels
+  void HoldBackground(uint32_t color);
+  void LayBackground(int left, int top, int right, int bottom);  // owed tiles meeting the area
+  void CoverBackground(int left, int top, int right, int bottom);  // an opaque fill comes
+  void LayTile(int column, int row);
+
   void Span(int x1, int x2, int y, uint32_t color);
   void Column(int x, int y1, int y2, uint32_t color);
   bool Inside(QPoint p) const;
@@ -45,6 +58,10 @@ class QtCanvas : public PainterCanvas {
 
   QImage::Format format_ = QImage::Format_RGB32;
   QString fontKey_;
+  std::vector<uint8_t> owed_;  // per tile, row by row: the held-back background is still owed
+  int owedCount_ = 0;
+  int tileColumns_ = 0, tileRows_ = 0;
+  uint32_t background_ = 0;
   uchar* bits_ = nullptr;  // null: no direct writing
   qsizetype stride_ = 0;   // bytes per row
   int width_ = 0, height_ = 0;
