@@ -92,8 +92,9 @@ void DrawSamplingLab(Canvas& canvas, SamplingData* data) {
   PlotFrame f =
       DrawGraphFrame(canvas, 0, -1.5f, 1, 1.5f, 10, 53, right, Trunc(53 + H), 0.25f, 0.375f,
                      QStringLiteral("Исходный сигнал"), kTimeCaption, kVoltCaption, 0, {});
-  TraceSignal(canvas, f.originX, f.originY, labState.scaleX, labState.scaleY,
-              data ? &data->signal : nullptr);
+  const TraceSamples signal = SampleTrace();  // the same curve in cells 1 and 3
+  if (data) AddSamples(signal, data->signal);
+  DrawTrace(canvas, signal, f.originX, f.originY, labState.scaleX, labState.scaleY);
 
   // Cell 2: the samples.
   const int top2 = Trunc(53 + H + 10);
@@ -140,7 +141,7 @@ void DrawSamplingLab(Canvas& canvas, SamplingData* data) {
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::Solid);
   for (int k = 0; k <= c; ++k) DrawGridCurve(canvas, f, t, series.term[k]);
-  TraceSignal(canvas, f.plotLeft, f.originY, labState.scaleX, labState.scaleY);
+  DrawTrace(canvas, signal, f.plotLeft, f.originY, labState.scaleX, labState.scaleY);
   canvas.SetPenColor(clGreen);
   canvas.SetPenWidth(2);
   DrawGridCurve(canvas, f, t, series.sum);

@@ -6,9 +6,12 @@
 void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale,
                  DataSeries* samples) {
   const TraceSamples taken = SampleTrace();
-  if (samples)
-    for (size_t i = 0; i < taken.t.size(); ++i) samples->Add(taken.t[i], taken.v[i]);
+  if (samples) AddSamples(taken, *samples);
   DrawTrace(canvas, taken, originX, originY, xScale, yScale);
+}
+
+void AddSamples(const TraceSamples& samples, DataSeries& out) {
+  for (size_t i = 0; i < samples.t.size(); ++i) out.Add(samples.t[i], samples.v[i]);
 }
 
 TraceSamples SampleTrace() {

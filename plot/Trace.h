@@ -16,6 +16,8 @@ struct TraceSamples {
   std::vector<float> t, v;
 };
 TraceSamples SampleTrace();
+// Appends the samples (t, value) to out.
+void AddSamples(const TraceSamples& samples, DataSeries& out);
 // The curve of TraceSignal from samples taken once.
 void DrawTrace(Canvas& canvas, const TraceSamples& samples, int originX, int originY, float xScale,
                float yScale);
