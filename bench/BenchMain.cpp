@@ -14,9 +14,8 @@
 namespace {
 
 struct Entry {
-  double medianMs;
-  double cpuMs;
-  double targetMs;
+  Samples wall, cpu;
+  double targetMs = 0;
 };
 
 // Cases in the order they ran.
@@ -41,12 +40,14 @@ double Samples::Median() const {
 
 void RecordCase(benchmark::State& state, const std::string& caseName, const std::string& stage,
                 const Samples& wall, const Samples& cpu, double targetMs) {
-  const double median = wall.Median();
-  state.counters[stage + "_ms"] = median;
+  state.counters[stage + "_ms"] = wall.Median();
   state.counters[stage + "_cpu_ms"] = cpu.Median();
   const std::string key = caseName + "  " + stage;
   if (!Results().count(key)) Order().push_back(key);
-  Results()[key] = {median, cpu.Median(), targetMs};
+  Entry& e = Results()[key];
+  e.wall.Merge(wall);
+  e.cpu.Merge(cpu);
+  e.targetMs = targetMs;
 }
 
 void PrintSummary() {
@@ -54,17 +55,18 @@ void PrintSummary() {
   size_t width = 0;
   for (const std::string& key : Order()) width = std::max(width, key.size());
   int held = 0;
-  std::printf("\nMedians against the targets (wall clock; this thread's CPU time after it):\n");
+  std::printf("\nMedians of all rounds against the targets (wall clock; this thread's CPU time after it):\n");
   for (const std::string& key : Order()) {
     const Entry& e = Results()[key];
-    const bool holds = e.medianMs <= e.targetMs;
+    const double wallMs = e.wall.Median(), cpuMs = e.cpu.Median();
+    const bool holds = wallMs <= e.targetMs;
     held += holds;
     // Under a shared machine's load the wall clock carries other processes' time: say whether
     // the event's own CPU time would hold.
-    const char* cpuNote = holds ? "" : e.cpuMs <= e.targetMs ? "(cpu holds)" : "(cpu misses)";
+    const char* cpuNote = holds ? "" : cpuMs <= e.targetMs ? "(cpu holds)" : "(cpu misses)";
     std::printf("%-*s %7.3f ms  (target <= %g ms)  %-6s  cpu %7.3f ms %s\n",
-                static_cast<int>(width), key.c_str(), e.medianMs, e.targetMs,
-                holds ? "holds" : "MISSED", e.cpuMs, cpuNote);
+                static_cast<int>(width), key.c_str(), wallMs, e.targetMs,
+                holds ? "holds" : "MISSED", cpuMs, cpuNote);
   }
   std::printf("%d of %zu held\n", held, Order().size());
 }

@@ -16,15 +16,17 @@ class Samples {
   }
   double Median() const;
   bool Empty() const { return ms_.empty(); }
+  void Merge(const Samples& other) { ms_.insert(ms_.end(), other.ms_.begin(), other.ms_.end()); }
 
  private:
   std::vector<double> ms_;
 };
 
-// Keeps the medians of one stage of a case (wall clock and this thread's CPU time) for the
-// summary, and shows them as counters.
+// Adds one round of a stage of a case (wall clock and this thread's CPU time) to the summary,
+// and shows the round's medians as counters.
 void RecordCase(benchmark::State& state, const std::string& caseName, const std::string& stage,
                 const Samples& wall, const Samples& cpu, double targetMs);
 
-// One line per recorded stage: the wall-clock median against the target, and the CPU median.
+// One line per recorded stage: the wall-clock median of all its rounds against the target, and
+// the CPU median.
 void PrintSummary();

@@ -26,15 +26,24 @@
 
 namespace {
 
-// Events per case; the summary takes their median. LAB_BENCH_RUNS sets another count, e.g. a
-// long run of one case under a profiler.
+// Each case runs in several rounds, one round of every case after the other, and the summary
+// takes the median of all the events of a case. The machine is shared: for seconds at a time
+// everything on it runs up to twice as slow, and spreading a case over the whole run keeps
+// such a phase from deciding its figure. LAB_BENCH_ROUNDS and LAB_BENCH_RUNS (events per case
+// and round) set other counts, e.g. one long round of one case under a profiler.
+int EnvironmentCount(const char* name, int fallback) {
+  const int n = qEnvironmentVariableIntValue(name);
+  return n > 0 ? n : fallback;
+}
 int Runs() {
-  static const int runs = [] {
-    const int n = qEnvironmentVariableIntValue("LAB_BENCH_RUNS");
-    return n > 0 ? n : 40;
-  }();
+  static const int runs = EnvironmentCount("LAB_BENCH_RUNS", 20);
   return runs;
 }
+int Rounds() {
+  static const int rounds = EnvironmentCount("LAB_BENCH_ROUNDS", 3);
+  return rounds;
+}
+int registeringRound = 1;
 
 // CPU time of this thread: what the event costs, without the time other processes held the
 // processor (the machine is shared, so the wall-clock figure carries their load).
@@ -155,7 +164,7 @@ class DrivenWindow {
   TfrmMain& Window() { return *window_; }
   ParameterPanel& Panel() { return *window_->Panel; }
 
-  // Runs Runs() events and records the medians of both stages.
+  // Runs Runs() events and adds their times to both stages of the case.
   void Measure(benchmark::State& state, const std::string& caseName,
                const std::function<void(int)>& event, double surfaceTarget, double shownTarget) {
     Samples surface, shown, surfaceCpu, shownCpu;
@@ -235,7 +244,9 @@ FieldChoice FieldOf(const Case& c) {
 }
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> body) {
-  benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& s) { body(s); })
+  const std::string named =
+      Rounds() > 1 ? name + "/round:" + std::to_string(registeringRound) : name;
+  benchmark::RegisterBenchmark(named.c_str(), [body](benchmark::State& s) { body(s); })
       ->Iterations(Runs())
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
@@ -351,10 +362,12 @@ void RegisterScrollSteps() {
 }
 
 const bool kRegistered = [] {
-  RegisterRedraws();
-  RegisterScrollSteps();
-  RegisterCommits();
-  RegisterSelectorChanges();
+  for (registeringRound = 1; registeringRound <= Rounds(); ++registeringRound) {
+    RegisterRedraws();
+    RegisterScrollSteps();
+    RegisterCommits();
+    RegisterSelectorChanges();
+  }
   return true;
 }();
 
