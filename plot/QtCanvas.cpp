@@ -111,6 +111,8 @@ int QtCanvas::TextWidth(const QString& text) {
 }
 
 void QtCanvas::TextOut(int x, int y, const QString& text) {
+  Flush();
+  DrawHeldColumns();
   if (!bits_) {
     PainterCanvas::TextOut(x, y, text);
     return;
@@ -129,7 +131,6 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
     PainterCanvas::TextOut(x, y, text);
     return;
   }
-  Flush();
   LayBackground(x, y, x + found->width(), y + found->height());
   Blit(*found, x, y);
 }
@@ -138,11 +139,12 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
 // fill; large ones to QPainter, whose fill of a whole client area is the faster.
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
   constexpr int64_t kLargeFill = 1 << 16;  // pixels
+  Flush();
+  DrawHeldColumns();
   if (!bits_) {
     PainterCanvas::FillRect(left, top, right, bottom);
     return;
   }
-  Flush();
   if (right <= left || bottom <= top) return;
   if (left <= 0 && top <= 0 && right >= width_ && bottom >= height_) {
     HoldBackground(0xFF000000u | BrushColor());
@@ -160,14 +162,13 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
 
 // The outline covers the first and last rows and columns of the rectangle.
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
+  Flush();
+  DrawHeldColumns();
   if (!bits_) {
     PainterCanvas::Rectangle(left, top, right, bottom);
     return;
   }
-  if (right <= left || bottom <= top) {
-    Flush();
-    return;
-  }
+  if (right <= left || bottom <= top) return;
   FillRect(left, top, right, bottom);
   LayBackground(left, top, right, bottom);  // a rectangle over the whole client is laid at once
   const uint32_t color = 0xFF000000u | PenColor();
@@ -188,6 +189,7 @@ void QtCanvas::Blit(const QImage& picture, int x, int y) {
 // The base class's own flush at its end would no longer reach Stroke here.
 QtCanvas::~QtCanvas() {
   Flush();
+  DrawHeldColumns();
   LayBackground(0, 0, width_, height_);
 }
 
@@ -241,7 +243,39 @@ void QtCanvas::CoverBackground(int left, int top, int right, int bottom) {
 }
 
 void QtCanvas::WillPaint(int left, int top, int right, int bottom) {
+  DrawHeldColumns();
   LayBackground(left, top, right, bottom);
+}
+
+bool QtCanvas::HoldColumn(const QPolygon& points, uint32_t color) {
+  if (points.size() != 2 || points[0].x() != points[1].x() || points[0].y() == points[1].y() ||
+      GetPenStyle() != PenStyle::Solid || PenWidth() > 1 || !OnPixelGrid())
+    return false;
+  if (!held_.empty() && color != heldColor_) DrawHeldColumns();
+  heldColor_ = color;
+  const int x = points[0].x();
+  const int top = std::max(std::min(points[0].y(), points[1].y()), 0);
+  const int bottom = std::min(std::max(points[0].y(), points[1].y()), height_ - 1);
+  if (x >= 0 && x < width_ && top <= bottom) held_.push_back({x, top, bottom});
+  return true;
+}
+
+void QtCanvas::DrawHeldColumns() {
+  constexpr size_t kGroup = 32;
+  for (size_t first = 0; first < held_.size(); first += kGroup) {
+    const size_t end = std::min(held_.size(), first + kGroup);
+    int top = height_, bottom = -1;
+    for (size_t i = first; i < end; ++i) {
+      top = std::min(top, held_[i].top);
+      bottom = std::max(bottom, held_[i].bottom);
+    }
+    for (int y = top; y <= bottom; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+      for (size_t i = first; i < end; ++i)
+        if (y >= held_[i].top && y <= held_[i].bottom) row[held_[i].x] = heldColor_;
+    }
+  }
+  held_.clear();
 }
 
 void QtCanvas::Stroke(const QPolygon& points) {
@@ -251,6 +285,8 @@ void QtCanvas::Stroke(const QPolygon& points) {
     LayBackground(bounds.left() - pad, bounds.top() - pad, bounds.right() + 1 + pad,
                   bounds.bottom() + 1 + pad);
   }
+  if (bits_ && HoldColumn(points, 0xFF000000u | PenColor())) return;
+  DrawHeldColumns();
   if (!bits_ || !OnPixelGrid() || PenWidth() > 2) {
     PainterCanvas::Stroke(points);
     return;

@@ -47,6 +47,17 @@ class QtCanvas : public PainterCanvas {
   void CoverBackground(int left, int top, int right, int bottom);  // an opaque fill comes
   void LayTile(int column, int row);
 
+  // One-pixel column strokes in a row (the shading of a product, the lines of a spectrum) are
+  // held and written a group of neighbouring columns at a time, row by row: straight down one
+  // column, every pixel of a large image lands in the same few cache sets.
+  struct HeldColumn {
+    int x, top, bottom;
+  };
+  bool HoldColumn(const QPolygon& points, uint32_t color);
+  void DrawHeldColumns();
+  std::vector<HeldColumn> held_;
+  uint32_t heldColor_ = 0;
+
   void Span(int x1, int x2, int y, uint32_t color);
   void Column(int x, int y1, int y2, uint32_t color);
   bool Inside(QPoint p) const;

@@ -15,6 +15,7 @@
 #include "labs/SamplingLab.h"
 #include "labs/WalshLab.h"
 #include "plot/QtCanvas.h"
+#include "plot/Trace.h"
 #include "state/LabState.h"
 #include "tests/DrawingOps.h"
 
@@ -211,6 +212,68 @@ TEST(DirectDrawingTest, PolylinesAsQPainter) {
         text += "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") ";
       ADD_FAILURE() << "polyline " << text;
     }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// What the image canvas holds back, the background of a whole-client fill and runs of column
+// strokes, must come out in the order of the calls: random sequences of fills (of the whole
+// client or part of it), outlined boxes, column strokes in two colours, spectral lines with
+// their dots, texts and slanted lines, over and under each other.
+TEST(DirectDrawingTest, MixedSequencesAsQPainter) {
+  constexpr int kW = 160, kH = 120;
+  std::mt19937 random(23);
+  const Rgb colours[] = {clRed, clBlue, clGreen, clBtnFace, clWhite};
+  int differing = 0;
+  for (int i = 0; i < 400; ++i) {
+    const unsigned seed = random();
+    QImage pictures[2];
+    for (int mode = 0; mode < 2; ++mode) {
+      std::mt19937 ops(seed);
+      const auto pick = [&ops](int n) { return static_cast<int>(ops() % n); };
+      pictures[mode] = QImage(kW, kH, QImage::Format_RGB32);
+      pictures[mode].fill(Qt::black);
+      QtCanvas canvas(pictures[mode], WindowFont(),
+                      mode == 0 ? QtCanvas::Mode::Reference : QtCanvas::Mode::Direct);
+      const int count = 5 + pick(40);
+      for (int k = 0; k < count; ++k) {
+        canvas.SetPenColor(colours[pick(3)]);
+        canvas.SetBrushColor(colours[pick(5)]);
+        const int x = pick(kW), y = pick(kH);
+        switch (pick(8)) {
+          case 0:
+            canvas.ClearClient();
+            break;
+          case 1:
+            canvas.FillRect(x, y, x + pick(kW), y + pick(kH));
+            break;
+          case 2:
+            canvas.Rectangle(x, y, x + pick(40), y + pick(40));
+            break;
+          case 3:
+          case 4: {  // a run of columns, as a product is shaded
+            const int n = 1 + pick(60);
+            for (int c = 0; c < n; ++c) {
+              canvas.MoveTo(x + c, y);
+              canvas.LineTo(x + c, pick(kH));
+            }
+            break;
+          }
+          case 5:
+            DrawSpectralLine(canvas, x, y, pick(kH));
+            break;
+          case 6:
+            canvas.TextOut(x - 20, y - 5, QStringLiteral("a%1 = 0,5").arg(pick(16)));
+            break;
+          default:
+            canvas.MoveTo(x, y);
+            canvas.LineTo(pick(kW), pick(kH));
+            canvas.LineTo(pick(kW), pick(kH));
+            break;
+        }
+      }
+    }
+    if (pictures[0] != pictures[1] && differing++ < 5) ADD_FAILURE() << "sequence " << seed;
   }
   EXPECT_EQ(differing, 0);
 }
