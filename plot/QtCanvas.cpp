@@ -90,6 +90,8 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
     fontKey_ = CurrentFont().key();
     tileColumns_ = (width_ + kTile - 1) / kTile;
     tileRows_ = (height_ + kTile - 1) / kTile;
+    owed_.assign(static_cast<size_t>(tileColumns_) * tileRows_, 0);
+    tileColor_.assign(owed_.size(), 0);
   }
 }
 
@@ -135,8 +137,7 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
   Blit(*found, x, y);
 }
 
-// Small fills go straight into the pixels, where a QPainter call would cost more than the
-// fill; large ones to QPainter, whose fill of a whole client area is the faster.
+// Small fills go straight into the pixels; large ones are held back tile by tile.
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
   constexpr int64_t kLargeFill = 1 << 16;  // pixels
   Flush();
@@ -146,16 +147,12 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
     return;
   }
   if (right <= left || bottom <= top) return;
-  if (left <= 0 && top <= 0 && right >= width_ && bottom >= height_) {
-    HoldBackground(0xFF000000u | BrushColor());
+  const uint32_t color = 0xFF000000u | BrushColor();
+  if ((int64_t{right} - left) * (int64_t{bottom} - top) > kLargeFill) {
+    HoldFill(left, top, right, bottom, color);
     return;
   }
   CoverBackground(left, top, right, bottom);
-  if ((int64_t{right} - left) * (int64_t{bottom} - top) > kLargeFill) {
-    PainterCanvas::FillRect(left, top, right, bottom);
-    return;
-  }
-  const uint32_t color = 0xFF000000u | BrushColor();
   for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
     Span(left, right - 1, y, color);
 }
@@ -193,21 +190,41 @@ QtCanvas::~QtCanvas() {
   LayBackground(0, 0, width_, height_);
 }
 
-void QtCanvas::HoldBackground(uint32_t color) {
-  background_ = color;
-  owed_.assign(static_cast<size_t>(tileColumns_) * tileRows_, 1);
-  owedCount_ = static_cast<int>(owed_.size());
+// Tiles wholly inside the fill now owe its colour, whatever they owed before (the fill covers
+// it); the parts of the tiles at its edges are filled at once, after what those tiles owed.
+void QtCanvas::HoldFill(int left, int top, int right, int bottom, uint32_t color) {
+  const int x0 = std::max(left, 0), x1 = std::min(right, width_);
+  const int y0 = std::max(top, 0), y1 = std::min(bottom, height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int row = y0 / kTile; row <= (y1 - 1) / kTile; ++row)
+    for (int column = x0 / kTile; column <= (x1 - 1) / kTile; ++column) {
+      const int tx0 = column * kTile, tx1 = std::min(tx0 + kTile, width_);
+      const int ty0 = row * kTile, ty1 = std::min(ty0 + kTile, height_);
+      const size_t tile = static_cast<size_t>(row) * tileColumns_ + column;
+      if (x0 <= tx0 && y0 <= ty0 && x1 >= tx1 && y1 >= ty1) {
+        owedCount_ += !owed_[tile];
+        owed_[tile] = 1;
+        tileColor_[tile] = color;
+        continue;
+      }
+      LayTile(column, row);
+      for (int y = std::max(y0, ty0); y < std::min(y1, ty1); ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+        std::fill(line + std::max(x0, tx0), line + std::min(x1, tx1), color);
+      }
+    }
 }
 
 void QtCanvas::LayTile(int column, int row) {
-  uint8_t& owed = owed_[static_cast<size_t>(row) * tileColumns_ + column];
-  if (!owed) return;
-  owed = 0;
+  const size_t tile = static_cast<size_t>(row) * tileColumns_ + column;
+  if (!owed_[tile]) return;
+  owed_[tile] = 0;
   --owedCount_;
+  const uint32_t color = tileColor_[tile];
   const int x0 = column * kTile, x1 = std::min(x0 + kTile, width_);
   for (int y = row * kTile; y < std::min((row + 1) * kTile, height_); ++y) {
     auto* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-    std::fill(line + x0, line + x1, background_);
+    std::fill(line + x0, line + x1, color);
   }
 }
 

@@ -7,8 +7,8 @@
 // and the two-pixel round pen of the signal curves as the pixels whose centres lie
 // within one pixel of the line. A text is painted once per font,
 // colours and string into a small picture that later calls copy (unless its glyphs reach out
-// of its box), and its measured width is kept likewise. A fill of the whole client is laid
-// only where nothing opaque covers it later. Everything else, and every operation in the
+// of its box), and its measured width is kept likewise. A large fill is laid only where no
+// later fill covers it. Everything else, and every operation in the
 // reference mode, is painted by QPainter; the tests hold the two modes to the same pixels.
 
 #include <QImage>
@@ -38,13 +38,14 @@ class QtCanvas : public PainterCanvas {
   void WillPaint(int left, int top, int right, int bottom) override;
 
  private:
-  // A fill of the whole client is held back and laid tile by tile: under each later drawing
-  // first, never under an opaque fill that covers the tile, and wherever it is still owed at
-  // the end. The background is then written once, not once and again under every plot area.
+  // A large fill (the whole client, a column of cells, a plot area) is held back on the tiles
+  // it covers whole and laid tile by tile: under each later drawing first, never where a later
+  // fill covers the tile, and wherever it is still owed at the end. Each pixel of a background
+  // is then written once, not once more under every plot area laid over it.
   static constexpr int kTile = 32;  // pixels
-  void HoldBackground(uint32_t color);
+  void HoldFill(int left, int top, int right, int bottom, uint32_t color);
   void LayBackground(int left, int top, int right, int bottom);  // owed tiles meeting the area
-  void CoverBackground(int left, int top, int right, int bottom);  // an opaque fill comes
+  void CoverBackground(int left, int top, int right, int bottom);  // a small fill comes
   void LayTile(int column, int row);
 
   // One-pixel column strokes in a row (the shading of a product, the lines of a spectrum) are
@@ -69,10 +70,10 @@ class QtCanvas : public PainterCanvas {
 
   QImage::Format format_ = QImage::Format_RGB32;
   QString fontKey_;
-  std::vector<uint8_t> owed_;  // per tile, row by row: the held-back background is still owed
+  std::vector<uint8_t> owed_;       // per tile, row by row: a held fill is still owed
+  std::vector<uint32_t> tileColor_;  // and its colour
   int owedCount_ = 0;
   int tileColumns_ = 0, tileRows_ = 0;
-  uint32_t background_ = 0;
   uchar* bits_ = nullptr;  // null: no direct writing
   qsizetype stride_ = 0;   // bytes per row
   int width_ = 0, height_ = 0;
