@@ -6,6 +6,7 @@
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"
+#include "signals/SinCos.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
 
@@ -92,24 +93,6 @@ void ForEachColumn(float dt, Draw draw) {
   }
 }
 
-// Reference curve of harmonic k: the first point a move-to, the rest line-tos.
-template <typename Basis>
-void DrawReference(Canvas& canvas, const PlotFrame& frame, float dt, int k, Basis basis) {
-  const float scaleX = labState.scaleX, scaleY = labState.scaleY;
-  const double omega = k * kTwoPi;
-  bool first = true;
-  ForEachColumn(dt, [&](float t) {
-    const float v = static_cast<float>(basis(omega * t));
-    const int x = Trunc(frame.originX + double(t) * scaleX);
-    const int y = Trunc(frame.originY - double(v) * scaleY);
-    if (first)
-      canvas.MoveTo(x, y);
-    else
-      canvas.LineTo(x, y);
-    first = false;
-  });
-}
-
 // The signal over one period at t = -0.5, -0.499, … (single-precision running sum) while
 // t <= 0.5: sampled once per redraw and shared by every integral.
 struct PeriodSamples {
@@ -128,22 +111,32 @@ void SamplePeriod(PeriodSamples& samples) {
   }
 }
 
-// 2 * integral over one period of SignalValue(t) * basis(2 pi m t), trapezoid rule over the
-// period's samples, cut to 0 below the noise floor.
-template <typename Basis>
-float FourierCoefficient(const PeriodSamples& samples, int m, Basis basis) {
+// 2 * integrals over one period of SignalValue(t) times cos(2 pi m t) (a) and times
+// sin(2 pi m t) (b), trapezoid rule over the period's samples, cut to 0 below the noise floor.
+void FourierCoefficients(const PeriodSamples& samples, int m, float& a, float& b) {
   const double omega = kTwoPi * m;
-  float sum = 0;
-  float tPrev = 0, fPrev = 0;
+  float sumA = 0, sumB = 0;
+  float tPrev = 0, fPrevA = 0, fPrevB = 0;
   for (int i = 0; i < samples.count; ++i) {
     const float t = samples.t[i];
-    const float f = static_cast<float>(samples.v[i] * basis(omega * t));
-    if (i > 0) sum = static_cast<float>(sum + (double(t) - tPrev) * 0.5 * (double(f) + fPrev));
+    double sine, cosine;
+    SinCos(omega * t, sine, cosine);
+    const float fa = static_cast<float>(samples.v[i] * cosine);
+    const float fb = static_cast<float>(samples.v[i] * sine);
+    if (i > 0) {
+      sumA = static_cast<float>(sumA + (double(t) - tPrev) * 0.5 * (double(fa) + fPrevA));
+      sumB = static_cast<float>(sumB + (double(t) - tPrev) * 0.5 * (double(fb) + fPrevB));
+    }
     tPrev = t;
-    fPrev = f;
+    fPrevA = fa;
+    fPrevB = fb;
   }
-  const float c = 2 * sum;
-  return IsSmall(c) ? 0.0f : c;
+  const auto coefficient = [](float sum) {
+    const float c = 2 * sum;
+    return IsSmall(c) ? 0.0f : c;
+  };
+  a = coefficient(sumA);
+  b = coefficient(sumB);
 }
 
 // The signal at the pixel columns t = -0.5, -0.5 + dt, … that the first three cells share.
@@ -160,18 +153,48 @@ ColumnSamples SampleColumns(float dt) {
   return columns;
 }
 
-// Vertical strokes from the axis to the signal times basis(2 pi k t), one per pixel column,
-// shading the area under the product.
-template <typename Basis>
-void DrawProduct(Canvas& canvas, const PlotFrame& frame, const ColumnSamples& columns, int k,
-                 Basis basis) {
-  const float scaleX = labState.scaleX, scaleY = labState.scaleY;
+// The unit sine and cosine of harmonic k at the pixel columns.
+struct UnitColumns {
+  std::vector<float> sine, cosine;
+};
+
+UnitColumns SampleUnits(const ColumnSamples& columns, int k) {
   const double omega = k * kTwoPi;
+  UnitColumns units;
+  units.sine.reserve(columns.t.size());
+  units.cosine.reserve(columns.t.size());
+  for (const float t : columns.t) {
+    double sine, cosine;
+    SinCos(omega * t, sine, cosine);
+    units.sine.push_back(static_cast<float>(sine));
+    units.cosine.push_back(static_cast<float>(cosine));
+  }
+  return units;
+}
+
+// Reference curve of a unit harmonic over the columns: the first point a move-to, the rest
+// line-tos.
+void DrawReference(Canvas& canvas, const PlotFrame& frame, const ColumnSamples& columns,
+                   const std::vector<float>& unit) {
+  const float scaleX = labState.scaleX, scaleY = labState.scaleY;
   for (size_t i = 0; i < columns.t.size(); ++i) {
-    const float t = columns.t[i];
-    const float unit = static_cast<float>(basis(omega * t));
-    const float p = columns.v[i] * unit;
-    const int x = Trunc(frame.originX + double(t) * scaleX);
+    const int x = Trunc(frame.originX + double(columns.t[i]) * scaleX);
+    const int y = Trunc(frame.originY - double(unit[i]) * scaleY);
+    if (i == 0)
+      canvas.MoveTo(x, y);
+    else
+      canvas.LineTo(x, y);
+  }
+}
+
+// Vertical strokes from the axis to the signal times the unit harmonic, one per pixel column,
+// shading the area under the product.
+void DrawProduct(Canvas& canvas, const PlotFrame& frame, const ColumnSamples& columns,
+                 const std::vector<float>& unit) {
+  const float scaleX = labState.scaleX, scaleY = labState.scaleY;
+  for (size_t i = 0; i < columns.t.size(); ++i) {
+    const float p = columns.v[i] * unit[i];
+    const int x = Trunc(frame.originX + double(columns.t[i]) * scaleX);
     canvas.MoveTo(x, frame.originY);
     canvas.LineTo(x, Trunc(frame.originY - double(p) * scaleY));
   }
@@ -203,9 +226,6 @@ void DrawBars(Canvas& canvas, const PlotFrame& frame, const float (&values)[kMax
     DrawSpectralLine(canvas, Trunc(frame.originX + double(j) * scaleX), frame.originY,
                      Trunc(frame.originY - double(values[j]) * scaleY));
 }
-
-double Cos(double x) { return std::cos(x); }
-double Sin(double x) { return std::sin(x); }
 
 }  // namespace
 
@@ -255,9 +275,10 @@ void DrawSpectrumLab(Canvas& canvas, SpectrumData* data) {
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::Solid);
   canvas.SetPenColor(clBlue);
-  DrawReference(canvas, signalFrame, dt, k, Sin);
+  const UnitColumns units = SampleUnits(columns, k);
+  DrawReference(canvas, signalFrame, columns, units.sine);
   canvas.SetPenColor(clGreen);
-  DrawReference(canvas, signalFrame, dt, k, Cos);
+  DrawReference(canvas, signalFrame, columns, units.cosine);
 
   // The signal, and its mean over the period from the same samples.
   canvas.SetPenColor(clRed);
@@ -286,27 +307,29 @@ void DrawSpectrumLab(Canvas& canvas, SpectrumData* data) {
 
   PeriodSamples period;
   SamplePeriod(period);
-  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) a[m] = FourierCoefficient(period, m, Cos);
-  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) b[m] = FourierCoefficient(period, m, Sin);
+  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) FourierCoefficients(period, m, a[m], b[m]);
 
   range = ProductRange(s, range);
   yStep = (range.yMax - range.yMin) * 0.25f;
 
   // The products with the cosine (green) and the sine (blue) of harmonic k, each with its box.
-  const auto productCell = [&](int top, const QString& title, Rgb color, double (*basis)(double),
-                               const QString& letter, float coefficient) {
+  const auto productCell = [&](int top, const QString& title, Rgb color,
+                               const std::vector<float>& unit, const QString& letter,
+                               float coefficient) {
     const PlotFrame frame =
         DrawGraphFrame(canvas, -0.5f, range.yMin, 0.5f, range.yMax, 10, top, right, Trunc(top + H),
                        0.25f, yStep, title, time, volts, 0, Margins{});
     canvas.SetPenColor(color);
     canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
-    DrawProduct(canvas, frame, columns, k, basis);
+    DrawProduct(canvas, frame, columns, unit);
     DrawValueBox(canvas, frame, letter, k, coefficient);
   };
-  productCell(Trunc((53 + H) + 10), QStringLiteral("Cos-составляющая спектра"), clGreen, Cos,
+  productCell(Trunc((53 + H) + 10), QStringLiteral("Cos-составляющая спектра"), clGreen,
+              units.cosine,
               QStringLiteral("a"), inRange ? a[k] : 0.0f);
-  productCell(Trunc((H + 10) * 2 + 53), QStringLiteral("Sin-составляющая спектра"), clBlue, Sin,
+  productCell(Trunc((H + 10) * 2 + 53), QStringLiteral("Sin-составляющая спектра"), clBlue,
+              units.sine,
               QStringLiteral("b"), inRange ? b[k] : 0.0f);
 
   // Amplitude spectrum: the mean keeps its sign, the range always holds 0 … 1.

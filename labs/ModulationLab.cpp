@@ -6,6 +6,7 @@
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"
+#include "signals/SinCos.h"
 #include "state/LabState.h"
 
 namespace {
@@ -36,21 +37,31 @@ void SamplePeriod(PeriodSamples& samples) {
   }
 }
 
-// Integral over one LF period of the signal times basis(k t), divided by 2 pi, by the
-// trapezoid rule over the period's samples.
-template <typename Basis>
-float HarmonicPart(const PeriodSamples& samples, int k, Basis basis) {
-  float sum = 0;
-  float tPrev = 0, fPrev = 0;
+// Integrals over one LF period of the signal times cos(k t) and times sin(k t), divided by
+// 2 pi, by the trapezoid rule over the period's samples; below the noise floor they are 0.
+void HarmonicParts(const PeriodSamples& samples, int k, float& a, float& b) {
+  float sumA = 0, sumB = 0;
+  float tPrev = 0, fPrevA = 0, fPrevB = 0;
   for (int i = 0; i < samples.count; ++i) {
     const float t = samples.t[i];
-    const float f = static_cast<float>(basis(k * static_cast<double>(t)) * samples.v[i]);
-    if (t > 0) sum = static_cast<float>(sum + (double(t) - tPrev) * 0.5 * (double(f) + fPrev));
+    double sine, cosine;
+    SinCos(k * static_cast<double>(t), sine, cosine);
+    const float fa = static_cast<float>(cosine * samples.v[i]);
+    const float fb = static_cast<float>(sine * samples.v[i]);
+    if (t > 0) {
+      sumA = static_cast<float>(sumA + (double(t) - tPrev) * 0.5 * (double(fa) + fPrevA));
+      sumB = static_cast<float>(sumB + (double(t) - tPrev) * 0.5 * (double(fb) + fPrevB));
+    }
     tPrev = t;
-    fPrev = f;
+    fPrevA = fa;
+    fPrevB = fb;
   }
-  const float part = static_cast<float>(sum * kOneOverTwoPi);
-  return std::fabs(part) < kCoefficientFloor ? 0.0f : part;
+  const auto part = [](float sum) {
+    const float p = static_cast<float>(sum * kOneOverTwoPi);
+    return std::fabs(p) < kCoefficientFloor ? 0.0f : p;
+  };
+  a = part(sumA);
+  b = part(sumB);
 }
 
 void Widen(float v, float& yMin, float& yMax) {
@@ -78,12 +89,8 @@ void DrawModulationLab(Canvas& canvas, ModulationData* data) {
   float B[kHarmonics + 1] = {};
   PeriodSamples period;
   SamplePeriod(period);
-  SharedLoop parts(2 * kHarmonics, [&A, &B, &period](int item) {
-    const int k = item / 2 + 1;
-    if (item % 2 == 0)
-      A[k] = HarmonicPart(period, k, [](double x) { return std::cos(x); });
-    else
-      B[k] = HarmonicPart(period, k, [](double x) { return std::sin(x); });
+  SharedLoop parts(kHarmonics, [&A, &B, &period](int item) {
+    HarmonicParts(period, item + 1, A[item + 1], B[item + 1]);
   });
 
   // The signal over two LF periods.
