@@ -190,52 +190,74 @@ QtCanvas::~QtCanvas() {
   LayBackground(0, 0, width_, height_);
 }
 
+void QtCanvas::FillPixels(int left, int top, int right, int bottom, uint32_t color) {
+  const int x0 = std::max(left, 0), x1 = std::min(right, width_);
+  for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) {
+    auto* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+    if (x0 < x1) std::fill(line + x0, line + x1, color);
+  }
+}
+
 // Tiles wholly inside the fill now owe its colour, whatever they owed before (the fill covers
-// it); the parts of the tiles at its edges are filled at once, after what those tiles owed.
+// it). The rest of the fill, a frame of part-covered tiles around them, is painted at once,
+// after what those tiles owed.
 void QtCanvas::HoldFill(int left, int top, int right, int bottom, uint32_t color) {
   const int x0 = std::max(left, 0), x1 = std::min(right, width_);
   const int y0 = std::max(top, 0), y1 = std::min(bottom, height_);
   if (x0 >= x1 || y0 >= y1) return;
-  for (int row = y0 / kTile; row <= (y1 - 1) / kTile; ++row)
-    for (int column = x0 / kTile; column <= (x1 - 1) / kTile; ++column) {
-      const int tx0 = column * kTile, tx1 = std::min(tx0 + kTile, width_);
-      const int ty0 = row * kTile, ty1 = std::min(ty0 + kTile, height_);
+  // Whole tiles: columns c0 … c1 - 1, rows r0 … r1 - 1 (a tile cut by the image edge is whole
+  // when the fill reaches that edge).
+  const int c0 = (x0 + kTile - 1) / kTile, r0 = (y0 + kTile - 1) / kTile;
+  const int c1 = x1 == width_ ? tileColumns_ : x1 / kTile;
+  const int r1 = y1 == height_ ? tileRows_ : y1 / kTile;
+  if (c0 >= c1 || r0 >= r1) {
+    LayBackground(x0, y0, x1, y1);
+    FillPixels(x0, y0, x1, y1, color);
+    return;
+  }
+  const int wx0 = c0 * kTile, wx1 = std::min(c1 * kTile, width_);
+  const int wy0 = r0 * kTile, wy1 = std::min(r1 * kTile, height_);
+  // The frame: above, below, left and right of the whole tiles.
+  const int bands[4][4] = {{x0, y0, x1, wy0},
+                           {x0, wy1, x1, y1},
+                           {x0, wy0, wx0, wy1},
+                           {wx1, wy0, x1, wy1}};
+  for (const auto& b : bands)
+    if (b[0] < b[2] && b[1] < b[3]) {
+      LayBackground(b[0], b[1], b[2], b[3]);
+      FillPixels(b[0], b[1], b[2], b[3], color);
+    }
+  for (int row = r0; row < r1; ++row)
+    for (int column = c0; column < c1; ++column) {
       const size_t tile = static_cast<size_t>(row) * tileColumns_ + column;
-      if (x0 <= tx0 && y0 <= ty0 && x1 >= tx1 && y1 >= ty1) {
-        owedCount_ += !owed_[tile];
-        owed_[tile] = 1;
-        tileColor_[tile] = color;
-        continue;
-      }
-      LayTile(column, row);
-      for (int y = std::max(y0, ty0); y < std::min(y1, ty1); ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-        std::fill(line + std::max(x0, tx0), line + std::min(x1, tx1), color);
-      }
+      owedCount_ += !owed_[tile];
+      owed_[tile] = 1;
+      tileColor_[tile] = color;
     }
 }
 
-void QtCanvas::LayTile(int column, int row) {
-  const size_t tile = static_cast<size_t>(row) * tileColumns_ + column;
-  if (!owed_[tile]) return;
-  owed_[tile] = 0;
-  --owedCount_;
-  const uint32_t color = tileColor_[tile];
-  const int x0 = column * kTile, x1 = std::min(x0 + kTile, width_);
-  for (int y = row * kTile; y < std::min((row + 1) * kTile, height_); ++y) {
-    auto* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-    std::fill(line + x0, line + x1, color);
-  }
-}
-
+// Owed tiles next to each other in a row of tiles, and of one colour, are laid together, row
+// of pixels by row: long runs of memory, not one tile's short rows after another's.
 void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
-  if (owedCount_ == 0) return;
+  if (owedCount_ == 0 || right <= 0 || bottom <= 0) return;
   const int c0 = std::max(left, 0) / kTile, r0 = std::max(top, 0) / kTile;
   const int c1 = std::min((std::min(right, width_) - 1) / kTile, tileColumns_ - 1);
   const int r1 = std::min((std::min(bottom, height_) - 1) / kTile, tileRows_ - 1);
-  if (right <= 0 || bottom <= 0) return;
-  for (int row = r0; row <= r1; ++row)
-    for (int column = c0; column <= c1; ++column) LayTile(column, row);
+  for (int row = r0; row <= r1; ++row) {
+    uint8_t* owed = owed_.data() + static_cast<size_t>(row) * tileColumns_;
+    const uint32_t* colors = tileColor_.data() + static_cast<size_t>(row) * tileColumns_;
+    for (int column = c0; column <= c1;) {
+      if (!owed[column]) {
+        ++column;
+        continue;
+      }
+      int end = column;
+      while (end <= c1 && owed[end] && colors[end] == colors[column]) owed[end++] = 0;
+      owedCount_ -= end - column;
+      FillPixels(column * kTile, row * kTile, end * kTile, (row + 1) * kTile, colors[column]);
+      column = end;
+    }
+  }
 }
 
 // Tiles wholly inside the fill are no longer owed; those it only partly covers are laid first.
@@ -249,12 +271,13 @@ void QtCanvas::CoverBackground(int left, int top, int right, int bottom) {
       const int x0 = column * kTile, y0 = row * kTile;
       const bool inside = left <= x0 && top <= y0 && right >= std::min(x0 + kTile, width_) &&
                           bottom >= std::min(y0 + kTile, height_);
-      uint8_t& owed = owed_[static_cast<size_t>(row) * tileColumns_ + column];
-      if (inside && owed) {
-        owed = 0;
+      const size_t tile = static_cast<size_t>(row) * tileColumns_ + column;
+      if (!owed_[tile]) continue;
+      if (inside) {
+        owed_[tile] = 0;
         --owedCount_;
       } else {
-        LayTile(column, row);
+        LayBackground(x0, y0, x0 + kTile, y0 + kTile);
       }
     }
 }

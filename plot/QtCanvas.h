@@ -46,7 +46,7 @@ class QtCanvas : public PainterCanvas {
   void HoldFill(int left, int top, int right, int bottom, uint32_t color);
   void LayBackground(int left, int top, int right, int bottom);  // owed tiles meeting the area
   void CoverBackground(int left, int top, int right, int bottom);  // a small fill comes
-  void LayTile(int column, int row);
+  void FillPixels(int left, int top, int right, int bottom, uint32_t color);
 
   // One-pixel column strokes in a row (the shading of a product, the lines of a spectrum) are
   // held and written a group of neighbouring columns at a time, row by row: straight down one
