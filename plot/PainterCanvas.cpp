@@ -48,6 +48,7 @@ void PainterCanvas::UsePixelGrid(bool on) {
 }
 
 void PainterCanvas::ApplyPen() {
+  penApplied_ = true;
   // Off the pixel grid, edges fall exactly on device pixel borders, which only antialiased
   // painting keeps exact; on the grid, the aliased pixels are the window's own.
   painter_->setRenderHint(QPainter::Antialiasing, !pixelGrid_);
@@ -74,6 +75,7 @@ void PainterCanvas::ApplyPen() {
 }
 
 void PainterCanvas::Stroke(const QPolygon& points) {
+  if (!penApplied_) ApplyPen();
   const QRect bounds = points.boundingRect();
   const int pad = std::max(penWidth_, 1) + 1;  // the pen and its caps around the points
   WillPaint(bounds.left() - pad, bounds.top() - pad, bounds.right() + 1 + pad,
@@ -100,21 +102,21 @@ void PainterCanvas::SetPenColor(Rgb color) {
   if (color == penColor_) return;
   Flush();
   penColor_ = color;
-  ApplyPen();
+  penApplied_ = false;
 }
 
 void PainterCanvas::SetPenStyle(PenStyle style) {
   if (style == penStyle_) return;
   Flush();
   penStyle_ = style;
-  ApplyPen();
+  penApplied_ = false;
 }
 
 void PainterCanvas::SetPenWidth(int width) {
   if (width == penWidth_) return;
   Flush();
   penWidth_ = width;
-  ApplyPen();
+  penApplied_ = false;
 }
 
 void PainterCanvas::SetFontSize(int size) {

@@ -74,7 +74,7 @@ class PainterCanvas : public Canvas {
 
  private:
   void Init();
-  void ApplyPen();
+  void ApplyPen();  // gives the painter the pen's colour, width and style
   void Disc(int x, int y, int diameter);
 
   std::optional<QPainter> ownPainter_;
@@ -87,6 +87,8 @@ class PainterCanvas : public Canvas {
   Rgb penColor_ = clBlack;
   PenStyle penStyle_ = PenStyle::Solid;
   int penWidth_ = 1;
+  bool penApplied_ = false;  // the painter has the pen; a canvas drawing lines itself may not
+                             // need it, so it is handed over only when the painter strokes
   Rgb brush_ = clWhite;
   Rgb fontColor_ = clBlack;
   int curX_ = 0, curY_ = 0;

@@ -31,18 +31,41 @@ bool Writable(const QImage& image) {
 // handful of screens' worth of texts; when full the caches start again.
 constexpr qsizetype kMaxCachedTexts = 4096;
 
-QHash<QString, int>& WidthCache() {
-  static QHash<QString, int> cache;
+// A text as the caches know it: its font (by number), colours, pixel format and string. A
+// width depends on the font and string alone; the other fields are 0 there.
+struct TextKey {
+  int font = 0;
+  Rgb fontColor = 0, brush = 0;
+  int format = 0;
+  QString text;
+  bool operator==(const TextKey&) const = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.font, key.fontColor, key.brush, key.format, key.text);
+}
+
+QHash<TextKey, int>& WidthCache() {
+  static QHash<TextKey, int> cache;
   return cache;
 }
 
 // A null picture marks a text whose glyphs reach out of its box: it is always painted.
-QHash<QString, QImage>& PictureCache() {
-  static QHash<QString, QImage> cache;
+QHash<TextKey, QImage>& PictureCache() {
+  static QHash<TextKey, QImage> cache;
   return cache;
 }
 
-QString KeyOf(const QString& fontKey, const QString& text) { return fontKey + QChar(1) + text; }
+// A number for each font seen (family, size, style …), so that a key need not carry the font.
+int FontNumber(const QFont& font) {
+  static QHash<QString, int> numbers;
+  const QString key = font.key();
+  const auto found = numbers.constFind(key);
+  if (found != numbers.constEnd()) return *found;
+  const int number = static_cast<int>(numbers.size());
+  numbers.insert(key, number);
+  return number;
+}
 
 // The text as TextOut paints it: the box filled with the brush, the glyphs over it. Painted on
 // two different backgrounds with room around the box; if any pixel outside the box changes,
@@ -87,7 +110,7 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
     width_ = image.width();
     height_ = image.height();
     format_ = image.format();
-    fontKey_ = CurrentFont().key();
+    fontNumber_ = FontNumber(CurrentFont());
     tileColumns_ = (width_ + kTile - 1) / kTile;
     tileRows_ = (height_ + kTile - 1) / kTile;
     owed_.assign(static_cast<size_t>(tileColumns_) * tileRows_, 0);
@@ -97,13 +120,13 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
 
 void QtCanvas::SetFontSize(int size) {
   PainterCanvas::SetFontSize(size);
-  if (bits_) fontKey_ = CurrentFont().key();
+  if (bits_) fontNumber_ = FontNumber(CurrentFont());
 }
 
 int QtCanvas::TextWidth(const QString& text) {
   if (!bits_) return PainterCanvas::TextWidth(text);
-  QHash<QString, int>& cache = WidthCache();
-  const QString key = KeyOf(fontKey_, text);
+  QHash<TextKey, int>& cache = WidthCache();
+  const TextKey key{.font = fontNumber_, .text = text};
   const auto found = cache.constFind(key);
   if (found != cache.constEnd()) return *found;
   if (cache.size() >= kMaxCachedTexts) cache.clear();
@@ -119,10 +142,12 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
     PainterCanvas::TextOut(x, y, text);
     return;
   }
-  QHash<QString, QImage>& cache = PictureCache();
-  const QString key = KeyOf(fontKey_, text) + QChar(1) + QString::number(FontColor(), 16) +
-                      QChar(1) + QString::number(BrushColor(), 16) + QChar(1) +
-                      QString::number(format_);
+  QHash<TextKey, QImage>& cache = PictureCache();
+  const TextKey key{.font = fontNumber_,
+                    .fontColor = FontColor(),
+                    .brush = BrushColor(),
+                    .format = static_cast<int>(format_),
+                    .text = text};
   auto found = cache.constFind(key);
   if (found == cache.constEnd()) {
     if (cache.size() >= kMaxCachedTexts) cache.clear();

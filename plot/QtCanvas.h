@@ -69,7 +69,7 @@ class QtCanvas : public PainterCanvas {
   void Blit(const QImage& picture, int x, int y);
 
   QImage::Format format_ = QImage::Format_RGB32;
-  QString fontKey_;
+  int fontNumber_ = 0;
   std::vector<uint8_t> owed_;       // per tile, row by row: a held fill is still owed
   std::vector<uint32_t> tileColor_;  // and its colour
   int owedCount_ = 0;
