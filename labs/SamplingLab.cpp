@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "labs/Alongside.h"
 #include "labs/TimeGrid.h"
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
@@ -84,6 +85,26 @@ void DrawSamplingLab(Canvas& canvas, SamplingData* data) {
   const float delta = 1.0f / static_cast<float>(N - 1);
   const TimeGrid t = ThousandthGrid();
 
+  // The series: one sin(x)/x term per sample, s_k times the kernel, computed on the second
+  // core while the first two cells are drawn.
+  struct Series {
+    std::array<Row, kMaxSamples> term;
+    Row sum;
+  } series;
+  std::array<float, kMaxSamples> sampleT, sampleV;
+  SharedLoop terms(N, [&](int k) {
+    const float tk = static_cast<float>(k * static_cast<double>(delta));
+    const float sk = SignalValue(tk);
+    sampleT[k] = tk;
+    sampleV[k] = sk;
+    Row& term = series.term[k];
+    for (int j = 0; j < kGridPoints; ++j) {
+      const float x =
+          static_cast<float>(kTwoPi * fpp * (static_cast<double>(t[j]) - static_cast<double>(tk)));
+      term[j] = Sinc(x) * sk;
+    }
+  });
+
   canvas.SetBrushColor(clBtnFace);
   canvas.ClearClient();
 
@@ -102,12 +123,9 @@ void DrawSamplingLab(Canvas& canvas, SamplingData* data) {
                      QStringLiteral("Дискретизированный сигнал"), kTimeCaption, kVoltCaption, 0,
                      {});
   const int c = DrawSampleSpikes(canvas, f, t, delta);
+  terms.Finish();
 
-  // The series: one sin(x)/x term per sample, each s_k times the kernel, summed into S.
-  struct Series {
-    std::array<Row, kMaxSamples> term;
-    Row sum;
-  } series;
+  // The range and the sum of the terms, in the order of the samples.
   series.sum.fill(0);
   float yLow = 0, yHigh = 1.5f;
   const auto widen = [&](float v) {
@@ -117,14 +135,9 @@ void DrawSamplingLab(Canvas& canvas, SamplingData* data) {
       yHigh = v;
   };
   for (int k = 0; k < N; ++k) {
-    const float tk = static_cast<float>(k * static_cast<double>(delta));
-    const float sk = SignalValue(tk);
-    if (data) data->samples.push_back({k, tk, sk});
-    Row& term = series.term[k];
+    if (data) data->samples.push_back({k, sampleT[k], sampleV[k]});
+    const Row& term = series.term[k];
     for (int j = 0; j < kGridPoints; ++j) {
-      const float x =
-          static_cast<float>(kTwoPi * fpp * (static_cast<double>(t[j]) - static_cast<double>(tk)));
-      term[j] = Sinc(x) * sk;
       widen(term[j]);
       series.sum[j] = series.sum[j] + term[j];
       widen(series.sum[j]);

@@ -1,5 +1,6 @@
 // Computing on the second core: every item runs once whether or not a pool thread is free, and
-// the spectrum of works 3 and 4 comes out bit for bit as when everything runs on one thread.
+// the spectrum of works 3 and 4 and the reconstruction of work 2 come out bit for bit as when
+// everything runs on one thread.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "labs/Alongside.h"
 #include "labs/LabData.h"
 #include "labs/ModulationLab.h"
+#include "labs/SamplingLab.h"
 #include "plot/RecordingCanvas.h"
 #include "state/LabState.h"
 #include "tests/DrawingOps.h"
@@ -74,6 +76,34 @@ TEST(AlongsideTest, SpectrumAsOnOneThread) {
     for (size_t n = 0; n < oneLines.lines.size(); ++n)
       EXPECT_EQ(oneLines.lines[n].height, twoLines.lines[n].height) << kind << " " << n;
   }
+}
+
+// Work 2: the sin(x)/x terms are computed alongside, then summed in the order of the samples.
+TEST(AlongsideTest, ReconstructionAsOnOneThread) {
+  LabStateGuard guard;
+  for (int kind = 0; kind < 4; ++kind)
+    for (const int n : {2, 9, 25}) {
+      const auto draw = [&](SamplingData& data) {
+        labState = LabState{};
+        ApplyLabEntry(labState, 2, 0);
+        labState.signalCode = 21 + kind;
+        labState.sampleCountN = n;
+        ApplyLayout(labState, 1920, 1080);
+        RecordingCanvas canvas(1920, 1080);
+        DrawSamplingLab(canvas, &data);
+      };
+      SamplingData one, two;
+      {
+        NoPoolThreads none;
+        draw(one);
+      }
+      draw(two);
+      EXPECT_EQ(one.reconstruction.y, two.reconstruction.y) << kind << " " << n;
+      EXPECT_EQ(one.errorPercent, two.errorPercent) << kind << " " << n;
+      ASSERT_EQ(one.samples.size(), two.samples.size());
+      for (size_t k = 0; k < one.samples.size(); ++k)
+        EXPECT_EQ(one.samples[k].value, two.samples[k].value) << kind << " " << n << " " << k;
+    }
 }
 
 }  // namespace
