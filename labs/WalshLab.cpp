@@ -154,8 +154,20 @@ void DrawFunctionPanel(Canvas& canvas, float W, float H) {
   }
 }
 
-// One staircase over the sixteen sixteenths: value(mu) on each, from the origin across. Each
-// step's two ends (in ms) go into out when given.
+// wal_n in the middle of each sixteenth of the period, for n = 0 … rows - 1: where the
+// staircases read the functions.
+using SixteenthValues = std::array<std::array<int, 16>, 16>;
+SixteenthValues WalshAtSixteenths(int rows) {
+  SixteenthValues wal{};
+  for (int n = 0; n < rows; ++n) {
+    int m = 0;
+    for (float mu = 0.5f; mu < 16; mu = mu + 1, ++m) wal[n][m] = WalshFunction(n, mu * 0.0625f);
+  }
+  return wal;
+}
+
+// One staircase over the sixteen sixteenths: valueAt(m) on sixteenth m, from the origin across.
+// Each step's two ends (in ms) go into out when given.
 template <typename ValueAt>
 void DrawStaircase(Canvas& canvas, const PlotFrame& f, ValueAt valueAt, DataSeries* out) {
   const float sx = labState.scaleX;
@@ -163,7 +175,7 @@ void DrawStaircase(Canvas& canvas, const PlotFrame& f, ValueAt valueAt, DataSeri
   canvas.MoveTo(f.originX, f.originY);
   int m = 0;
   for (float mu = 0.5f; mu < 16; mu = mu + 1, ++m) {
-    const float c = valueAt(mu * 0.0625f);
+    const float c = valueAt(m);
     const float x1 = static_cast<float>(f.originX + m * static_cast<double>(sx) * 0.5);
     const float y = static_cast<float>(f.originY - static_cast<double>(c) * sy);
     canvas.LineTo(Trunc(x1), Trunc(y));
@@ -209,6 +221,7 @@ void DrawWalshSynthesis(Canvas& canvas, int step, WalshData* data) {
 
   const int left = Trunc(10 + W + 10);
   const TraceSamples signal = SampleTrace();  // the same curve in all three cells
+  const SixteenthValues wal = WalshAtSixteenths(step + 3);
   for (int r = 0; r < 3; ++r) {
     const int i = step + r;
     const int top = Trunc((H + 10) * r + 53);
@@ -226,16 +239,16 @@ void DrawWalshSynthesis(Canvas& canvas, int step, WalshData* data) {
       out->coefficient = C[i];
     }
     DrawStaircase(
-        canvas, f, [&](float tm) { return WalshFunction(i, tm) * C[i]; },
+        canvas, f, [&](int m) { return wal[i][m] * C[i]; },
         out ? &out->term : nullptr);
 
     // The partial sum C_0·wal_0 + … + C_i·wal_i.
     canvas.SetPenColor(clGreen);
     DrawStaircase(
         canvas, f,
-        [&](float tm) {
-          float c = WalshFunction(i, tm) * C[i];
-          for (int n = i - 1; n >= 0; --n) c = WalshFunction(n, tm) * C[n] + c;
+        [&](int m) {
+          float c = wal[i][m] * C[i];
+          for (int n = i - 1; n >= 0; --n) c = wal[n][m] * C[n] + c;
           return c;
         },
         out ? &out->sum : nullptr);
