@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "labs/Alongside.h"
 #include "labs/TimeGrid.h"
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
@@ -187,6 +188,10 @@ void DrawStaircase(Canvas& canvas, const PlotFrame& f, ValueAt valueAt, DataSeri
   }
 }
 
+// The three cells of the right column at synthesis position step, drawing the given samples
+// of the signal.
+void DrawSynthesisCells(Canvas& canvas, int step, const TraceSamples& signal, WalshData* data);
+
 }  // namespace
 
 void DrawWalshLab(Canvas& canvas, WalshData* data) {
@@ -196,14 +201,25 @@ void DrawWalshLab(Canvas& canvas, WalshData* data) {
   canvas.SetBrushColor(clBtnFace);
   canvas.ClearClient();
 
+  // The synthesis curve is sampled on the second core while the left column is drawn.
+  TraceSamples signal;
+  SharedLoop sampling(1, [&signal](int) { signal = SampleTrace(); });
+
   const TimeGrid t = ThousandthGrid();
   const GridValues v = DrawSignalCell(canvas, t, W, H, data ? &data->signal : nullptr);
   DrawSpectrumCell(canvas, t, v, W, H);
   DrawFunctionPanel(canvas, W, H);
-  DrawWalshSynthesis(canvas, labState.walshStep, data);
+  sampling.Finish();
+  DrawSynthesisCells(canvas, labState.walshStep, signal, data);
 }
 
 void DrawWalshSynthesis(Canvas& canvas, int step, WalshData* data) {
+  DrawSynthesisCells(canvas, step, SampleTrace(), data);
+}
+
+namespace {
+
+void DrawSynthesisCells(Canvas& canvas, int step, const TraceSamples& signal, WalshData* data) {
   const float W = labState.cellWidth;
   const float H = labState.cellHeight;
   // Three cells read C_step … C_(step+2); nothing beyond C_15 is ever summed.
@@ -220,7 +236,7 @@ void DrawWalshSynthesis(Canvas& canvas, int step, WalshData* data) {
   const int h = canvas.TextHeight(QStringLiteral("C"));
 
   const int left = Trunc(10 + W + 10);
-  const TraceSamples signal = SampleTrace();  // the same curve in all three cells
+  // The same curve in all three cells.
   const SixteenthValues wal = WalshAtSixteenths(step + 3);
   for (int r = 0; r < 3; ++r) {
     const int i = step + r;
@@ -258,3 +274,5 @@ void DrawWalshSynthesis(Canvas& canvas, int step, WalshData* data) {
         QStringLiteral("C") + QString::number(i) + QStringLiteral(" = ") + Format0Hash3(C[i]));
   }
 }
+
+}  // namespace
