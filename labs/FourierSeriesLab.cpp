@@ -1,8 +1,10 @@
 #include "labs/FourierSeriesLab.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "labs/Alongside.h"
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"
@@ -253,6 +255,13 @@ void DrawSpectrumLab(Canvas& canvas, SpectrumData* data) {
 
   float a[kMaxHarmonic + 1] = {};
   float b[kMaxHarmonic + 1] = {};
+  // The coefficients of harmonics 1 … k, computed on the second core while the signal cell is
+  // drawn.
+  PeriodSamples period;
+  SamplePeriod(period);
+  SharedLoop coefficients(std::clamp(k, 0, kMaxHarmonic), [&a, &b, &period](int item) {
+    FourierCoefficients(period, item + 1, a[item + 1], b[item + 1]);
+  });
   float amplitude[kMaxHarmonic + 1] = {};
   float phase[kMaxHarmonic + 1] = {};
 
@@ -305,9 +314,7 @@ void DrawSpectrumLab(Canvas& canvas, SpectrumData* data) {
   }
   canvas.SetPenWidth(1);
 
-  PeriodSamples period;
-  SamplePeriod(period);
-  for (int m = 1; m <= k && m <= kMaxHarmonic; ++m) FourierCoefficients(period, m, a[m], b[m]);
+  coefficients.Finish();
 
   range = ProductRange(s, range);
   yStep = (range.yMax - range.yMin) * 0.25f;

@@ -1,5 +1,5 @@
 // Computing on the second core: every item runs once whether or not a pool thread is free, and
-// the spectrum of works 3 and 4 and the reconstruction of work 2 come out bit for bit as when
+// the spectra of works 3 to 5 and the reconstruction of work 2 come out bit for bit as when
 // everything runs on one thread.
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "labs/Alongside.h"
+#include "labs/FourierSeriesLab.h"
 #include "labs/LabData.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
@@ -103,6 +104,33 @@ TEST(AlongsideTest, ReconstructionAsOnOneThread) {
       ASSERT_EQ(one.samples.size(), two.samples.size());
       for (size_t k = 0; k < one.samples.size(); ++k)
         EXPECT_EQ(one.samples[k].value, two.samples[k].value) << kind << " " << n << " " << k;
+    }
+}
+
+// Work 5: the coefficients of harmonics 1 … k are computed alongside the signal cell.
+TEST(AlongsideTest, FourierSeriesAsOnOneThread) {
+  LabStateGuard guard;
+  for (int kind = 0; kind < 8; ++kind)
+    for (const int k : {1, 15}) {
+      const auto draw = [&](SpectrumData& data) {
+        labState = LabState{};
+        SetWork5Defaults(labState);
+        ApplyLabEntry(labState, 5, kind);
+        labState.spectrumStep = k;
+        ApplyLayout(labState, 1920, 1080);
+        RecordingCanvas canvas(1920, 1080);
+        DrawSpectrumLab(canvas, &data);
+      };
+      SpectrumData one, two;
+      {
+        NoPoolThreads none;
+        draw(one);
+      }
+      draw(two);
+      EXPECT_EQ(one.a, two.a) << kind << " " << k;
+      EXPECT_EQ(one.b, two.b) << kind << " " << k;
+      EXPECT_EQ(one.amplitude, two.amplitude) << kind << " " << k;
+      EXPECT_EQ(one.phase, two.phase) << kind << " " << k;
     }
 }
 
