@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <optional>
+#include <utility>
 
 #include "labs/Alongside.h"
 #include "labs/FourierSeriesLab.h"
@@ -30,6 +31,18 @@ class NoPoolThreads {
  private:
   int saved_;
 };
+
+// What draw fills in, first with every item on the calling thread, then with the pool.
+template <typename Data, typename Draw>
+std::pair<Data, Data> OnOneThreadAndWithPool(Draw draw) {
+  std::pair<Data, Data> results;
+  {
+    NoPoolThreads none;
+    draw(results.first);
+  }
+  draw(results.second);
+  return results;
+}
 
 // Every item runs exactly once, whether the pool thread takes some, all or none of them (no
 // pool thread at all, or a caller that finishes before the pool thread starts).
@@ -93,12 +106,7 @@ TEST(AlongsideTest, ReconstructionAsOnOneThread) {
         RecordingCanvas canvas(1920, 1080);
         DrawSamplingLab(canvas, &data);
       };
-      SamplingData one, two;
-      {
-        NoPoolThreads none;
-        draw(one);
-      }
-      draw(two);
+      const auto [one, two] = OnOneThreadAndWithPool<SamplingData>(draw);
       EXPECT_EQ(one.reconstruction.y, two.reconstruction.y) << kind << " " << n;
       EXPECT_EQ(one.errorPercent, two.errorPercent) << kind << " " << n;
       ASSERT_EQ(one.samples.size(), two.samples.size());
@@ -121,12 +129,7 @@ TEST(AlongsideTest, FourierSeriesAsOnOneThread) {
         RecordingCanvas canvas(1920, 1080);
         DrawSpectrumLab(canvas, &data);
       };
-      SpectrumData one, two;
-      {
-        NoPoolThreads none;
-        draw(one);
-      }
-      draw(two);
+      const auto [one, two] = OnOneThreadAndWithPool<SpectrumData>(draw);
       EXPECT_EQ(one.a, two.a) << kind << " " << k;
       EXPECT_EQ(one.b, two.b) << kind << " " << k;
       EXPECT_EQ(one.amplitude, two.amplitude) << kind << " " << k;
