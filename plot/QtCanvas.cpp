@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "plot/PixelLine.h"
 
@@ -178,8 +179,7 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
     return;
   }
   CoverBackground(left, top, right, bottom);
-  for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
-    Span(left, right - 1, y, color);
+  FillPixels(left, top, right, bottom, color);
 }
 
 // The outline covers the first and last rows and columns of the rectangle.
@@ -215,12 +215,17 @@ QtCanvas::~QtCanvas() {
   LayBackground(0, 0, width_, height_);
 }
 
+// The first row is filled and the others copied from it: the library's copy uses the widest
+// stores the processor has, the fill loop only those every processor of the build target has.
 void QtCanvas::FillPixels(int left, int top, int right, int bottom, uint32_t color) {
   const int x0 = std::max(left, 0), x1 = std::min(right, width_);
-  for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) {
-    auto* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-    if (x0 < x1) std::fill(line + x0, line + x1, color);
-  }
+  const int y0 = std::max(top, 0), y1 = std::min(bottom, height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  uint32_t* first = reinterpret_cast<uint32_t*>(bits_ + y0 * stride_) + x0;
+  std::fill(first, first + (x1 - x0), color);
+  const size_t bytes = sizeof(uint32_t) * static_cast<size_t>(x1 - x0);
+  for (int y = y0 + 1; y < y1; ++y)
+    std::memcpy(bits_ + y * stride_ + sizeof(uint32_t) * x0, first, bytes);
 }
 
 // Tiles wholly inside the fill now owe its colour, whatever they owed before (the fill covers
