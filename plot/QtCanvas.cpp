@@ -331,18 +331,38 @@ bool QtCanvas::HoldColumn(const QPolygon& points, uint32_t color) {
 }
 
 void QtCanvas::DrawHeldColumns() {
-  constexpr size_t kGroup = 32;
-  for (size_t first = 0; first < held_.size(); first += kGroup) {
-    const size_t end = std::min(held_.size(), first + kGroup);
+  constexpr int kGroup = 32;
+  const size_t count = held_.size();
+  for (size_t first = 0; first < count; first += kGroup) {
+    const int n = static_cast<int>(std::min<size_t>(count - first, kGroup));
+    const HeldColumn* group = held_.data() + first;
     int top = height_, bottom = -1;
-    for (size_t i = first; i < end; ++i) {
-      top = std::min(top, held_[i].top);
-      bottom = std::max(bottom, held_[i].bottom);
+    bool adjacent = true;  // columns x, x + 1, … x + n - 1
+    for (int i = 0; i < n; ++i) {
+      top = std::min(top, group[i].top);
+      bottom = std::max(bottom, group[i].bottom);
+      adjacent = adjacent && group[i].x == group[0].x + i;
+    }
+    if (adjacent) {
+      // Each row as a whole: every pixel of the group is written, a covered one with the colour
+      // and the others with what they hold, which the compiler turns into a few wide blends.
+      int tops[kGroup], bottoms[kGroup];
+      for (int i = 0; i < n; ++i) {
+        tops[i] = group[i].top;
+        bottoms[i] = group[i].bottom;
+      }
+      const uint32_t color = heldColor_;
+      for (int y = top; y <= bottom; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_) + group[0].x;
+        for (int i = 0; i < n; ++i)
+          row[i] = (y >= tops[i]) & (y <= bottoms[i]) ? color : row[i];
+      }
+      continue;
     }
     for (int y = top; y <= bottom; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-      for (size_t i = first; i < end; ++i)
-        if (y >= held_[i].top && y <= held_[i].bottom) row[held_[i].x] = heldColor_;
+      for (int i = 0; i < n; ++i)
+        if (y >= group[i].top && y <= group[i].bottom) row[group[i].x] = heldColor_;
     }
   }
   held_.clear();
