@@ -360,6 +360,7 @@ void TfrmMain::RedrawLab() {
   const uint32_t start = TickCount();
   {
     QtCanvas canvas(surface_, font());
+    canvas.SetCovered(CoveredByPanel());
     readout_->Log().Clear();
     canvas.SetFrameLog(&readout_->Log());
     DrawLab(canvas, &readout_->Data());  // the display of the first digit of signalCode
@@ -368,6 +369,13 @@ void TfrmMain::RedrawLab() {
   setWindowTitle(QString::number(elapsed));
   Present(rect());
   readout_->PictureChanged();
+}
+
+// The part of the surface, in its pixels, that the shown panel's picture hides on the screen:
+// its background need not be laid there.
+QRect TfrmMain::CoveredByPanel() const {
+  if (Panel->isHidden() || surface_.devicePixelRatio() != 1) return {};
+  return Panel->iPanel->geometry().translated(Panel->pos());
 }
 
 // Puts a changed part of the picture on the screen; a paint in progress shows it anyway. Only
@@ -578,6 +586,7 @@ void TfrmMain::sb_SintezChange() {
   EnsureSurface();
   {
     QtCanvas canvas(surface_, font());
+    canvas.SetCovered(CoveredByPanel());
     canvas.SetFrameLog(&readout_->Log());
     DrawWalshSynthesis(canvas, labState.walshStep, &readout_->Data().walsh);
   }

@@ -114,6 +114,7 @@ class TfrmMain : public QWidget {
   void LayoutBackground();
   void RecomputeCellWidth();
   void Present(const QRect& region);
+  QRect CoveredByPanel() const;
   void EnsureSurface();
 
   QImage surface_;

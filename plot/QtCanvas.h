@@ -33,6 +33,11 @@ class QtCanvas : public PainterCanvas {
   void FillRect(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
 
+  // A part of the image that a control covers wholly on the screen (in pixels of the image): a
+  // large fill still owed there at the end is not laid, since nobody would see it. Whatever
+  // else is drawn there is drawn.
+  void SetCovered(const QRect& area) { covered_ = area; }
+
  protected:
   void Stroke(const QPolygon& points) override;
   void WillPaint(int left, int top, int right, int bottom) override;
@@ -43,6 +48,13 @@ class QtCanvas : public PainterCanvas {
   // fill covers the tile, and wherever it is still owed at the end. Each pixel of a background
   // is then written once, not once more under every plot area laid over it.
   static constexpr int kTile = 32;  // pixels
+  struct TileSpan {
+    int c0, r0, c1, r1;  // columns c0 … c1 - 1, rows r0 … r1 - 1; empty if c0 >= c1 or r0 >= r1
+  };
+  // The tiles wholly inside [x0, x1) x [y0, y1), which lies within the image; a tile cut by the
+  // image's edge is whole when the area reaches that edge.
+  TileSpan WholeTiles(int x0, int y0, int x1, int y1) const;
+  void DropCovered();
   void HoldFill(int left, int top, int right, int bottom, uint32_t color);
   void LayBackground(int left, int top, int right, int bottom);  // owed tiles meeting the area
   void CoverBackground(int left, int top, int right, int bottom);  // a small fill comes
@@ -73,6 +85,7 @@ class QtCanvas : public PainterCanvas {
   std::vector<uint8_t> owed_;       // per tile, row by row: a held fill is still owed
   std::vector<uint32_t> tileColor_;  // and its colour
   int owedCount_ = 0;
+  QRect covered_;
   int tileColumns_ = 0, tileRows_ = 0;
   uchar* bits_ = nullptr;  // null: no direct writing
   qsizetype stride_ = 0;   // bytes per row

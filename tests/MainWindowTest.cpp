@@ -226,6 +226,37 @@ TEST_F(MainWindowTest, EnteringWithThePanelShownLaysCellsBesideIt) {
   EXPECT_EQ(labState.cellHeight, static_cast<float>((705 - 30) / 4));
 }
 
+// A redraw does not lay the background under the shown panel, whose picture hides it: the
+// surface there may still hold cells drawn while the panel was away, and the screen shows
+// none of them.
+TEST_F(MainWindowTest, ThePanelHidesWhatTheSurfaceHoldsUnderIt) {
+  // Both windows show work 1 beside the panel, but the second drew work 2 across the whole
+  // width first. They run one after the other, since they share the state.
+  QImage cleanShown, cleanSurface;
+  QRect panel;
+  {
+    auto clean = MakeWindow();
+    clean->tBtn_SettingsClick();
+    clean->pm_Lab1Click();
+    clean->sb_Sintez->setValue(5);
+    cleanShown = clean->grab().toImage();
+    cleanSurface = clean->Surface().copy();
+    panel = clean->Panel->geometry();
+  }
+  labState = LabState{};
+  auto drawn = MakeWindow();
+  drawn->pm_Lab2Click();
+  ui.answers = {true};
+  drawn->tBtn_Back->click();
+  drawn->tBtn_SettingsClick();
+  drawn->pm_Lab1Click();
+  drawn->sb_Sintez->setValue(5);
+  ASSERT_FALSE(drawn->Panel->isHidden());
+  ASSERT_EQ(drawn->Panel->geometry(), panel);
+  EXPECT_NE(drawn->Surface().copy(panel), cleanSurface.copy(panel));
+  EXPECT_EQ(drawn->grab().toImage(), cleanShown);
+}
+
 TEST_F(MainWindowTest, LeavingWork1WithThePanelShown) {
   auto w = MakeWindow();
   w->pm_Lab1Click();
