@@ -130,7 +130,7 @@ bool ReadoutOverlay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReadoutOverlay::PictureChanged() {
-  marks_ = MarksOf(log_, data_);
+  marksStale_ = true;
   Refresh();
 }
 
@@ -140,6 +140,10 @@ void ReadoutOverlay::Refresh() {
 
 void ReadoutOverlay::MoveTo(QPoint pixel) {
   mouse_ = pixel;
+  if (marksStale_) {
+    marks_ = MarksOf(log_, data_);
+    marksStale_ = false;
+  }
   if (const std::optional<Reading> reading = ReadAt(log_, marks_, pixel))
     Show(*reading, pixel);
   else

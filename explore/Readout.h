@@ -53,9 +53,13 @@ class ReadoutOverlay : public QObject {
   FrameLog& Log() { return log_; }
   LabData& Data() { return data_; }
   const LabData& Data() const { return data_; }
-  // After a redraw: takes the named points from the frames and numbers, and reads again.
+  // After a redraw: reads again. The named points are taken from the frames and numbers when a
+  // reading first needs them, not on every redraw.
   void PictureChanged();
-  void SetMarks(std::vector<MarkedPoint> marks) { marks_ = std::move(marks); }
+  void SetMarks(std::vector<MarkedPoint> marks) {
+    marks_ = std::move(marks);
+    marksStale_ = false;
+  }
   // A line shown under every reading (empty: none).
   void SetNote(const QString& note);
 
@@ -80,6 +84,7 @@ class ReadoutOverlay : public QObject {
   FrameLog log_;
   LabData data_;
   std::vector<MarkedPoint> marks_;
+  bool marksStale_ = false;  // the picture changed since marks_ were taken
   QString note_;
   std::optional<QPoint> mouse_;
   bool shown_ = false;
