@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -58,14 +59,25 @@ QHash<TextKey, QImage>& PictureCache() {
 }
 
 // A number for each font seen (family, size, style …), so that a key need not carry the font.
+// The last few fonts asked for are compared as fonts first: building a font's key text is what
+// a canvas would otherwise spend most of its setting up on.
 int FontNumber(const QFont& font) {
   static QHash<QString, int> numbers;
+  struct Recent {
+    QFont font;
+    int number = -1;
+  };
+  static std::array<Recent, 4> recent;
+  static size_t next = 0;
+  for (const Recent& r : recent)
+    if (r.number >= 0 && r.font == font) return r.number;
   const QString key = font.key();
-  const auto found = numbers.constFind(key);
-  if (found != numbers.constEnd()) return *found;
-  const int number = static_cast<int>(numbers.size());
-  numbers.insert(key, number);
-  return number;
+  auto found = numbers.constFind(key);
+  if (found == numbers.constEnd())
+    found = numbers.insert(key, static_cast<int>(numbers.size()));
+  recent[next] = {font, *found};
+  next = (next + 1) % recent.size();
+  return *found;
 }
 
 // The text as TextOut paints it: the box filled with the brush, the glyphs over it. Painted on
