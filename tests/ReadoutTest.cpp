@@ -173,6 +173,20 @@ const FrameRecord* FrameTitled(const FrameLog& log, const QString& title) {
   return nullptr;
 }
 
+// The named points are those of the picture shown: a redraw under a mouse resting beside C0
+// names the new C0.
+TEST_F(ReadoutWindowTest, ARedrawNamesThePointsOfTheNewPicture) {
+  w_->pm_Lab1Click();
+  const FrameRecord* spectrum = FrameTitled(w_->Readout().Log(), QStringLiteral("Спектр Уолша"));
+  ASSERT_NE(spectrum, nullptr);
+  const QPoint at = spectrum->PixelOf(0, 0.125) + QPoint(2, 0);
+  MoveMouse(at);
+  EXPECT_EQ(w_->Readout().Text(), QStringLiteral("C0 = 0.125 В"));
+  labState.amplitudeE = 1.01f;  // C0 moves by less than a pixel
+  w_->RedrawLab();
+  EXPECT_EQ(w_->Readout().Text(), QStringLiteral("C0 = 0.126 В"));
+}
+
 // Near a coefficient, a sample, a spectral line or a harmonic the label names it.
 TEST_F(ReadoutWindowTest, NamesTheDrawnPointsOfEachWork) {
   const struct {
