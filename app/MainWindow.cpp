@@ -317,6 +317,7 @@ void TfrmMain::EnsureSurface() {
     p.drawImage(0, 0, surface_);
   }
   surface_ = std::move(next);
+  keptTiles_.Reset();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent*) {
@@ -361,6 +362,7 @@ void TfrmMain::RedrawLab() {
   {
     QtCanvas canvas(surface_, font());
     canvas.SetCovered(CoveredByPanel());
+    canvas.KeepTiles(keptTiles_);
     readout_->Log().Clear();
     canvas.SetFrameLog(&readout_->Log());
     DrawLab(canvas, &readout_->Data());  // the display of the first digit of signalCode
@@ -587,6 +589,7 @@ void TfrmMain::sb_SintezChange() {
   {
     QtCanvas canvas(surface_, font());
     canvas.SetCovered(CoveredByPanel());
+    canvas.KeepTiles(keptTiles_);
     canvas.SetFrameLog(&readout_->Log());
     DrawWalshSynthesis(canvas, labState.walshStep, &readout_->Data().walsh);
   }

@@ -131,6 +131,32 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
   }
 }
 
+void QtCanvas::KeepTiles(KeptTiles& tiles) {
+  if (!bits_) {  // the painter paints it: nothing can be known
+    tiles.Reset();
+    return;
+  }
+  if (tiles.width_ != width_ || tiles.height_ != height_) {
+    tiles.solid_.assign(owed_.size(), 0);
+    tiles.width_ = width_;
+    tiles.height_ = height_;
+  }
+  kept_ = &tiles;
+}
+
+void QtCanvas::Touch(int left, int top, int right, int bottom) {
+  if (!kept_) return;
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_);
+  bottom = std::min(bottom, height_);
+  if (left >= right || top >= bottom) return;
+  for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
+    uint32_t* solid = kept_->solid_.data() + static_cast<size_t>(row) * tileColumns_;
+    std::fill(solid + left / kTile, solid + (right - 1) / kTile + 1, 0u);
+  }
+}
+
 void QtCanvas::SetFontSize(int size) {
   PainterCanvas::SetFontSize(size);
   if (bits_) fontNumber_ = FontNumber(CurrentFont());
@@ -215,6 +241,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
 void QtCanvas::Blit(const QImage& picture, int x, int y) {
   const int x0 = std::max(x, 0), x1 = std::min(x + picture.width(), width_);
   if (x0 >= x1) return;
+  Touch(x0, y, x1, y + picture.height());
   for (int row = std::max(y, 0); row < std::min(y + picture.height(), height_); ++row)
     std::copy_n(reinterpret_cast<const uint32_t*>(picture.constScanLine(row - y)) + (x0 - x),
                 x1 - x0, reinterpret_cast<uint32_t*>(bits_ + row * stride_) + x0);
@@ -234,6 +261,7 @@ void QtCanvas::FillPixels(int left, int top, int right, int bottom, uint32_t col
   const int x0 = std::max(left, 0), x1 = std::min(right, width_);
   const int y0 = std::max(top, 0), y1 = std::min(bottom, height_);
   if (x0 >= x1 || y0 >= y1) return;
+  Touch(x0, y0, x1, y1);
   uint32_t* first = reinterpret_cast<uint32_t*>(bits_ + y0 * stride_) + x0;
   std::fill(first, first + (x1 - x0), color);
   const size_t bytes = sizeof(uint32_t) * static_cast<size_t>(x1 - x0);
@@ -305,15 +333,26 @@ void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
   for (int row = r0; row <= r1; ++row) {
     uint8_t* owed = owed_.data() + static_cast<size_t>(row) * tileColumns_;
     const uint32_t* colors = tileColor_.data() + static_cast<size_t>(row) * tileColumns_;
+    uint32_t* known =
+        kept_ ? kept_->solid_.data() + static_cast<size_t>(row) * tileColumns_ : nullptr;
     for (int column = c0; column <= c1;) {
       if (!owed[column]) {
         ++column;
         continue;
       }
+      const uint32_t color = colors[column];
+      if (known && known[column] == color) {  // still there from an earlier drawing
+        owed[column] = 0;
+        --owedCount_;
+        ++column;
+        continue;
+      }
       int end = column;
-      while (end <= c1 && owed[end] && colors[end] == colors[column]) owed[end++] = 0;
+      while (end <= c1 && owed[end] && colors[end] == color && !(known && known[end] == color))
+        owed[end++] = 0;
       owedCount_ -= end - column;
-      FillPixels(column * kTile, row * kTile, end * kTile, (row + 1) * kTile, colors[column]);
+      FillPixels(column * kTile, row * kTile, end * kTile, (row + 1) * kTile, color);
+      if (known) std::fill(known + column, known + end, color);
       column = end;
     }
   }
@@ -344,6 +383,7 @@ void QtCanvas::CoverBackground(int left, int top, int right, int bottom) {
 void QtCanvas::WillPaint(int left, int top, int right, int bottom) {
   DrawHeldColumns();
   LayBackground(left, top, right, bottom);
+  Touch(left, top, right, bottom);
 }
 
 bool QtCanvas::HoldColumn(const QPolygon& points, uint32_t color) {
@@ -372,6 +412,9 @@ void QtCanvas::DrawHeldColumns() {
       bottom = std::max(bottom, group[i].bottom);
       adjacent = adjacent && group[i].x == group[0].x + i;
     }
+    if (kept_)
+      for (int i = 0; i < n; ++i)
+        Touch(group[i].x, group[i].top, group[i].x + 1, group[i].bottom + 1);
     if (adjacent) {
       // Each row as a whole: every pixel of the group is written, a covered one with the colour
       // and the others with what they hold, which the compiler turns into a few wide blends.
@@ -434,6 +477,8 @@ void QtCanvas::DottedLine(QPoint a, QPoint b, uint32_t color) {
   if (a == b) return;
   const int n = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
   const int sx = (b.x() > a.x()) - (b.x() < a.x()), sy = (b.y() > a.y()) - (b.y() < a.y());
+  Touch(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()) + 1,
+        std::max(a.y(), b.y()) + 1);
   for (int i = 0; i <= n; i += 2)
     reinterpret_cast<uint32_t*>(bits_ + (a.y() + i * sy) * stride_)[a.x() + i * sx] = color;
 }
@@ -444,6 +489,7 @@ void QtCanvas::Span(int x1, int x2, int y, uint32_t color) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, width_ - 1);
   if (x1 > x2) return;
+  Touch(x1, y, x2 + 1, y + 1);
   auto* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
   std::fill(row + x1, row + x2 + 1, color);
 }
@@ -453,6 +499,7 @@ void QtCanvas::Column(int x, int y1, int y2, uint32_t color) {
   if (y1 > y2) std::swap(y1, y2);
   y1 = std::max(y1, 0);
   y2 = std::min(y2, height_ - 1);
+  Touch(x, y1, x + 1, y2 + 1);
   uchar* p = bits_ + y1 * stride_ + x * 4;
   for (int y = y1; y <= y2; ++y, p += stride_) *reinterpret_cast<uint32_t*>(p) = color;
 }
@@ -474,8 +521,10 @@ void QtCanvas::ThinPolyline(const QPolygon& points, uint32_t color) {
     }
     PixelPolyline::Stroke(points.constData(), static_cast<int>(points.size()),
                           [this, color](int x, int y) {
-                            if (x >= 0 && y >= 0 && x < width_ && y < height_)
+                            if (x >= 0 && y >= 0 && x < width_ && y < height_) {
                               reinterpret_cast<uint32_t*>(bits_ + y * stride_)[x] = color;
+                              TouchPixel(x, y);
+                            }
                           });
     return;
   }
@@ -507,7 +556,10 @@ void QtCanvas::WidePolyline(const QPolygon& points, uint32_t color) {
         double u = len2 > 0 ? ((cx - ax) * dx + (cy - ay) * dy) / len2 : 0;
         u = std::clamp(u, 0.0, 1.0);
         const double ex = ax + u * dx - cx, ey = ay + u * dy - cy;
-        if (ex * ex + ey * ey < 1.0) row[x] = color;
+        if (ex * ex + ey * ey < 1.0) {
+          row[x] = color;
+          TouchPixel(x, y);
+        }
       }
     }
   }

@@ -8,7 +8,8 @@
 // within one pixel of the line. A text is painted once per font,
 // colours and string into a small picture that later calls copy (unless its glyphs reach out
 // of its box), and its measured width is kept likewise. A large fill is laid only where no
-// later fill covers it. Everything else, and every operation in the
+// later fill covers it, no control hides it and a kept surface does not hold it already.
+// Everything else, and every operation in the
 // reference mode, is painted by QPainter; the tests hold the two modes to the same pixels.
 
 #include <QImage>
@@ -16,6 +17,22 @@
 #include <vector>
 
 #include "plot/PainterCanvas.h"
+
+// What a surface kept from one drawing to the next is known to hold: the tiles laid whole with
+// one colour and not drawn on since. A canvas given it lays such a tile again only in another
+// colour. Whoever writes the surface otherwise (a new size, a copy) resets it.
+class KeptTiles {
+ public:
+  void Reset() {
+    solid_.clear();
+    width_ = height_ = 0;
+  }
+
+ private:
+  friend class QtCanvas;
+  std::vector<uint32_t> solid_;  // per tile, row by row: its colour, or 0 when not known
+  int width_ = 0, height_ = 0;   // of the image they describe
+};
 
 class QtCanvas : public PainterCanvas {
  public:
@@ -38,6 +55,10 @@ class QtCanvas : public PainterCanvas {
   // else is drawn there is drawn.
   void SetCovered(const QRect& area) { covered_ = area; }
 
+  // Every drawing into this image goes through canvases given these tiles (or they are reset):
+  // a background already there need not be laid again.
+  void KeepTiles(KeptTiles& tiles);
+
  protected:
   void Stroke(const QPolygon& points) override;
   void WillPaint(int left, int top, int right, int bottom) override;
@@ -59,6 +80,12 @@ class QtCanvas : public PainterCanvas {
   void LayBackground(int left, int top, int right, int bottom);  // owed tiles meeting the area
   void CoverBackground(int left, int top, int right, int bottom);  // a small fill comes
   void FillPixels(int left, int top, int right, int bottom, uint32_t color);
+  // Something other than a whole tile's background was written into [left, right) x [top,
+  // bottom): what the kept tiles knew of it is no longer so.
+  void Touch(int left, int top, int right, int bottom);
+  void TouchPixel(int x, int y) {
+    if (kept_) kept_->solid_[static_cast<size_t>(y / kTile) * tileColumns_ + x / kTile] = 0;
+  }
 
   // One-pixel column strokes in a row (the shading of a product, the lines of a spectrum) are
   // held and written a group of neighbouring columns at a time, row by row: straight down one
@@ -86,6 +113,7 @@ class QtCanvas : public PainterCanvas {
   std::vector<uint32_t> tileColor_;  // and its colour
   int owedCount_ = 0;
   QRect covered_;
+  KeptTiles* kept_ = nullptr;
   int tileColumns_ = 0, tileRows_ = 0;
   uchar* bits_ = nullptr;  // null: no direct writing
   qsizetype stride_ = 0;   // bytes per row

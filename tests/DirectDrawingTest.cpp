@@ -45,11 +45,11 @@ void Prepare(const Case& c) {
   ApplyLayout(labState, kWidth, kHeight);
 }
 
-QImage Render(const Case& c, QtCanvas::Mode mode) {
+// Draws the case over what the image holds; with kept tiles, as the window draws its surface.
+void Draw(const Case& c, QImage& image, QtCanvas::Mode mode, KeptTiles* kept = nullptr) {
   Prepare(c);
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
-  image.fill(Qt::black);
   QtCanvas canvas(image, WindowFont(), mode);
+  if (kept) canvas.KeepTiles(*kept);
   switch (c.work) {
     case 1:
       DrawWalshLab(canvas);
@@ -66,6 +66,12 @@ QImage Render(const Case& c, QtCanvas::Mode mode) {
       DrawSpectrumLab(canvas);
       break;
   }
+}
+
+QImage Render(const Case& c, QtCanvas::Mode mode) {
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  Draw(c, image, mode);
   return image;
 }
 
@@ -276,6 +282,86 @@ TEST(DirectDrawingTest, MixedSequencesAsQPainter) {
     if (pictures[0] != pictures[1] && differing++ < 5) ADD_FAILURE() << "sequence " << seed;
   }
   EXPECT_EQ(differing, 0);
+}
+
+// The window's surface is kept from one drawing to the next, with what its tiles are known to
+// hold: every display drawn over any other (and over itself) gives the picture it gives on a
+// fresh image.
+TEST(DirectDrawingTest, KeptSurfaceDrawsAsAFreshOne) {
+  LabStateGuard guard;
+  std::vector<Case> cases = Cases();
+  cases.push_back({.name = "work 1 synthesis step 0", .work = 1, .kind = 0, .synthesisStep = 0});
+  cases.push_back({.name = "work 1 synthesis step 13", .work = 1, .kind = 2, .synthesisStep = 13});
+  std::mt19937 random(5);
+  std::vector<Case> order = cases;
+  for (int round = 0; round < 2; ++round) {
+    std::shuffle(cases.begin(), cases.end(), random);
+    order.insert(order.end(), cases.begin(), cases.end());
+    order.push_back(cases.back());  // the same picture twice in a row
+  }
+  QImage kept(kWidth, kHeight, QImage::Format_RGB32);
+  kept.fill(Qt::black);
+  KeptTiles tiles;
+  for (const Case& c : order) {
+    Draw(c, kept, QtCanvas::Mode::Direct, &tiles);
+    EXPECT_TRUE(kept == Render(c, QtCanvas::Mode::Direct)) << c.name;
+  }
+}
+
+// The same over random drawing: sequences drawn one after another into one image through
+// canvases given its kept tiles leave the pixels that canvases without them leave.
+TEST(DirectDrawingTest, KeptTilesChangeNoPixel) {
+  constexpr int kW = 480, kH = 320;  // a whole clear is a large fill, held back
+  std::mt19937 random(31);
+  const Rgb colours[] = {clRed, clBlue, clWhite, clBtnFace};
+  QImage pictures[2] = {QImage(kW, kH, QImage::Format_RGB32), QImage(kW, kH, QImage::Format_RGB32)};
+  for (QImage& p : pictures) p.fill(Qt::black);
+  KeptTiles tiles;
+  for (int sequence = 0; sequence < 300; ++sequence) {
+    const unsigned seed = random();
+    for (int withTiles = 0; withTiles < 2; ++withTiles) {
+      std::mt19937 ops(seed);
+      const auto pick = [&ops](int n) { return static_cast<int>(ops() % n); };
+      QtCanvas canvas(pictures[withTiles], WindowFont());
+      if (withTiles) canvas.KeepTiles(tiles);
+      if (pick(4) == 0) canvas.SetCovered(QRect(pick(kW), pick(kH), pick(kW), pick(kH)));
+      const int count = 1 + pick(12);
+      for (int k = 0; k < count; ++k) {
+        canvas.SetPenColor(colours[pick(3)]);
+        canvas.SetBrushColor(colours[pick(4)]);
+        canvas.SetPenWidth(1 + pick(2));
+        const int x = pick(kW), y = pick(kH);
+        switch (pick(7)) {
+          case 0:
+            canvas.ClearClient();
+            break;
+          case 1:
+            canvas.FillRect(x - kW / 2, y - kH / 2, x + pick(kW), y + pick(kH));
+            break;
+          case 2:
+            canvas.Rectangle(x, y, x + pick(60), y + pick(60));
+            break;
+          case 3:
+            for (int c = 0; c < 1 + pick(50); ++c) {
+              canvas.MoveTo(x + c, y);
+              canvas.LineTo(x + c, pick(kH));
+            }
+            break;
+          case 4:
+            DrawSpectralLine(canvas, x, y, pick(kH));
+            break;
+          case 5:
+            canvas.TextOut(x - 20, y - 5, QStringLiteral("C%1 = 0,5").arg(pick(16)));
+            break;
+          default:
+            canvas.MoveTo(x, y);
+            for (int p = 0; p < 1 + pick(20); ++p) canvas.LineTo(pick(kW), pick(kH));
+            break;
+        }
+      }
+    }
+    ASSERT_TRUE(pictures[0] == pictures[1]) << "sequence " << sequence << " seed " << seed;
+  }
 }
 
 }  // namespace
