@@ -1,5 +1,8 @@
 #include "plot/GraphFrame.h"
 
+#include <QHash>
+#include <bit>
+
 #include "plot/FrameLog.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
@@ -134,6 +137,13 @@ void DrawArrowY(Canvas& canvas, int x, int y1, int y2) {
 }
 
 QString FormatTickValue(float value) {
+  // The same few tick values come back on every drawing: each is worked out once for each
+  // decimal separator.
+  static QHash<quint64, QString> known;
+  const quint64 key =
+      (quint64{DecimalSeparator().unicode()} << 32) | std::bit_cast<quint32>(value);
+  if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+
   // The label shows the value to the nearest 0.005: take it to three decimals, then move the
   // third decimal (a digit of the magnitude) to 0 or 5.
   QString threeDecimals = Format0Hash3(value);
@@ -148,5 +158,8 @@ QString FormatTickValue(float value) {
                                         0, -0.001, -0.002, 0.002, 0.001};
   const double delta = d >= 0 && d <= 9 ? kNudge[d] : 0;
   if (delta != 0) v = static_cast<float>(v > 0 ? v + delta : v - delta);
-  return Format0Hash3(v);
+  const QString label = Format0Hash3(v);
+  if (known.size() >= 4096) known.clear();
+  known.insert(key, label);
+  return label;
 }
