@@ -222,6 +222,48 @@ TEST(DirectDrawingTest, PolylinesAsQPainter) {
   EXPECT_EQ(differing, 0);
 }
 
+// One random drawing operation of the kinds the displays use, within a width x height image:
+// a fill of the whole client or part of it, an outlined box, a run of column strokes, a spectral
+// line with its dot, a text or a slanted polyline, in random colours. pick(n) gives 0 … n - 1.
+template <typename Pick>
+void RandomOperation(Canvas& canvas, Pick& pick, int width, int height) {
+  static const Rgb kColours[] = {clRed, clBlue, clGreen, clBtnFace, clWhite};
+  canvas.SetPenColor(kColours[pick(3)]);
+  canvas.SetBrushColor(kColours[pick(5)]);
+  const int x = pick(width), y = pick(height);
+  switch (pick(8)) {
+    case 0:
+      canvas.ClearClient();
+      break;
+    case 1:
+      canvas.FillRect(x, y, x + pick(width), y + pick(height));
+      break;
+    case 2:
+      canvas.Rectangle(x, y, x + pick(40), y + pick(40));
+      break;
+    case 3:
+    case 4: {  // a run of columns, as a product is shaded
+      const int n = 1 + pick(60);
+      for (int c = 0; c < n; ++c) {
+        canvas.MoveTo(x + c, y);
+        canvas.LineTo(x + c, pick(height));
+      }
+      break;
+    }
+    case 5:
+      DrawSpectralLine(canvas, x, y, pick(height));
+      break;
+    case 6:
+      canvas.TextOut(x - 20, y - 5, QStringLiteral("a%1 = 0,5").arg(pick(16)));
+      break;
+    default:
+      canvas.MoveTo(x, y);
+      canvas.LineTo(pick(width), pick(height));
+      canvas.LineTo(pick(width), pick(height));
+      break;
+  }
+}
+
 // What the image canvas holds back, the background of a whole-client fill and runs of column
 // strokes, must come out in the order of the calls: random sequences of fills (of the whole
 // client or part of it), outlined boxes, column strokes in two colours, spectral lines with
@@ -229,7 +271,6 @@ TEST(DirectDrawingTest, PolylinesAsQPainter) {
 TEST(DirectDrawingTest, MixedSequencesAsQPainter) {
   constexpr int kW = 160, kH = 120;
   std::mt19937 random(23);
-  const Rgb colours[] = {clRed, clBlue, clGreen, clBtnFace, clWhite};
   int differing = 0;
   for (int i = 0; i < 400; ++i) {
     const unsigned seed = random();
@@ -242,42 +283,7 @@ TEST(DirectDrawingTest, MixedSequencesAsQPainter) {
       QtCanvas canvas(pictures[mode], WindowFont(),
                       mode == 0 ? QtCanvas::Mode::Reference : QtCanvas::Mode::Direct);
       const int count = 5 + pick(40);
-      for (int k = 0; k < count; ++k) {
-        canvas.SetPenColor(colours[pick(3)]);
-        canvas.SetBrushColor(colours[pick(5)]);
-        const int x = pick(kW), y = pick(kH);
-        switch (pick(8)) {
-          case 0:
-            canvas.ClearClient();
-            break;
-          case 1:
-            canvas.FillRect(x, y, x + pick(kW), y + pick(kH));
-            break;
-          case 2:
-            canvas.Rectangle(x, y, x + pick(40), y + pick(40));
-            break;
-          case 3:
-          case 4: {  // a run of columns, as a product is shaded
-            const int n = 1 + pick(60);
-            for (int c = 0; c < n; ++c) {
-              canvas.MoveTo(x + c, y);
-              canvas.LineTo(x + c, pick(kH));
-            }
-            break;
-          }
-          case 5:
-            DrawSpectralLine(canvas, x, y, pick(kH));
-            break;
-          case 6:
-            canvas.TextOut(x - 20, y - 5, QStringLiteral("a%1 = 0,5").arg(pick(16)));
-            break;
-          default:
-            canvas.MoveTo(x, y);
-            canvas.LineTo(pick(kW), pick(kH));
-            canvas.LineTo(pick(kW), pick(kH));
-            break;
-        }
-      }
+      for (int k = 0; k < count; ++k) RandomOperation(canvas, pick, kW, kH);
     }
     if (pictures[0] != pictures[1] && differing++ < 5) ADD_FAILURE() << "sequence " << seed;
   }
@@ -313,7 +319,6 @@ TEST(DirectDrawingTest, KeptSurfaceDrawsAsAFreshOne) {
 TEST(DirectDrawingTest, KeptTilesChangeNoPixel) {
   constexpr int kW = 480, kH = 320;  // a whole clear is a large fill, held back
   std::mt19937 random(31);
-  const Rgb colours[] = {clRed, clBlue, clWhite, clBtnFace};
   QImage pictures[2] = {QImage(kW, kH, QImage::Format_RGB32), QImage(kW, kH, QImage::Format_RGB32)};
   for (QImage& p : pictures) p.fill(Qt::black);
   KeptTiles tiles;
@@ -327,37 +332,8 @@ TEST(DirectDrawingTest, KeptTilesChangeNoPixel) {
       if (pick(4) == 0) canvas.SetCovered(QRect(pick(kW), pick(kH), pick(kW), pick(kH)));
       const int count = 1 + pick(12);
       for (int k = 0; k < count; ++k) {
-        canvas.SetPenColor(colours[pick(3)]);
-        canvas.SetBrushColor(colours[pick(4)]);
-        canvas.SetPenWidth(1 + pick(2));
-        const int x = pick(kW), y = pick(kH);
-        switch (pick(7)) {
-          case 0:
-            canvas.ClearClient();
-            break;
-          case 1:
-            canvas.FillRect(x - kW / 2, y - kH / 2, x + pick(kW), y + pick(kH));
-            break;
-          case 2:
-            canvas.Rectangle(x, y, x + pick(60), y + pick(60));
-            break;
-          case 3:
-            for (int c = 0; c < 1 + pick(50); ++c) {
-              canvas.MoveTo(x + c, y);
-              canvas.LineTo(x + c, pick(kH));
-            }
-            break;
-          case 4:
-            DrawSpectralLine(canvas, x, y, pick(kH));
-            break;
-          case 5:
-            canvas.TextOut(x - 20, y - 5, QStringLiteral("C%1 = 0,5").arg(pick(16)));
-            break;
-          default:
-            canvas.MoveTo(x, y);
-            for (int p = 0; p < 1 + pick(20); ++p) canvas.LineTo(pick(kW), pick(kH));
-            break;
-        }
+        canvas.SetPenWidth(1 + pick(2));  // the two-pixel curve pen too
+        RandomOperation(canvas, pick, kW, kH);
       }
     }
     ASSERT_TRUE(pictures[0] == pictures[1]) << "sequence " << sequence << " seed " << seed;
