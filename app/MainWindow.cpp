@@ -17,8 +17,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "app/ErrorDisplay.h"
 #include "app/Pictures.h"
@@ -30,10 +30,10 @@
 #include "explore/Keyboard.h"
 #include "explore/LiveStep.h"
 #include "explore/Readout.h"
+#include "labs/FourierSeriesLab.h"
 #include "labs/LabDisplay.h"
 #include "labs/ModulationLab.h"
 #include "labs/SamplingLab.h"
-#include "labs/FourierSeriesLab.h"
 #include "labs/WalshLab.h"
 #include "plot/GraphFrame.h"
 #include "plot/QtCanvas.h"
@@ -256,8 +256,7 @@ void TfrmMain::BuildToolBar() {
           [this] { RunGuarded([this] { tBtn_ExitClick(); }); });
   connect(ToolButton6, &QToolButton::clicked, this,
           [this] { RunGuarded([this] { ToolButton6Click(); }); });
-  connect(Button2, &QPushButton::clicked, this,
-          [this] { RunGuarded([this] { Button2Click(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button2Click(); }); });
 }
 
 void TfrmMain::ShowMenuMm(QWidget* source, const QPoint& pos) {
@@ -348,8 +347,8 @@ void TfrmMain::FormResize() {
   Panel->setGeometry(w - kPanelWidth - 5, 52, kPanelWidth, h - 53);
   if (labState.signalCode != 0) {
     RecomputeCellWidth();
-    labState.cellHeight = static_cast<float>(
-        (labState.plotHeight - 10 * (labState.gridRows - 1)) / labState.gridRows);
+    labState.cellHeight = static_cast<float>((labState.plotHeight - 10 * (labState.gridRows - 1)) /
+                                             labState.gridRows);
   }
   RedrawLab();
 }
@@ -482,9 +481,10 @@ void TfrmMain::pm_Lab2Click() {
 
 void TfrmMain::pm_Lab3Click() {
   ApplyLabEntry(labState, 3, 0);
-  for (QWidget* w : {static_cast<QWidget*>(Panel->frType), static_cast<QWidget*>(Panel->frModulation),
-                     static_cast<QWidget*>(Panel->frForm), static_cast<QWidget*>(Panel->frSM),
-                     static_cast<QWidget*>(Panel->frFM)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Panel->frType), static_cast<QWidget*>(Panel->frModulation),
+        static_cast<QWidget*>(Panel->frForm), static_cast<QWidget*>(Panel->frSM),
+        static_cast<QWidget*>(Panel->frFM)})
     w->show();
   EnterLab();
   L1->setText(kWorkItems[2]);
@@ -493,9 +493,10 @@ void TfrmMain::pm_Lab3Click() {
 
 void TfrmMain::pm_Lab3_1Click() {
   ApplyLabEntry(labState, 4, 0);
-  for (QWidget* w : {static_cast<QWidget*>(Panel->frType), static_cast<QWidget*>(Panel->frModulation),
-                     static_cast<QWidget*>(Panel->frForm), static_cast<QWidget*>(Panel->frSM),
-                     static_cast<QWidget*>(Panel->frFM)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Panel->frType), static_cast<QWidget*>(Panel->frModulation),
+        static_cast<QWidget*>(Panel->frForm), static_cast<QWidget*>(Panel->frSM),
+        static_cast<QWidget*>(Panel->frFM)})
     w->show();
   EnterLab();
   L1->setText(kWorkItems[3]);
@@ -560,7 +561,8 @@ void TfrmMain::mm_SettingsClick() {
   if (tBtn_Settings->isEnabled())
     tBtn_Settings->click();
   else
-    Ui().ShowMessage(this, QStringLiteral("Изменение параметров сигнала в данный момент невозможно!"));
+    Ui().ShowMessage(this,
+                     QStringLiteral("Изменение параметров сигнала в данный момент невозможно!"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -119,7 +119,7 @@ class TfrmMain : public QWidget {
   void EnsureSurface();
 
   QImage surface_;
-  KeptTiles keptTiles_;  // what the surface is known to hold, for the next drawing
+  KeptTiles keptTiles_;       // what the surface is known to hold, for the next drawing
   bool surfaceStale_ = true;  // nothing drawn yet, or RequestRedraw since the last RedrawLab
   bool painting_ = false;
   int redrawCount_ = 0;

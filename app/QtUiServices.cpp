@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QAudioDevice>
-#include <QMediaDevices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>

@@ -55,7 +55,9 @@ void PrintSummary() {
   size_t width = 0;
   for (const std::string& key : Order()) width = std::max(width, key.size());
   int held = 0;
-  std::printf("\nMedians of all rounds against the targets (wall clock; this thread's CPU time after it):\n");
+  std::printf(
+      "\nMedians of all rounds against the targets (wall clock; this thread's CPU time after "
+      "it):\n");
   for (const std::string& key : Order()) {
     const Entry& e = Results()[key];
     const double wallMs = e.wall.Median(), cpuMs = e.cpu.Median();

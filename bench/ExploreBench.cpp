@@ -59,8 +59,8 @@ void BM_LiveStepWork5(benchmark::State& state) {
     QApplication::sendEvent(edit, &key);
     ++i;
   }
-  state.counters["redraws/step"] =
-      benchmark::Counter(static_cast<double>(w->RedrawCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["redraws/step"] = benchmark::Counter(
+      static_cast<double>(w->RedrawCount() - before), benchmark::Counter::kAvgIterations);
   w.reset();
   labState = saved;
 }

@@ -49,8 +49,8 @@ class PageWriter {
   // A text broken into lines at word boundaries to fit the text width.
   void Paragraph(const QString& text, const QFont& font) {
     painter_.setFont(font);
-    const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, 0, Width(), 10000),
-                                                        Qt::TextWordWrap, text);
+    const QRectF box =
+        QFontMetricsF(font).boundingRect(QRectF(0, 0, Width(), 10000), Qt::TextWordWrap, text);
     Need(box.height());
     painter_.drawText(QRectF(kMargin, y_, Width(), box.height()), Qt::TextWordWrap, text);
     y_ += box.height();

@@ -11,7 +11,8 @@ struct SharedLoop::Shared {
   int count = 0;
   std::function<void(int)> item;
   std::atomic<int> next{0};
-  std::atomic<bool> claimed{false};  // the pool thread has started, or the caller has given up on it
+  std::atomic<bool> claimed{
+      false};  // the pool thread has started, or the caller has given up on it
   std::mutex mutex;
   std::condition_variable finished;
   bool helperDone = false;

@@ -333,11 +333,9 @@ void DrawSpectrumLab(Canvas& canvas, SpectrumData* data) {
     DrawValueBox(canvas, frame, letter, k, coefficient);
   };
   productCell(Trunc((53 + H) + 10), QStringLiteral("Cos-составляющая спектра"), clGreen,
-              units.cosine,
-              QStringLiteral("a"), inRange ? a[k] : 0.0f);
+              units.cosine, QStringLiteral("a"), inRange ? a[k] : 0.0f);
   productCell(Trunc((H + 10) * 2 + 53), QStringLiteral("Sin-составляющая спектра"), clBlue,
-              units.sine,
-              QStringLiteral("b"), inRange ? b[k] : 0.0f);
+              units.sine, QStringLiteral("b"), inRange ? b[k] : 0.0f);
 
   // Amplitude spectrum: the mean keeps its sign, the range always holds 0 … 1.
   float yMin = 0, yMax = 1;

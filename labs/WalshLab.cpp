@@ -255,8 +255,7 @@ void DrawSynthesisCells(Canvas& canvas, int step, const TraceSamples& signal, Wa
       out->coefficient = C[i];
     }
     DrawStaircase(
-        canvas, f, [&](int m) { return wal[i][m] * C[i]; },
-        out ? &out->term : nullptr);
+        canvas, f, [&](int m) { return wal[i][m] * C[i]; }, out ? &out->term : nullptr);
 
     // The partial sum C_0·wal_0 + … + C_i·wal_i.
     canvas.SetPenColor(clGreen);

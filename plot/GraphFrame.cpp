@@ -114,8 +114,8 @@ PlotFrame DrawGraphFrame(Canvas& canvas, float xMin, float yMin, float xMax, flo
   if (FrameLog* log = canvas.GetFrameLog())
     log->Add({QRect(QPoint(cellLeft, cellTop), QPoint(cellRight, cellBottom)),
               QRect(QPoint(frame.plotLeft, frame.plotTop), QPoint(plotRight, plotBottom)),
-              frame.originX, frame.originY, scaleX, scaleY, xMin, yMin, xMax, yMax, title,
-              xCaption, yCaption});
+              frame.originX, frame.originY, scaleX, scaleY, xMin, yMin, xMax, yMax, title, xCaption,
+              yCaption});
   return frame;
 }
 
@@ -140,8 +140,7 @@ QString FormatTickValue(float value) {
   // The same few tick values come back on every drawing: each is worked out once for each
   // decimal separator.
   static QHash<quint64, QString> known;
-  const quint64 key =
-      (quint64{DecimalSeparator().unicode()} << 32) | std::bit_cast<quint32>(value);
+  const quint64 key = (quint64{DecimalSeparator().unicode()} << 32) | std::bit_cast<quint32>(value);
   if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
 
   // The label shows the value to the nearest 0.005: take it to three decimals, then move the

@@ -42,8 +42,8 @@ class PixelPolyline {
     // The same stepping along either axis: "major" is the longer one.
     const bool vertical = std::llabs(int64_t{x2} - x1) < std::llabs(int64_t{y2} - y1);
     if (vertical)
-      Step(int64_t{y1} * 64, int64_t{x1} * 64, int64_t{y2} * 64, int64_t{x2} * 64, caps,
-           kVertical, kDown, kUp, [&plot](int64_t major, int64_t minor) {
+      Step(int64_t{y1} * 64, int64_t{x1} * 64, int64_t{y2} * 64, int64_t{x2} * 64, caps, kVertical,
+           kDown, kUp, [&plot](int64_t major, int64_t minor) {
              plot(static_cast<int>(minor), static_cast<int>(major));
            });
     else

@@ -73,8 +73,7 @@ int FontNumber(const QFont& font) {
     if (r.number >= 0 && r.font == font) return r.number;
   const QString key = font.key();
   auto found = numbers.constFind(key);
-  if (found == numbers.constEnd())
-    found = numbers.insert(key, static_cast<int>(numbers.size()));
+  if (found == numbers.constEnd()) found = numbers.insert(key, static_cast<int>(numbers.size()));
   recent[next] = {font, *found};
   next = (next + 1) % recent.size();
   return *found;
@@ -285,10 +284,8 @@ void QtCanvas::HoldFill(int left, int top, int right, int bottom, uint32_t color
   const int wx0 = c0 * kTile, wx1 = std::min(c1 * kTile, width_);
   const int wy0 = r0 * kTile, wy1 = std::min(r1 * kTile, height_);
   // The frame: above, below, left and right of the whole tiles.
-  const int bands[4][4] = {{x0, y0, x1, wy0},
-                           {x0, wy1, x1, y1},
-                           {x0, wy0, wx0, wy1},
-                           {wx1, wy0, x1, wy1}};
+  const int bands[4][4] = {
+      {x0, y0, x1, wy0}, {x0, wy1, x1, y1}, {x0, wy0, wx0, wy1}, {wx1, wy0, x1, wy1}};
   for (const auto& b : bands)
     if (b[0] < b[2] && b[1] < b[3]) {
       LayBackground(b[0], b[1], b[2], b[3]);
@@ -426,8 +423,7 @@ void QtCanvas::DrawHeldColumns() {
       const uint32_t color = heldColor_;
       for (int y = top; y <= bottom; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_) + group[0].x;
-        for (int i = 0; i < n; ++i)
-          row[i] = (y >= tops[i]) & (y <= bottoms[i]) ? color : row[i];
+        for (int i = 0; i < n; ++i) row[i] = (y >= tops[i]) & (y <= bottoms[i]) ? color : row[i];
       }
       continue;
     }

@@ -77,7 +77,7 @@ class QtCanvas : public PainterCanvas {
   TileSpan WholeTiles(int x0, int y0, int x1, int y1) const;
   void DropCovered();
   void HoldFill(int left, int top, int right, int bottom, uint32_t color);
-  void LayBackground(int left, int top, int right, int bottom);  // owed tiles meeting the area
+  void LayBackground(int left, int top, int right, int bottom);    // owed tiles meeting the area
   void CoverBackground(int left, int top, int right, int bottom);  // a small fill comes
   void FillPixels(int left, int top, int right, int bottom, uint32_t color);
   // Something other than a whole tile's background was written into [left, right) x [top,
@@ -109,7 +109,7 @@ class QtCanvas : public PainterCanvas {
 
   QImage::Format format_ = QImage::Format_RGB32;
   int fontNumber_ = 0;
-  std::vector<uint8_t> owed_;       // per tile, row by row: a held fill is still owed
+  std::vector<uint8_t> owed_;        // per tile, row by row: a held fill is still owed
   std::vector<uint32_t> tileColor_;  // and its colour
   int owedCount_ = 0;
   QRect covered_;

@@ -18,14 +18,32 @@ int VariantDigit(int32_t signalCode) {
 }
 
 void SetWork5Defaults(LabState& s) {
-  s.E41 = 1; s.tz41 = 0; s.U041 = 0;
-  s.E42 = 1; s.Q42 = 2; s.tz42 = 0; s.U042 = 0;
-  s.E43 = 1; s.tz43 = 0; s.ti43 = 0.5f; s.U043 = 0;
-  s.E44 = 1; s.tz44 = 0; s.ti44 = 0.5f; s.U044 = 0;
-  s.E45 = 1; s.N45 = 10; s.tz45 = 0; s.U045 = 0;
-  s.E46 = 1; s.M46 = 0.5f; s.r46 = 10;
-  s.E47 = 1; s.r47 = 10;
-  s.E48 = 1; s.m48 = 3;
+  s.E41 = 1;
+  s.tz41 = 0;
+  s.U041 = 0;
+  s.E42 = 1;
+  s.Q42 = 2;
+  s.tz42 = 0;
+  s.U042 = 0;
+  s.E43 = 1;
+  s.tz43 = 0;
+  s.ti43 = 0.5f;
+  s.U043 = 0;
+  s.E44 = 1;
+  s.tz44 = 0;
+  s.ti44 = 0.5f;
+  s.U044 = 0;
+  s.E45 = 1;
+  s.N45 = 10;
+  s.tz45 = 0;
+  s.U045 = 0;
+  s.E46 = 1;
+  s.M46 = 0.5f;
+  s.r46 = 10;
+  s.E47 = 1;
+  s.r47 = 10;
+  s.E48 = 1;
+  s.m48 = 3;
   for (float& c : s.walshCoeffs) c = 0;
   s.spectrumStep = 1;
 }

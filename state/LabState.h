@@ -36,16 +36,16 @@ struct LabState {
   float walshCoeffs[17];  // C0 … C16, V; cleared when the main window is created
 
   // Works 3 and 4: the modulating (LF) and carrier (HF) oscillations.
-  float lfAmplitude = 1;     // V
-  float lfFrequency = 5;     // kHz
-  float lfPhase = 0;         // degrees
-  float lfDuration = 0.1f;   // ms
-  float hfAmplitude = 1;     // V
-  float hfFrequency = 100;   // kHz
-  float hfPhase = 0;         // degrees
-  float hfOffset = 0;        // V
-  float phaseDeviation = 90; // degrees
-  float freqDeviation = 25;  // kHz
+  float lfAmplitude = 1;      // V
+  float lfFrequency = 5;      // kHz
+  float lfPhase = 0;          // degrees
+  float lfDuration = 0.1f;    // ms
+  float hfAmplitude = 1;      // V
+  float hfFrequency = 100;    // kHz
+  float hfPhase = 0;          // degrees
+  float hfOffset = 0;         // V
+  float phaseDeviation = 90;  // degrees
+  float freqDeviation = 25;   // kHz
 
   // Work 5, one field per edit of its panel; filled when the main window is created.
   float E41, tz41, U041;

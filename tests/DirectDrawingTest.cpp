@@ -197,8 +197,9 @@ TEST(DirectDrawingTest, PolylinesAsQPainter) {
       while (x < kSize - 3) {
         x += static_cast<int>(random() % 3);
         const int r = static_cast<int>(random() % 10);
-        y += r < 2 ? 0 : r < 8 ? static_cast<int>(random() % 7) - 3
-                               : static_cast<int>(random() % 41) - 20;
+        y += r < 2   ? 0
+             : r < 8 ? static_cast<int>(random() % 7) - 3
+                     : static_cast<int>(random() % 41) - 20;
         y = std::clamp(y, 0, kSize - 1);
         points.emplace_back(x, y);
       }

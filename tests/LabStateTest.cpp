@@ -33,12 +33,11 @@ TEST(LabState, Work5DefaultsStepAndCoefficients) {
   LabState s{};
   s.walshCoeffs[16] = 3;
   SetWork5Defaults(s);
-  const float expected[] = {1, 0, 0,    1, 2, 0, 0,  1, 0, 0.5f, 0,  1, 0, 0.5f,
-                            0, 1, 10,   0, 0, 1, 0.5f, 10, 1, 10, 1, 3};
-  const float actual[] = {s.E41, s.tz41, s.U041, s.E42, s.Q42, s.tz42, s.U042,
-                          s.E43, s.tz43, s.ti43, s.U043, s.E44, s.tz44, s.ti44,
-                          s.U044, s.E45, s.N45, s.tz45, s.U045, s.E46, s.M46,
-                          s.r46, s.E47, s.r47, s.E48, s.m48};
+  const float expected[] = {1,    0, 0, 1,  2, 0, 0, 1,    0,  0.5f, 0,  1, 0,
+                            0.5f, 0, 1, 10, 0, 0, 1, 0.5f, 10, 1,    10, 1, 3};
+  const float actual[] = {s.E41,  s.tz41, s.U041, s.E42,  s.Q42,  s.tz42, s.U042, s.E43, s.tz43,
+                          s.ti43, s.U043, s.E44,  s.tz44, s.ti44, s.U044, s.E45,  s.N45, s.tz45,
+                          s.U045, s.E46,  s.M46,  s.r46,  s.E47,  s.r47,  s.E48,  s.m48};
   for (int i = 0; i < 26; ++i) EXPECT_EQ(actual[i], expected[i]) << "parameter " << i;
   EXPECT_EQ(s.spectrumStep, 1);
   for (float c : s.walshCoeffs) EXPECT_EQ(c, 0.0f);

@@ -52,11 +52,21 @@ class MainWindowTest : public ::testing::Test {
 
   static void Enter(TfrmMain& w, int work) {
     switch (work) {
-      case 1: w.pm_Lab1Click(); break;
-      case 2: w.pm_Lab2Click(); break;
-      case 3: w.pm_Lab3Click(); break;
-      case 4: w.pm_Lab3_1Click(); break;
-      case 5: w.Lab4Click(); break;
+      case 1:
+        w.pm_Lab1Click();
+        break;
+      case 2:
+        w.pm_Lab2Click();
+        break;
+      case 3:
+        w.pm_Lab3Click();
+        break;
+      case 4:
+        w.pm_Lab3_1Click();
+        break;
+      case 5:
+        w.Lab4Click();
+        break;
     }
   }
 
@@ -314,8 +324,9 @@ TEST_F(MainWindowTest, ToolbarExitAsksAndEnds) {
 TEST_F(MainWindowTest, SettingsMenuRefusesWhileTheButtonIsDisabled) {
   auto w = MakeWindow();
   w->mm_SettingsClick();
-  EXPECT_EQ(ui.messages,
-            QStringList{QStringLiteral("Изменение параметров сигнала в данный момент невозможно!")});
+  EXPECT_EQ(
+      ui.messages,
+      QStringList{QStringLiteral("Изменение параметров сигнала в данный момент невозможно!")});
   EXPECT_TRUE(w->Panel->isHidden());
   w->pm_Lab2Click();
   w->mm_SettingsClick();
@@ -356,8 +367,7 @@ TEST_F(MainWindowTest, TaskButtonShowsTheWindowOfTheOpenWork) {
 TEST_F(MainWindowTest, AnErrorInAHandlerIsShownAndTheProgramCarriesOn) {
   auto w = MakeWindow();
   RunGuarded([] { throw LabError(QStringLiteral("'099999999999' is not a valid integer value")); });
-  EXPECT_EQ(ui.errors,
-            QStringList{QStringLiteral("'099999999999' is not a valid integer value.")});
+  EXPECT_EQ(ui.errors, QStringList{QStringLiteral("'099999999999' is not a valid integer value.")});
   w->pm_Lab1Click();
   EXPECT_EQ(labState.signalCode, 11);
 }
@@ -435,9 +445,9 @@ TEST_F(MainWindowTest, ToolbarTextsStayReadableFrom1024Up) {
       EXPECT_GE(w->Button2->width(), button.horizontalAdvance(w->Button2->text()) + 8);
       EXPECT_GE(w->Button2->x(), 0);
       const QRect title = w->L1->contentsRect();
-      const QRect needed = QFontMetrics(w->L1->font())
-                               .boundingRect(title, Qt::TextWordWrap | w->L1->alignment(),
-                                             w->L1->text());
+      const QRect needed =
+          QFontMetrics(w->L1->font())
+              .boundingRect(title, Qt::TextWordWrap | w->L1->alignment(), w->L1->text());
       EXPECT_TRUE(title.contains(needed)) << needed.width() << "x" << needed.height() << " in "
                                           << title.width() << "x" << title.height();
       EXPECT_LE(w->L1->geometry().right(), size.width() - 1);

@@ -43,7 +43,7 @@ TEST(Pictures, ToolbarImagesAreDrawnAtTheDevicePixelRatio) {
 }
 
 TEST(Pictures, SplashAndTaskPicturesAreDrawnAtTheDevicePixelRatio) {
-  const DrawnPicture pictures[] = {SplashPicture(),        PulseShapesPicture(),
+  const DrawnPicture pictures[] = {SplashPicture(),         PulseShapesPicture(),
                                    AmLineSpectrumPicture(), RadioPulsePicture(),
                                    LobedSpectrumPicture(),  FourSpectraPicture()};
   for (const DrawnPicture& picture : pictures) {
