@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPrinter>
 
-#include "app/ErrorDisplay.h"
-#include "app/JpegWriter.h"
+#include "core/ErrorDisplay.h"
+#include "export/JpegWriter.h"
 #include "app/MainWindow.h"
 #include "app/SavePicture.h"
-#include "app/UiServices.h"
+#include "core/UiServices.h"
 #include "export/LabExport.h"
 #include "export/Protocol.h"
 #include "state/LabState.h"

@@ -3,8 +3,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/ErrorDisplay.h"
-#include "app/UiServices.h"
+#include "core/ErrorDisplay.h"
+#include "core/UiServices.h"
 
 LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(kAppTitle);

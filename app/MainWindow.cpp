@@ -20,25 +20,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "app/Pictures.h"
 #include "app/Splash.h"
 #include "app/TaskWindows.h"
-#include "app/UiServices.h"
+#include "core/UiServices.h"
 #include "app/WindowFont.h"
 #include "audio/ListenAction.h"
+#include "app/WindowShortcuts.h"
 #include "explore/Keyboard.h"
 #include "explore/LiveStep.h"
 #include "explore/Readout.h"
-#include "labs/FourierSeriesLab.h"
-#include "labs/LabDisplay.h"
-#include "labs/ModulationLab.h"
-#include "labs/SamplingLab.h"
-#include "labs/WalshLab.h"
+#include "works/fourier/FourierSeriesLab.h"
+#include "works/LabDisplay.h"
+#include "works/modulation/ModulationLab.h"
+#include "works/sampling/SamplingLab.h"
+#include "works/walsh/WalshLab.h"
 #include "plot/GraphFrame.h"
 #include "plot/QtCanvas.h"
 #include "state/LabState.h"
-#include "state/ParameterPanel.h"
+#include "panel/ParameterPanel.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
   OrderPanelTabs(*Panel, sb_Sintez);
   AddLiveStepping(*Panel);
   readout_ = new ReadoutOverlay(this);
-  InstallListening(*this);
+  PlaceListening(new ListenControls(*this, *readout_, ToolButton2));
 
   // The splash stands while the window is being built; then the creation handler runs.
   if (options.showSplash) ShowSplashModal();
@@ -157,6 +158,7 @@ void TfrmMain::BuildMenus() {
   connect(mm_Exit, &QAction::triggered, this, [this] { RunGuarded([this] { mm_ExitClick(); }); });
 
   QMenu* signal = mm->addMenu(QStringLiteral("Сигнал"));
+  signalMenu_ = signal;
   mm_Settings = signal->addAction(QStringLiteral("Изменение параметров сигнала"));
   mm_Settings->setEnabled(false);
   connect(mm_Settings, &QAction::triggered, this,
@@ -167,6 +169,14 @@ void TfrmMain::BuildMenus() {
   help->addAction(QStringLiteral(" "));
   help->addAction(QStringLiteral("О программе"));
   help->menuAction()->setVisible(false);
+}
+
+void TfrmMain::PlaceListening(ListenControls* controls) {
+  if (auto* row = qobject_cast<QHBoxLayout*>(ToolBar1->layout()))
+    row->insertWidget(row->indexOf(Button2) + 1, controls->Button());
+  // The window stays wide enough for the whole row.
+  setMinimumWidth(std::max(minimumWidth(), ToolBar1->minimumSizeHint().width()));
+  signalMenu_->addAction(controls->MenuItem());
 }
 
 void TfrmMain::FillWorkMenu(QMenu* menu) {
@@ -449,6 +459,30 @@ void TfrmMain::EnterLab() {
   Label1->setEnabled(true);
   Panel->ShowState();  // the entry has reset parameters and the kind behind the panel's back
 }
+
+void TfrmMain::EnterWork(int work) {
+  switch (work) {
+    case 1:
+      pm_Lab1Click();
+      break;
+    case 2:
+      pm_Lab2Click();
+      break;
+    case 3:
+      pm_Lab3Click();
+      break;
+    case 4:
+      pm_Lab3_1Click();
+      break;
+    case 5:
+      Lab4Click();
+      break;
+    default:
+      break;
+  }
+}
+
+void TfrmMain::SetSynthesisStep(int step) { sb_Sintez->setValue(step); }
 
 void TfrmMain::pm_Lab1Click() {
   ApplyLabEntry(labState, 1, 0);

@@ -7,6 +7,7 @@
 
 #include "app/ExportCommands.h"
 #include "app/SavePicture.h"
+#include "cli/CommandLine.h"
 #include "plot/QtCanvas.h"
 
 class QAction;
@@ -17,11 +18,12 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
+class ListenControls;
 class ParameterPanel;
 class ReadoutOverlay;
 struct TaskWindows;
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, public CommandTarget {
   Q_OBJECT
  public:
   struct Options {
@@ -54,6 +56,12 @@ class TfrmMain : public QWidget {
   bool FormCloseQuery();
   void FormKeyDown(int key);
   void EnterLab();
+  // Enters work 1 … 5 through its menu item's handler.
+  void EnterWork(int work) override;
+  ParameterPanel& SignalPanel() override { return *Panel; }
+  void SetSynthesisStep(int step) override;
+  void TogglePanel() override { tBtn_SettingsClick(); }
+  QFont DrawingFont() const override { return font(); }
   void pm_Lab1Click();
   void pm_Lab2Click();
   void pm_Lab3Click();
@@ -111,6 +119,7 @@ class TfrmMain : public QWidget {
   void BuildToolBar();
   void BuildMenus();
   void FillWorkMenu(QMenu* menu);
+  void PlaceListening(ListenControls* controls);
   void ShowMenuMm(QWidget* source, const QPoint& pos);
   void LayoutBackground();
   void RecomputeCellWidth();
@@ -124,5 +133,6 @@ class TfrmMain : public QWidget {
   bool painting_ = false;
   int redrawCount_ = 0;
   TaskWindows* taskWindows_ = nullptr;
+  QMenu* signalMenu_ = nullptr;
   ReadoutOverlay* readout_ = nullptr;  // the value under the mouse, painted over the picture
 };

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "app/ErrorDisplay.h"
-#include "app/JpegWriter.h"
-#include "app/UiServices.h"
+#include "core/ErrorDisplay.h"
+#include "export/JpegWriter.h"
+#include "core/UiServices.h"
 
 namespace {
 

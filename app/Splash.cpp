@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "app/TaskPictures.h"
 #include "app/WindowFont.h"
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "app/Splash.h"
 #include "app/TaskPictures.h"
 #include "app/WindowFont.h"

@@ -6,12 +6,12 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "app/LabApplication.h"
 #include "app/MainWindow.h"
 #include "app/QtTranslation.h"
 #include "app/TaskWindows.h"
-#include "app/UiServices.h"
+#include "core/UiServices.h"
 #include "cli/CommandLine.h"
 
 int main(int argc, char* argv[]) {
@@ -34,7 +34,10 @@ int main(int argc, char* argv[]) {
     case ParsedCommandLine::Action::Run:
       break;
   }
-  if (!command.options.exports.isEmpty()) return RunExports(command.options);
+  if (!command.options.exports.isEmpty()) {
+    TfrmMain hidden(TfrmMain::Options{.showSplash = false});
+    return RunExports(command.options, hidden);
+  }
   try {
     TfrmMain frmMain;
     const QString problem = ApplyCommandLine(frmMain, command.options);

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 #include "plot/DataSeries.h"
 
 constexpr int kSoundRate = 48000;      // samples per second

@@ -11,8 +11,8 @@
 #include "app/MainWindow.h"
 #include "explore/Readout.h"
 #include "state/LabState.h"
-#include "state/NumericEdit.h"
-#include "state/ParameterPanel.h"
+#include "panel/NumericEdit.h"
+#include "panel/ParameterPanel.h"
 
 namespace {
 

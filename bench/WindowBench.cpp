@@ -20,9 +20,9 @@
 #include "app/MainWindow.h"
 #include "bench/Summary.h"
 #include "state/LabState.h"
-#include "state/NumericEdit.h"
-#include "state/ParameterPanel.h"
-#include "state/RadioGroup.h"
+#include "panel/NumericEdit.h"
+#include "panel/ParameterPanel.h"
+#include "panel/RadioGroup.h"
 
 namespace {
 

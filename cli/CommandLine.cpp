@@ -9,14 +9,13 @@
 #include <QToolButton>
 #include <cstdio>
 
-#include "app/ErrorDisplay.h"
-#include "app/MainWindow.h"
-#include "app/UiServices.h"
+#include "core/ErrorDisplay.h"
+#include "core/UiServices.h"
 #include "export/LabExport.h"
 #include "export/LabRecord.h"
 #include "state/LabState.h"
-#include "state/ParameterPanel.h"
-#include "state/RadioGroup.h"
+#include "panel/ParameterPanel.h"
+#include "panel/RadioGroup.h"
 
 namespace {
 
@@ -55,28 +54,6 @@ class CommandLineUi : public UiServices {
 
   QStringList errors;
 };
-
-void EnterWork(TfrmMain& w, int work) {
-  switch (work) {
-    case 1:
-      w.pm_Lab1Click();
-      break;
-    case 2:
-      w.pm_Lab2Click();
-      break;
-    case 3:
-      w.pm_Lab3Click();
-      break;
-    case 4:
-      w.pm_Lab3_1Click();
-      break;
-    case 5:
-      w.Lab4Click();
-      break;
-    default:
-      break;
-  }
-}
 
 // Chooses item index of the named selector as a click would, running its change handler.
 void Choose(ParameterPanel& p, const QString& name, int index) {
@@ -246,11 +223,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   return out;
 }
 
-QString ApplyCommandLine(TfrmMain& window, const CommandLine& o) {
+QString ApplyCommandLine(CommandTarget& target, const CommandLine& o) {
   if (!o.work) return {};
   CommandLineUi ui;
-  EnterWork(window, *o.work);
-  ParameterPanel& panel = *window.Panel;
+  target.EnterWork(*o.work);
+  ParameterPanel& panel = target.SignalPanel();
   const QStringList selectors = SelectorNamesOf(*o.work);
   for (const auto& [name, value] : o.sets) {
     if (selectors.contains(name)) {
@@ -265,7 +242,7 @@ QString ApplyCommandLine(TfrmMain& window, const CommandLine& o) {
   }
   if (o.step) {
     if (*o.work == 1)
-      window.sb_Sintez->setValue(*o.step);
+      target.SetSynthesisStep(*o.step);
     else
       panel.sb_Step4->setValue(*o.step);
     if (!ui.errors.isEmpty()) return QStringLiteral("--step: ") + ui.errors.first();
@@ -273,17 +250,16 @@ QString ApplyCommandLine(TfrmMain& window, const CommandLine& o) {
   return {};
 }
 
-int RunExports(const CommandLine& o) {
-  TfrmMain window(TfrmMain::Options{.showSplash = false});
-  const QString problem = ApplyCommandLine(window, o);
+int RunExports(const CommandLine& o, CommandTarget& target) {
+  const QString problem = ApplyCommandLine(target, o);
   if (!problem.isEmpty()) {
     std::fprintf(stderr, "signallab: %s\n", qPrintable(problem));
     return kBadInputExitCode;
   }
   // The drawing fills the whole size: the panel is a window control, not part of the picture.
-  if (labState.panelShown) window.tBtn_SettingsClick();
+  if (labState.panelShown) target.TogglePanel();
   ApplyClientLayout(labState, o.size.width(), o.size.height());
-  const ExportView view{o.size.width(), o.size.height(), 1.0, window.font()};
+  const ExportView view{o.size.width(), o.size.height(), 1.0, target.DrawingFont()};
   for (const QString& file : o.exports) {
     try {
       ExportLab(file, *ExportFormatOf(file), view);

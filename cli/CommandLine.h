@@ -4,6 +4,7 @@
 // otherwise the arguments set up the window the program then shows. Bad input gets one line on
 // standard error and exit code 2, before anything is written.
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,23 @@
 #include <utility>
 #include <vector>
 
-class TfrmMain;
+class ParameterPanel;
+
+// What the command line drives: the main window's own handlers, so that every value goes the
+// way a person's input would.
+class CommandTarget {
+ public:
+  virtual ~CommandTarget() = default;
+  // Enters the work (1 … 5) as its menu item would.
+  virtual void EnterWork(int work) = 0;
+  virtual ParameterPanel& SignalPanel() = 0;
+  // Moves the synthesis scroll bar of work 1.
+  virtual void SetSynthesisStep(int step) = 0;
+  // Shows or hides the parameter panel as its button would.
+  virtual void TogglePanel() = 0;
+  // The font the window draws its graphs with.
+  virtual QFont DrawingFont() const = 0;
+};
 
 constexpr int kBadInputExitCode = 2;
 
@@ -41,8 +58,9 @@ bool WantsHeadless(const QStringList& arguments);
 
 // Enters the work as its menu item would, commits each --set through the field's own commit or
 // the selector's own change handler, and sets the step. Returns the error line, or empty.
-QString ApplyCommandLine(TfrmMain& window, const CommandLine& options);
+QString ApplyCommandLine(CommandTarget& target, const CommandLine& options);
 
-// The headless run: a hidden main window set up by the options, laid out at the size with the
-// panel hidden, then every file written. Returns the exit code; errors go to standard error.
-int RunExports(const CommandLine& options);
+// The headless run: the target (a hidden main window) set up by the options, laid out at the
+// size with the panel hidden, then every file written. Returns the exit code; errors go to
+// standard error.
+int RunExports(const CommandLine& options, CommandTarget& target);

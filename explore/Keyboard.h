@@ -4,15 +4,19 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <functional>
 
 class QScrollBar;
 class QWidget;
 class ParameterPanel;
-class TfrmMain;
+class QAction;
 
-// Adds the window's shortcuts. Each does what its button or menu item does and nothing while
-// that button or item is disabled.
-void InstallShortcuts(TfrmMain& window);
+// A window-wide shortcut that runs `run` only while `enabled` says its control is enabled.
+void AddShortcut(QWidget& window, const QKeySequence& keys, std::function<bool()> enabled,
+                 std::function<void()> run);
+
+// Shows the keys in a menu item; the item itself reacts to them only while its menu is open.
+void ShowInMenu(QAction* item, const QKeySequence& keys);
 
 // Shows " (<keys>)" after the hint of that control when its tooltip comes up; the control's
 // own tooltip text stays as it is. With an empty tooltip the button's text is the hint.

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "state/NumericEntry.h"
-#include "state/ParameterPanel.h"
+#include "panel/ParameterPanel.h"
 
 namespace {
 

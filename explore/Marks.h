@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "explore/Readout.h"
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 #include "plot/FrameLog.h"
 
 // Work 1 "C5 = 0.124 В"; work 2 "t = 0.32 мс, 1 В"; works 3 and 4 "n = 20, f = 100 кГц,

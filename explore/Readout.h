@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 #include "plot/FrameLog.h"
 
 class QPainter;

@@ -9,10 +9,10 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "app/ErrorDisplay.h"
-#include "app/JpegWriter.h"
+#include "core/ErrorDisplay.h"
+#include "export/JpegWriter.h"
 #include "export/LabRecord.h"
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 #include "plot/NullCanvas.h"
 #include "plot/PainterCanvas.h"
 #include "plot/QtCanvas.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 #include "state/LabState.h"
 
 struct LabRecord {

@@ -9,13 +9,13 @@
 #include <QRadioButton>
 
 #include "export/LabRecord.h"
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 #include "plot/NullCanvas.h"
 #include "plot/PainterCanvas.h"
 #include "state/LabState.h"
 #include "state/NumericEntry.h"
-#include "state/ParameterPanel.h"
-#include "state/RadioGroup.h"
+#include "panel/ParameterPanel.h"
+#include "panel/RadioGroup.h"
 
 namespace {
 

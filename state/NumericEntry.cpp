@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "state/NumberFormat.h"
 
 namespace {

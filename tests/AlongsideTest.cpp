@@ -9,11 +9,11 @@
 #include <optional>
 #include <utility>
 
-#include "labs/Alongside.h"
-#include "labs/FourierSeriesLab.h"
-#include "labs/LabData.h"
-#include "labs/ModulationLab.h"
-#include "labs/SamplingLab.h"
+#include "works/Alongside.h"
+#include "works/fourier/FourierSeriesLab.h"
+#include "works/LabData.h"
+#include "works/modulation/ModulationLab.h"
+#include "works/sampling/SamplingLab.h"
 #include "plot/RecordingCanvas.h"
 #include "state/LabState.h"
 #include "tests/DrawingOps.h"

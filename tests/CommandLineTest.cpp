@@ -13,9 +13,20 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/MainWindow.h"
 #include "cli/CommandLine.h"
 #include "state/LabState.h"
 #include "tests/DrawingOps.h"
+
+namespace {
+
+// The headless run as the program makes it: on a hidden main window.
+int RunHidden(const CommandLine& options) {
+  TfrmMain hidden(TfrmMain::Options{.showSplash = false});
+  return RunExports(options, hidden);
+}
+
+}  // namespace
 
 namespace {
 
@@ -99,12 +110,12 @@ TEST_F(CommandLineTest, FieldsCommitAsTypedAndARefusedValueWritesNothing) {
   ParsedCommandLine p =
       Parse({"--work", "2", "--set", "txt_N=99999999999", "--export", "DIR/a.csv"});
   ASSERT_EQ(p.action, ParsedCommandLine::Action::Run);
-  EXPECT_EQ(RunExports(p.options), kBadInputExitCode);
+  EXPECT_EQ(RunHidden(p.options), kBadInputExitCode);
   EXPECT_TRUE(Files().isEmpty());
 
   p = Parse({"--work", "2", "--set", "cb_Type2=3", "--set", "txt_N=1O", "--export", "DIR/a.csv",
              "--export", "DIR/a.json"});
-  ASSERT_EQ(RunExports(p.options), 0);
+  ASSERT_EQ(RunHidden(p.options), 0);
   EXPECT_EQ(labState.sampleCountN, 2) << "\"1O\" reads as 1, clamped to 2";
   EXPECT_EQ(labState.signalCode, 24) << "the fourth kind";
   QFile json(Path("a.json"));

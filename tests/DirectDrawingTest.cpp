@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/WindowFont.h"
-#include "labs/FourierSeriesLab.h"
-#include "labs/ModulationLab.h"
-#include "labs/SamplingLab.h"
-#include "labs/WalshLab.h"
+#include "works/fourier/FourierSeriesLab.h"
+#include "works/modulation/ModulationLab.h"
+#include "works/sampling/SamplingLab.h"
+#include "works/walsh/WalshLab.h"
 #include "plot/QtCanvas.h"
 #include "plot/Trace.h"
 #include "state/LabState.h"

@@ -27,11 +27,11 @@
 #include "app/WindowFont.h"
 #include "export/LabExport.h"
 #include "export/Protocol.h"
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 #include "plot/RecordingCanvas.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
-#include "state/ParameterPanel.h"
+#include "panel/ParameterPanel.h"
 #include "tests/DrawingOps.h"
 #include "tests/FakeUi.h"
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "app/UiServices.h"
+#include "core/UiServices.h"
 
 class FakeUi : public UiServices {
  public:

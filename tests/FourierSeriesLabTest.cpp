@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "labs/FourierSeriesLab.h"
+#include "works/fourier/FourierSeriesLab.h"
 #include "plot/RecordingCanvas.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"

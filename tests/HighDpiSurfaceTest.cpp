@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "app/WindowFont.h"
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 #include "plot/QtCanvas.h"
 #include "state/LabState.h"
 #include "tests/DrawingOps.h"

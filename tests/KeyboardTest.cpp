@@ -22,7 +22,7 @@
 #include "app/MainWindow.h"
 #include "explore/Keyboard.h"
 #include "state/LabState.h"
-#include "state/ParameterPanel.h"
+#include "panel/ParameterPanel.h"
 #include "tests/FakeUi.h"
 
 namespace {

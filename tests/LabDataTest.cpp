@@ -8,7 +8,7 @@
 #include <set>
 
 #include "app/WindowFont.h"
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 #include "plot/NullCanvas.h"
 #include "plot/QtCanvas.h"
 #include "plot/RecordingCanvas.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "state/LabState.h"
 
 TEST(LabState, ValuesAtProgramStart) {

@@ -17,11 +17,11 @@
 #include <QToolButton>
 #include <memory>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "app/MainWindow.h"
 #include "app/TaskWindows.h"
 #include "state/LabState.h"
-#include "state/ParameterPanel.h"
+#include "panel/ParameterPanel.h"
 #include "tests/FakeUi.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "labs/ModulationLab.h"
+#include "works/modulation/ModulationLab.h"
 #include "plot/RecordingCanvas.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "state/LabState.h"
-#include "state/ParameterPanel.h"
+#include "panel/ParameterPanel.h"
 #include "tests/FakeUi.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
 #include "state/NumericEntry.h"

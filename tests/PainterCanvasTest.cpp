@@ -8,7 +8,7 @@
 #include <QSvgGenerator>
 
 #include "app/WindowFont.h"
-#include "labs/FourierSeriesLab.h"
+#include "works/fourier/FourierSeriesLab.h"
 #include "plot/PainterCanvas.h"
 #include "plot/QtCanvas.h"
 #include "state/LabState.h"

@@ -25,7 +25,7 @@
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
 #include "state/NumericEntry.h"
-#include "state/ParameterPanel.h"
+#include "panel/ParameterPanel.h"
 #include "tests/FakeUi.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/QtTranslation.h"
-#include "app/UiServices.h"
+#include "core/UiServices.h"
 
 namespace {
 

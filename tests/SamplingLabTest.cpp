@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/MainWindow.h"
-#include "labs/SamplingLab.h"
+#include "works/sampling/SamplingLab.h"
 #include "plot/GraphFrame.h"
 #include "state/NumberFormat.h"
 #include "tests/DrawingOps.h"

@@ -32,7 +32,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <QTest>
 #include <csignal>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "app/MainWindow.h"
 #include "app/SavePicture.h"
 #include "tests/FakeUi.h"

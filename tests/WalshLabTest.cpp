@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "app/MainWindow.h"
-#include "labs/TimeGrid.h"
-#include "labs/WalshLab.h"
+#include "works/TimeGrid.h"
+#include "works/walsh/WalshLab.h"
 #include "plot/GraphFrame.h"
 #include "signals/SignalValue.h"
 #include "signals/Walsh.h"

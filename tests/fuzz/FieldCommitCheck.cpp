@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "state/LabState.h"
 #include "state/NumericEntry.h"
 

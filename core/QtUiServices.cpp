@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/UiServices.h"
+#include "core/UiServices.h"
 
 namespace {
 

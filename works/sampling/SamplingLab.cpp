@@ -1,10 +1,10 @@
-#include "labs/SamplingLab.h"
+#include "works/sampling/SamplingLab.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "labs/Alongside.h"
-#include "labs/TimeGrid.h"
+#include "works/Alongside.h"
+#include "works/TimeGrid.h"
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"

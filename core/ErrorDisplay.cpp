@@ -1,6 +1,6 @@
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 
-#include "app/UiServices.h"
+#include "core/UiServices.h"
 
 QString ErrorDisplayText(const QString& text) {
   if (!text.isEmpty() && text.back() > QLatin1Char('.')) return text + QLatin1Char('.');

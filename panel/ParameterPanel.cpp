@@ -1,4 +1,4 @@
-#include "state/ParameterPanel.h"
+#include "panel/ParameterPanel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 #include "plot/Canvas.h"
 #include "plot/GraphFrame.h"
 #include "state/LabState.h"

@@ -1,4 +1,4 @@
-#include "labs/Alongside.h"
+#include "works/Alongside.h"
 
 #include <QThreadPool>
 #include <atomic>

@@ -1,11 +1,11 @@
-#include "app/JpegWriter.h"
+#include "export/JpegWriter.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QSaveFile>
 
-#include "app/ErrorDisplay.h"
+#include "core/ErrorDisplay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "state/NumericEdit.h"
+#include "panel/NumericEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

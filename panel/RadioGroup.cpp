@@ -1,4 +1,4 @@
-#include "state/RadioGroup.h"
+#include "panel/RadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

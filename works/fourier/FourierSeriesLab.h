@@ -1,7 +1,7 @@
 #pragma once
 // Work 5: spectra of periodic signals, harmonic by harmonic.
 
-#include "labs/LabData.h"
+#include "works/LabData.h"
 #include "plot/Canvas.h"
 
 // Fills data, when given, with the numbers it draws.

@@ -1,9 +1,9 @@
-#include "labs/LabDisplay.h"
+#include "works/LabDisplay.h"
 
-#include "labs/FourierSeriesLab.h"
-#include "labs/ModulationLab.h"
-#include "labs/SamplingLab.h"
-#include "labs/WalshLab.h"
+#include "works/fourier/FourierSeriesLab.h"
+#include "works/modulation/ModulationLab.h"
+#include "works/sampling/SamplingLab.h"
+#include "works/walsh/WalshLab.h"
 #include "state/LabState.h"
 
 void DrawLab(Canvas& canvas, LabData* data) {

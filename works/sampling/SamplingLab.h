@@ -1,7 +1,7 @@
 #pragma once
 // Work 2: sampling and reconstruction by the series of sin(x)/x terms.
 
-#include "labs/LabData.h"
+#include "works/LabData.h"
 #include "plot/Canvas.h"
 
 // Fills data, when given, with the numbers it draws.

@@ -1,7 +1,7 @@
 #pragma once
 // Work 1: Walsh analysis and synthesis.
 
-#include "labs/LabData.h"
+#include "works/LabData.h"
 #include "plot/Canvas.h"
 
 // Left column (signal, Walsh spectrum, the 16 Walsh functions), then the synthesis column.

@@ -1,9 +1,9 @@
-#include "labs/WalshLab.h"
+#include "works/walsh/WalshLab.h"
 
 #include <algorithm>
 
-#include "labs/Alongside.h"
-#include "labs/TimeGrid.h"
+#include "works/Alongside.h"
+#include "works/TimeGrid.h"
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "state/NumericEdit.h"
-#include "state/RadioGroup.h"
+#include "panel/NumericEdit.h"
+#include "panel/RadioGroup.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,8 +1,8 @@
-#include "labs/ModulationLab.h"
+#include "works/modulation/ModulationLab.h"
 
 #include <cmath>
 
-#include "labs/Alongside.h"
+#include "works/Alongside.h"
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"

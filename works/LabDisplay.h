@@ -2,7 +2,7 @@
 // The display of the open work, chosen by the first digit of signalCode, and the numbers it
 // shows.
 
-#include "labs/LabData.h"
+#include "works/LabData.h"
 #include "plot/Canvas.h"
 
 // What the display of the open work fills; only the part of its work is used.

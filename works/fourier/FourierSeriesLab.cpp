@@ -1,10 +1,10 @@
-#include "labs/FourierSeriesLab.h"
+#include "works/fourier/FourierSeriesLab.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "labs/Alongside.h"
+#include "works/Alongside.h"
 #include "plot/GraphFrame.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"
