@@ -38,6 +38,7 @@
 #include "works/walsh/WalshLab.h"
 #include "plot/GraphFrame.h"
 #include "plot/QtCanvas.h"
+#include "state/CellLayout.h"
 #include "state/LabState.h"
 #include "panel/ParameterPanel.h"
 
@@ -343,23 +344,12 @@ void TfrmMain::LayoutBackground() {
   Image1->setGeometry(0, -5, w, h + 29);
 }
 
-void TfrmMain::RecomputeCellWidth() {
-  if (labState.signalCode != 0)
-    labState.cellWidth =
-        static_cast<float>((labState.plotWidth - 10 * (labState.gridCols - 1)) / labState.gridCols);
-}
-
 void TfrmMain::FormResize() {
   const int w = width(), h = height();
-  labState.plotWidth = w - 20 - (kPanelWidth + 5) * labState.panelShown;
-  labState.plotHeight = h - 63;
   if (GroupDigit(labState.signalCode) == 1) sb_Sintez->setGeometry(w - 27, 57, 18, h - 63);
   Panel->setGeometry(w - kPanelWidth - 5, 52, kPanelWidth, h - 53);
-  if (labState.signalCode != 0) {
-    RecomputeCellWidth();
-    labState.cellHeight = static_cast<float>((labState.plotHeight - 10 * (labState.gridRows - 1)) /
-                                             labState.gridRows);
-  }
+  ApplyCellLayout(labState, LayOutCells(w, h, labState.panelShown ? kPanelWidth : 0,
+                                        labState.gridCols, labState.gridRows));
   RedrawLab();
 }
 
@@ -584,8 +574,11 @@ void TfrmMain::tBtn_SettingsClick() {
   labState.panelShown = tBtn_Settings->isChecked() ? 1 : 0;
   Panel->setVisible(labState.panelShown == 1);
   const int w = width(), h = height();
-  labState.plotWidth = w - (kPanelWidth + 5) * labState.panelShown - 20;
-  RecomputeCellWidth();
+  // Only the width changes: the cells keep their height.
+  const CellLayout cells = LayOutCells(w, h, labState.panelShown ? kPanelWidth : 0,
+                                       labState.gridCols, labState.gridRows);
+  labState.plotWidth = cells.plotWidth;
+  if (labState.signalCode != 0) labState.cellWidth = cells.cellWidth;
   if (GroupDigit(labState.signalCode) == 1)
     sb_Sintez->setGeometry(w - (kPanelWidth + 5) * labState.panelShown - 27, 57, 18, h - 63);
   RedrawLab();

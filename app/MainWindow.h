@@ -122,7 +122,6 @@ class TfrmMain : public QWidget, public CommandTarget {
   void PlaceListening(ListenControls* controls);
   void ShowMenuMm(QWidget* source, const QPoint& pos);
   void LayoutBackground();
-  void RecomputeCellWidth();
   void Present(const QRect& region);
   QRect CoveredByPanel() const;
   void EnsureSurface();

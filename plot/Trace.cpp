@@ -2,6 +2,8 @@
 
 #include "plot/GraphFrame.h"
 #include "signals/SignalValue.h"
+#include "signals/VectorState.h"
+#include "state/LabState.h"
 
 void TraceSignal(Canvas& canvas, int originX, int originY, float xScale, float yScale,
                  DataSeries* samples) {
@@ -14,7 +16,10 @@ void AddSamples(const TraceSamples& samples, DataSeries& out) {
   for (size_t i = 0; i < samples.t.size(); ++i) out.Add(samples.t[i], samples.v[i]);
 }
 
-TraceSamples SampleTrace() {
+TraceSamples SampleTrace() { return SampleTrace(labState); }
+
+TraceSamples SampleTrace(const LabState& state) {
+  ClearUpperVectorState();
   // The sample times are a running single-precision sum; its rounding leaves the last sample a
   // little short of t = 1.
   TraceSamples samples;
@@ -22,7 +27,7 @@ TraceSamples SampleTrace() {
   samples.v.reserve(10001);
   for (float t = 0; t <= 1; t = t + 0.0001f) {
     samples.t.push_back(t);
-    samples.v.push_back(SignalValue(t));
+    samples.v.push_back(SignalValue(state, t));
   }
   return samples;
 }

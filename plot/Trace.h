@@ -16,6 +16,8 @@ struct TraceSamples {
   std::vector<float> t, v;
 };
 TraceSamples SampleTrace();
+// The same for the given state.
+TraceSamples SampleTrace(const struct LabState& state);
 // Appends the samples (t, value) to out.
 void AddSamples(const TraceSamples& samples, DataSeries& out);
 // The curve of TraceSignal from samples taken once.

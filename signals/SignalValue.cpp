@@ -223,7 +223,10 @@ float Work5Value(const LabState& s, int variant, float t) {
 
 float SignalValue(float t) {
   ClearUpperVectorState();
-  const LabState& s = labState;
+  return SignalValue(labState, t);
+}
+
+float SignalValue(const LabState& s, float t) {
   const CodeDigits code = DigitsOf(s.signalCode);
   switch (code.group) {
     case 1:
@@ -245,8 +248,9 @@ float Sinc(float x) {
   return static_cast<float>(std::sin(static_cast<double>(x)) / x);
 }
 
-float ModulatingValue(float t) {
-  const LabState& s = labState;
+float ModulatingValue(float t) { return ModulatingValue(labState, t); }
+
+float ModulatingValue(const LabState& s, float t) {
   const double tauF1 = static_cast<double>(s.lfDuration) * s.lfFrequency;
   return AmModulation(s, t, LfPhaseAndShape(s, t, tauF1).shape);
 }

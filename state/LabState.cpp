@@ -1,5 +1,7 @@
 #include "state/LabState.h"
 
+#include "state/CellLayout.h"
+
 #include <string>
 
 LabState labState;
@@ -105,9 +107,5 @@ void ApplyLabEntry(LabState& s, int work, int cbType4Index) {
 }
 
 void ApplyClientLayout(LabState& s, int width, int height) {
-  s.plotWidth = width - 20;
-  s.plotHeight = height - 63;
-  if (s.signalCode == 0) return;
-  s.cellWidth = static_cast<float>((s.plotWidth - 10 * (s.gridCols - 1)) / s.gridCols);
-  s.cellHeight = static_cast<float>((s.plotHeight - 10 * (s.gridRows - 1)) / s.gridRows);
+  ApplyCellLayout(s, LayOutCells(width, height, 0, s.gridCols, s.gridRows));
 }

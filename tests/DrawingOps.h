@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plot/RecordingCanvas.h"
+#include "state/CellLayout.h"
 #include "state/LabState.h"
 
 // A MoveTo and the LineTo ops that follow it, until the next MoveTo.
@@ -31,10 +32,11 @@ inline std::vector<Polyline> PolylinesOf(const RecordingCanvas& canvas, Rgb colo
 
 // What the main window's layout writes for a client area of w x h without the parameter panel.
 inline void ApplyLayout(LabState& s, int w, int h) {
-  s.plotWidth = w - 20;
-  s.plotHeight = h - 63;
-  s.cellWidth = static_cast<float>((s.plotWidth - 10 * (s.gridCols - 1)) / s.gridCols);
-  s.cellHeight = static_cast<float>((s.plotHeight - 10 * (s.gridRows - 1)) / s.gridRows);
+  const CellLayout l = LayOutCells(w, h, 0, s.gridCols, s.gridRows);
+  s.plotWidth = l.plotWidth;
+  s.plotHeight = l.plotHeight;
+  s.cellWidth = l.cellWidth;
+  s.cellHeight = l.cellHeight;
 }
 
 // Saves the lab state and puts it back afterwards.
