@@ -39,6 +39,7 @@
 #include "plot/GraphFrame.h"
 #include "plot/QtCanvas.h"
 #include "state/CellLayout.h"
+#include "works/Registry.h"
 #include "state/LabState.h"
 #include "panel/ParameterPanel.h"
 
@@ -48,15 +49,6 @@ constexpr int kPanelWidth = ParameterPanel::kWidth;
 
 const QString kStartTitle = QStringLiteral("Выберите лабораторную работу");
 const QString kLeftTitle = QStringLiteral("Выберите Лабораторную работу");
-
-const QString kWorkItems[5] = {
-    QStringLiteral("Лабораторная работа №1. Анализ и синтез сигналов в базисе функций Уолша"),
-    QStringLiteral(
-        "Лабораторная работа №2. Дискретизация и восстановление сигналов методом Котельникова"),
-    QStringLiteral("Лабораторная работа №3. Исследование сигналов с ЧМ и АИМ"),
-    QStringLiteral("Лабораторная работа №4. Исследование спектров сигналов с АМ"),
-    QStringLiteral("Лабораторная работа №5. Исследование спектров сигналов"),
-};
 
 // The system's millisecond tick counter, unsigned 32-bit.
 uint32_t TickCount() {
@@ -181,14 +173,11 @@ void TfrmMain::PlaceListening(ListenControls* controls) {
 }
 
 void TfrmMain::FillWorkMenu(QMenu* menu) {
-  void (TfrmMain::*handlers[5])() = {&TfrmMain::pm_Lab1Click, &TfrmMain::pm_Lab2Click,
-                                     &TfrmMain::pm_Lab3Click, &TfrmMain::pm_Lab3_1Click,
-                                     &TfrmMain::Lab4Click};
-  for (int i = 0; i < 5; ++i) {
-    QAction* item = menu->addAction(kWorkItems[i]);
-    auto handler = handlers[i];
+  for (const WorkRow& row : Works()) {
+    QAction* item = menu->addAction(WorkTitle(row));
+    const int work = row.number;
     connect(item, &QAction::triggered, this,
-            [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+            [this, work] { RunGuarded([this, work] { EnterWork(work); }); });
   }
 }
 
@@ -451,90 +440,29 @@ void TfrmMain::EnterLab() {
 }
 
 void TfrmMain::EnterWork(int work) {
-  switch (work) {
-    case 1:
-      pm_Lab1Click();
-      break;
-    case 2:
-      pm_Lab2Click();
-      break;
-    case 3:
-      pm_Lab3Click();
-      break;
-    case 4:
-      pm_Lab3_1Click();
-      break;
-    case 5:
-      Lab4Click();
-      break;
-    default:
-      break;
-  }
+  const WorkRow* row = FindWork(work);
+  if (!row) return;
+  // A work without a reset selector enters with the kind its selector shows.
+  int kind = 0;
+  if (row->resetSelector.empty() && !row->selectors.empty())
+    kind = std::max(0, Panel->SelectorItem(row->selectors.front().name));
+  ApplyLabEntry(labState, work, kind);
+  if (!row->resetSelector.empty()) Panel->ShowSelectorItem(row->resetSelector, 0);
+  for (std::string_view name : row->panelControls)
+    if (QWidget* control = Panel->Control(name)) control->show();
+  EnterLab();
+  L1->setText(WorkTitle(*row));
+  FormResize();
+  if (row->step.control == WorkStep::Control::SynthesisBar) sb_Sintez->show();
 }
 
 void TfrmMain::SetSynthesisStep(int step) { sb_Sintez->setValue(step); }
 
-void TfrmMain::pm_Lab1Click() {
-  ApplyLabEntry(labState, 1, 0);
-  {
-    const QSignalBlocker quiet(Panel->cb_Type1);
-    Panel->cb_Type1->setCurrentIndex(0);
-  }
-  Panel->frSettings1->show();
-  Panel->lbl_Type1->show();
-  Panel->cb_Type1->show();
-  EnterLab();
-  L1->setText(kWorkItems[0]);
-  FormResize();
-  sb_Sintez->show();
-}
-
-void TfrmMain::pm_Lab2Click() {
-  ApplyLabEntry(labState, 2, 0);
-  {
-    const QSignalBlocker quiet(Panel->cb_Type2);
-    Panel->cb_Type2->setCurrentIndex(0);
-  }
-  Panel->frSettings2->show();
-  Panel->lbl_Type2->show();
-  Panel->cb_Type2->show();
-  EnterLab();
-  L1->setText(kWorkItems[1]);
-  FormResize();
-}
-
-void TfrmMain::pm_Lab3Click() {
-  ApplyLabEntry(labState, 3, 0);
-  for (QWidget* w :
-       {static_cast<QWidget*>(Panel->frType), static_cast<QWidget*>(Panel->frModulation),
-        static_cast<QWidget*>(Panel->frForm), static_cast<QWidget*>(Panel->frSM),
-        static_cast<QWidget*>(Panel->frFM)})
-    w->show();
-  EnterLab();
-  L1->setText(kWorkItems[2]);
-  FormResize();
-}
-
-void TfrmMain::pm_Lab3_1Click() {
-  ApplyLabEntry(labState, 4, 0);
-  for (QWidget* w :
-       {static_cast<QWidget*>(Panel->frType), static_cast<QWidget*>(Panel->frModulation),
-        static_cast<QWidget*>(Panel->frForm), static_cast<QWidget*>(Panel->frSM),
-        static_cast<QWidget*>(Panel->frFM)})
-    w->show();
-  EnterLab();
-  L1->setText(kWorkItems[3]);
-  FormResize();
-}
-
-void TfrmMain::Lab4Click() {
-  const int item = Panel->cb_Type4->currentIndex();
-  ApplyLabEntry(labState, 5, item < 0 ? 0 : item);
-  Panel->panel4->show();
-  EnterLab();
-  L1->setText(kWorkItems[4]);
-  FormResize();
-}
+void TfrmMain::pm_Lab1Click() { EnterWork(1); }
+void TfrmMain::pm_Lab2Click() { EnterWork(2); }
+void TfrmMain::pm_Lab3Click() { EnterWork(3); }
+void TfrmMain::pm_Lab3_1Click() { EnterWork(4); }
+void TfrmMain::Lab4Click() { EnterWork(5); }
 
 void TfrmMain::tBtn_BackClick() {
   if (!Ui().AskYesNo(this, QStringLiteral("Завершить лабораторную работу?"),
@@ -548,20 +476,15 @@ void TfrmMain::tBtn_BackClick() {
   tBtn_Labs->setEnabled(true);
   if (tBtn_Settings->isChecked()) tBtn_SettingsClick();  // although just disabled
   tBtn_Exit->setEnabled(true);
-  for (QWidget* w :
-       {static_cast<QWidget*>(sb_Sintez), static_cast<QWidget*>(Panel->frSettings1),
-        static_cast<QWidget*>(Panel->lbl_Type1), static_cast<QWidget*>(Panel->cb_Type1),
-        static_cast<QWidget*>(Panel->frSettings2), static_cast<QWidget*>(Panel->lbl_Type2),
-        static_cast<QWidget*>(Panel->cb_Type2), static_cast<QWidget*>(Panel->frType),
-        static_cast<QWidget*>(Panel->frModulation), static_cast<QWidget*>(Panel->frForm),
-        static_cast<QWidget*>(Panel->frSM), static_cast<QWidget*>(Panel->frFM)})
-    w->hide();
+  sb_Sintez->hide();
+  for (const WorkRow& row : Works())
+    for (std::string_view name : row.panelControls)
+      if (QWidget* control = Panel->Control(name)) control->hide();
   Vlab->setEnabled(true);
   mm_Back->setEnabled(false);
   tBtn_Back->setEnabled(false);
   mm_Settings->setEnabled(false);
   Label1->hide();
-  Panel->panel4->hide();
 }
 
 void TfrmMain::mm_BackClick() { tBtn_Back->click(); }
@@ -597,7 +520,8 @@ void TfrmMain::mm_SettingsClick() {
 
 void TfrmMain::ToolButton2Click() {
   if (!taskWindows_) return;
-  TaskWindow* window = TaskWindowOf(*taskWindows_, labState.labNumber);
+  const WorkRow* row = FindWork(labState.labNumber);
+  TaskWindow* window = row ? TaskWindowAt(*taskWindows_, row->taskWindow) : nullptr;
   if (window) window->ShowWithin(screen()->availableGeometry());
 }
 

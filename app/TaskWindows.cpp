@@ -283,19 +283,8 @@ std::unique_ptr<TaskWindows> CreateTaskWindows() {
   return w;
 }
 
-TaskWindow* TaskWindowOf(const TaskWindows& windows, int labNumber) {
-  switch (labNumber) {
-    case 1:
-      return windows.Form6;
-    case 2:
-      return windows.Form2;
-    case 3:
-      return windows.Form3;
-    case 4:
-      return windows.Form4;
-    case 5:
-      return windows.Form8;
-    default:
-      return nullptr;
-  }
+TaskWindow* TaskWindowAt(const TaskWindows& windows, int index) {
+  TaskWindow* const all[] = {windows.Form6, windows.Form2, windows.Form3, windows.Form4,
+                             windows.Form8};
+  return index >= 0 && index < 5 ? all[index] : nullptr;
 }

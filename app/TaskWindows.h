@@ -36,9 +36,9 @@ struct TaskWindows {
 // Creates them, hidden, in the order Form7, Form2, Form3, Form4, frmLogo, Form6, Form8.
 std::unique_ptr<TaskWindows> CreateTaskWindows();
 
-// The task window of a work (1 … 5), or nullptr.
+// The task window at an index of the works' rows (0 … 4: works 1 … 5), or nullptr.
 class TaskWindow;
-TaskWindow* TaskWindowOf(const TaskWindows& windows, int labNumber);
+TaskWindow* TaskWindowAt(const TaskWindows& windows, int index);
 
 // The outer rectangle of a window moved, and if still too large shortened, so that it lies in
 // the available area; a rectangle that already lies there is returned as it is.

@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "explore/Keyboard.h"
 #include "state/LabState.h"
+#include "works/Registry.h"
 
 void InstallShortcuts(TfrmMain& w) {
   // The work menu, from the toolbar button's place.
@@ -23,17 +24,15 @@ void InstallShortcuts(TfrmMain& w) {
   AddShortcutHint(w.tBtn_Labs, labsKeys);
 
   // Each work, while the work menu is enabled.
-  void (TfrmMain::*entries[5])() = {&TfrmMain::pm_Lab1Click, &TfrmMain::pm_Lab2Click,
-                                    &TfrmMain::pm_Lab3Click, &TfrmMain::pm_Lab3_1Click,
-                                    &TfrmMain::Lab4Click};
   const QList<QAction*> pmItems = w.PM1->actions();
   const QList<QAction*> vlabItems = w.Vlab->menu()->actions();
-  for (int i = 0; i < 5; ++i) {
+  for (const WorkRow& row : Works()) {
+    const int i = row.number - 1;
     const QKeySequence keys(Qt::CTRL | (Qt::Key_1 + i));
-    auto entry = entries[i];
+    const int work = row.number;
     AddShortcut(
         w, keys, [&w] { return w.Vlab->isEnabled() && w.tBtn_Labs->isEnabled(); },
-        [&w, entry] { (w.*entry)(); });
+        [&w, work] { w.EnterWork(work); });
     if (i < pmItems.size()) ShowInMenu(pmItems[i], keys);
     if (i < vlabItems.size()) ShowInMenu(vlabItems[i], keys);
   }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/MainWindow.h"
+#include "works/Registry.h"
 #include "bench/Summary.h"
 #include "state/LabState.h"
 #include "panel/NumericEdit.h"
@@ -117,46 +118,15 @@ class DrivenWindow {
     w.resize(size.width, size.height);
     w.show();
     Settle();
-    switch (c.work) {
-      case 1:
-        w.pm_Lab1Click();
-        break;
-      case 2:
-        w.pm_Lab2Click();
-        break;
-      case 3:
-        w.pm_Lab3Click();
-        break;
-      case 4:
-        w.pm_Lab3_1Click();
-        break;
-      default:
-        w.Lab4Click();
-        break;
-    }
+    w.EnterWork(c.work);
     w.tBtn_Settings->click();
     ParameterPanel& p = *w.Panel;
-    switch (c.work) {
-      case 1:
-        SelectCombo(p.cb_Type1, c.index, [&p] { p.cb_Type1Change(); });
-        break;
-      case 2:
-        SelectCombo(p.cb_Type2, c.index, [&p] { p.cb_Type2Change(); });
-        break;
-      case 3:
-      case 4:
-        p.frType->SetItemIndex(c.type);
-        p.frTypeClick();
-        p.frModulation->SetItemIndex(c.modulation);
-        p.frModulationClick();
-        p.frForm->SetItemIndex(c.shape);
-        p.frFormClick();
-        break;
-      default:
-        SelectCombo(p.cb_Type4, c.index, [&p] { p.cb_Type4Change(); });
-        p.sb_Step4->setValue(c.step);
-        break;
-    }
+    const WorkRow& row = *FindWork(c.work);
+    // One selector: the case's kind; three (works 3 and 4): type, modulation and shape.
+    const int items[] = {c.type, c.modulation, c.shape};
+    for (size_t i = 0; i < row.selectors.size(); ++i)
+      p.ChooseItem(row.selectors[i].name, row.selectors.size() == 1 ? c.index : items[i]);
+    if (row.step.control == WorkStep::Control::PanelStepBar) p.sb_Step4->setValue(c.step);
     Settle();
     window_->installEventFilter(&counter_);
   }

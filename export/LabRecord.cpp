@@ -4,39 +4,12 @@
 #include <string_view>
 
 #include "state/NumericEntry.h"
+#include "works/Registry.h"
 
 namespace {
 
-// The panel groups that hold each work's fields.
-std::vector<std::string_view> GroupsOf(int work) {
-  switch (work) {
-    case 1:
-      return {"frSettings1"};
-    case 2:
-      return {"frSettings2"};
-    case 3:
-    case 4:
-      return {"frSM", "frFM"};
-    case 5:
-      return {"fr_Settings41", "fr_Settings42", "fr_Settings43", "fr_Settings44",
-              "fr_Settings45", "fr_Settings46", "fr_Settings47", "fr_Settings48"};
-    default:
-      return {};
-  }
-}
-
 QString Name(std::string_view name) {
   return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// The item each selector shows, as the state mirrors it.
-double SelectorIndex(const QString& name, const LabState& s) {
-  if (name == QLatin1String("cb_Type1")) return s.signalCode - 11;
-  if (name == QLatin1String("cb_Type2")) return s.signalCode - 21;
-  if (name == QLatin1String("cb_Type4")) return s.signalCode - 41;
-  if (name == QLatin1String("frType")) return s.signalType;
-  if (name == QLatin1String("frModulation")) return s.modulation;
-  return s.waveShape;  // frForm
 }
 
 LabRecord::Series SeriesOf(const QString& name, const DataSeries& data, const QString& xUnit,
@@ -151,27 +124,16 @@ QString JsonNumbers(const std::vector<LabRecord::Number>& numbers) {
 
 QStringList FieldNamesOf(int work) {
   QStringList names;
-  const std::vector<std::string_view> groups = GroupsOf(work);
-  for (const NumericField& f : NumericFields())
-    for (std::string_view g : groups)
-      if (f.group == g) names << Name(f.name);
+  if (const WorkRow* row = FindWork(work))
+    for (const NumericField* f : FieldsOf(*row)) names << Name(f->name);
   return names;
 }
 
 QStringList SelectorNamesOf(int work) {
-  switch (work) {
-    case 1:
-      return {QStringLiteral("cb_Type1")};
-    case 2:
-      return {QStringLiteral("cb_Type2")};
-    case 3:
-    case 4:
-      return {QStringLiteral("frType"), QStringLiteral("frModulation"), QStringLiteral("frForm")};
-    case 5:
-      return {QStringLiteral("cb_Type4")};
-    default:
-      return {};
-  }
+  QStringList names;
+  if (const WorkRow* row = FindWork(work))
+    for (const WorkSelector& selector : row->selectors) names << Name(selector.name);
+  return names;
 }
 
 std::vector<LabRecord::Number> ParametersOf(const LabState& state) {
@@ -183,8 +145,9 @@ std::vector<LabRecord::Number> ParametersOf(const LabState& state) {
     out.push_back(
         {name, slot->real ? double(state.*(slot->real)) : double(state.*(slot->integer))});
   }
-  for (const QString& name : SelectorNamesOf(state.labNumber))
-    out.push_back({name, SelectorIndex(name, state)});
+  if (const WorkRow* row = FindWork(state.labNumber))
+    for (const WorkSelector& selector : row->selectors)
+      out.push_back({Name(selector.name), double(selector.itemOf(state))});
   return out;
 }
 

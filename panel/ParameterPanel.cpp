@@ -85,6 +85,50 @@ ParameterPanel::ParameterPanel(QWidget* parent, std::function<void()> redrawLab)
                      static_cast<QWidget*>(frFM), static_cast<QWidget*>(panel4)})
     w->hide();
   for (QGroupBox* box : Settings4Groups()) box->setVisible(box == fr_Settings41);
+
+  // Controls are found by their names (the works' rows name what they show).
+  const std::pair<const char*, QWidget*> named[] = {
+      {"frSettings1", frSettings1}, {"lbl_Type1", lbl_Type1},       {"cb_Type1", cb_Type1},
+      {"frSettings2", frSettings2}, {"lbl_Type2", lbl_Type2},       {"cb_Type2", cb_Type2},
+      {"frType", frType},           {"frModulation", frModulation}, {"frForm", frForm},
+      {"frSM", frSM},               {"frFM", frFM},                 {"panel4", panel4},
+      {"cb_Type4", cb_Type4},       {"sb_Step4", sb_Step4}};
+  for (const auto& [name, control] : named)
+    if (control->objectName().isEmpty()) control->setObjectName(QLatin1String(name));
+}
+
+QWidget* ParameterPanel::Control(std::string_view name) const {
+  return findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+}
+
+int ParameterPanel::SelectorItem(std::string_view name) const {
+  QWidget* control = Control(name);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentIndex();
+  if (auto* group = qobject_cast<RadioGroup*>(control)) return group->ItemIndex();
+  return -1;
+}
+
+void ParameterPanel::ShowSelectorItem(std::string_view name, int index) {
+  QWidget* control = Control(name);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(index);
+  } else if (auto* group = qobject_cast<RadioGroup*>(control)) {
+    group->SetItemIndex(index);
+  }
+}
+
+void ParameterPanel::ChooseItem(std::string_view name, int index) {
+  ShowSelectorItem(name, index);
+  const std::pair<std::string_view, void (ParameterPanel::*)()> handlers[] = {
+      {"cb_Type1", &ParameterPanel::cb_Type1Change},
+      {"cb_Type2", &ParameterPanel::cb_Type2Change},
+      {"cb_Type4", &ParameterPanel::cb_Type4Change},
+      {"frType", &ParameterPanel::frTypeClick},
+      {"frModulation", &ParameterPanel::frModulationClick},
+      {"frForm", &ParameterPanel::frFormClick}};
+  for (const auto& [selector, handler] : handlers)
+    if (selector == name) (this->*handler)();
 }
 
 void ParameterPanel::BuildWork1() {

@@ -53,6 +53,14 @@ class ParameterPanel : public QWidget {
 
   // The edit field of that name ("txt_E1" …) and the label left of it; nullptr if none.
   NumericEdit* Field(std::string_view name) const;
+  // The control of that name ("frSettings1", "cb_Type1", "panel4" …); nullptr if none.
+  QWidget* Control(std::string_view name) const;
+  // The item a selector (combo box or radio group) of that name shows; -1 if there is none.
+  int SelectorItem(std::string_view name) const;
+  // Shows the item without running the selector's change handler.
+  void ShowSelectorItem(std::string_view name, int index);
+  // Chooses the item as a click would, running the selector's change handler.
+  void ChooseItem(std::string_view name, int index);
   QLabel* FieldLabel(std::string_view name) const;
 
   // The picture iPanel shows.

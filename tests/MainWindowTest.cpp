@@ -51,23 +51,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   static void Enter(TfrmMain& w, int work) {
-    switch (work) {
-      case 1:
-        w.pm_Lab1Click();
-        break;
-      case 2:
-        w.pm_Lab2Click();
-        break;
-      case 3:
-        w.pm_Lab3Click();
-        break;
-      case 4:
-        w.pm_Lab3_1Click();
-        break;
-      case 5:
-        w.Lab4Click();
-        break;
-    }
+    w.EnterWork(work);
   }
 
   static void PressF8(TfrmMain& w) {

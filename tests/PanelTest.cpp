@@ -78,23 +78,7 @@ class PanelTest : public ::testing::Test {
 
   // Enters a work (1 … 5) and shows the panel.
   void Enter(int work) {
-    switch (work) {
-      case 1:
-        window_->pm_Lab1Click();
-        break;
-      case 2:
-        window_->pm_Lab2Click();
-        break;
-      case 3:
-        window_->pm_Lab3Click();
-        break;
-      case 4:
-        window_->pm_Lab3_1Click();
-        break;
-      default:
-        window_->Lab4Click();
-        break;
-    }
+    window_->EnterWork(work);
     if (!labState.panelShown) window_->tBtn_SettingsClick();
     ASSERT_TRUE(Panel().isVisible());
   }
