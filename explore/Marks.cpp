@@ -1,5 +1,7 @@
 #include "explore/Marks.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The frame drawn in cell (col, row): the one whose top-left corner is the cell's.
@@ -54,7 +56,9 @@ void AddWalsh(const FrameLog& frames, const CellLayout& cells, const WalshData& 
   if (!f) return;
   for (int k = 0; k < static_cast<int>(d.coefficients.size()); ++k)
     out.push_back(Line(*f, k, d.coefficients[k],
-                       QStringLiteral("C%1 = %2 В").arg(k).arg(Fixed(d.coefficients[k], 3))));
+                       QCoreApplication::translate("Marks", "C%1 = %2 В")
+                           .arg(k)
+                           .arg(Fixed(d.coefficients[k], 3))));
 }
 
 void AddSamples(const FrameLog& frames, const CellLayout& cells, const SamplingData& d,
@@ -63,8 +67,9 @@ void AddSamples(const FrameLog& frames, const CellLayout& cells, const SamplingD
   const FrameRecord* f = FrameInCell(frames, cells, 0, kPointsRow);
   if (!f) return;
   for (const SamplingData::Sample& s : d.samples)
-    out.push_back(Line(*f, s.tMs, s.value,
-                       QStringLiteral("t = %1 мс, %2 В").arg(Short(s.tMs), Short(s.value))));
+    out.push_back(Line(
+        *f, s.tMs, s.value,
+        QCoreApplication::translate("Marks", "t = %1 мс, %2 В").arg(Short(s.tMs), Short(s.value))));
 }
 
 void AddLines(const FrameLog& frames, const CellLayout& cells, const ModulationData& d,
@@ -74,7 +79,7 @@ void AddLines(const FrameLog& frames, const CellLayout& cells, const ModulationD
   if (!f) return;
   for (const ModulationData::Line& l : d.lines)
     out.push_back(Line(*f, l.fKHz, l.height,
-                       QStringLiteral("n = %1, f = %2 кГц, %3 В")
+                       QCoreApplication::translate("Marks", "n = %1, f = %2 кГц, %3 В")
                            .arg(l.n)
                            .arg(QString::number(l.fKHz, 'g', 6), Fixed(l.height, 3))));
 }
@@ -88,8 +93,9 @@ void AddHarmonics(const FrameLog& frames, const CellLayout& cells, const Spectru
   for (int k = 0; k < static_cast<int>(d.amplitude.size()); ++k) {
     const float a = k == 0 ? d.c0 : d.amplitude[k];
     const float phi = k == 0 ? 0.0f : d.phase[k];
-    const QString text =
-        QStringLiteral("k = %1: A = %2 В, φ = %3 рад").arg(k).arg(Fixed(a, 3), Fixed(phi, 2));
+    const QString text = QCoreApplication::translate("Marks", "k = %1: A = %2 В, φ = %3 рад")
+                             .arg(k)
+                             .arg(Fixed(a, 3), Fixed(phi, 2));
     out.push_back(Line(*amplitude, k, a, text));
     if (phase) out.push_back(Line(*phase, k, phi, text));
   }
