@@ -7,7 +7,7 @@
 #include "core/UiServices.h"
 
 LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(kAppTitle);
+  setApplicationName(AppTitle());
   // Ties the windows to the installed menu entry and its icon.
   setDesktopFileName(QStringLiteral("org.signallab.signallab"));
 }

@@ -47,8 +47,9 @@ namespace {
 
 constexpr int kPanelWidth = ParameterPanel::kWidth;
 
-const QString kStartTitle = QStringLiteral("Выберите лабораторную работу");
-const QString kLeftTitle = QStringLiteral("Выберите Лабораторную работу");
+// The title bar's texts, translated where they are shown.
+const char* const kStartTitle = QT_TRANSLATE_NOOP("TfrmMain", "Выберите лабораторную работу");
+const char* const kLeftTitle = QT_TRANSLATE_NOOP("TfrmMain", "Выберите Лабораторную работу");
 
 // The system's millisecond tick counter, unsigned 32-bit.
 uint32_t TickCount() {
@@ -75,7 +76,7 @@ QToolButton* MakeToolButton(QWidget* parent, const QString& hint, int image) {
 
 TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
   // The window and its controls, still invisible.
-  setWindowTitle(QStringLiteral("Лабораторные работы и все такое"));
+  setWindowTitle(tr("Лабораторные работы и все такое"));
   setWindowIcon(AppIcon());
   setFont(WindowFont());
   QPalette pal = palette();
@@ -129,17 +130,17 @@ void TfrmMain::BuildMenus() {
   FillWorkMenu(PM1);
 
   mm = new QMenu(this);
-  QMenu* file = mm->addMenu(QStringLiteral("Фаил"));
-  QMenu* works = file->addMenu(QStringLiteral("Выбор лабораторной работы"));
+  QMenu* file = mm->addMenu(tr("Фаил"));
+  QMenu* works = file->addMenu(tr("Выбор лабораторной работы"));
   Vlab = works->menuAction();
   FillWorkMenu(works);
-  mm_Back = file->addAction(QStringLiteral("Выйти из лабораторной работы"));
+  mm_Back = file->addAction(tr("Выйти из лабораторной работы"));
   mm_Back->setEnabled(false);
   connect(mm_Back, &QAction::triggered, this, [this] { RunGuarded([this] { mm_BackClick(); }); });
-  mm_Export = file->addAction(QStringLiteral("Экспорт…"));
+  mm_Export = file->addAction(tr("Экспорт…"));
   connect(mm_Export, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_ExportClick(); }); });
-  mm_Protocol = file->addAction(QStringLiteral("Протокол…"));
+  mm_Protocol = file->addAction(tr("Протокол…"));
   connect(mm_Protocol, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_ProtocolClick(); }); });
   connect(file, &QMenu::aboutToShow, this, [this] {
@@ -147,20 +148,20 @@ void TfrmMain::BuildMenus() {
     mm_Protocol->setEnabled(labState.signalCode != 0);
   });
   file->addAction(QStringLiteral("  "));
-  mm_Exit = file->addAction(QStringLiteral("Выход из программы"));
+  mm_Exit = file->addAction(tr("Выход из программы"));
   connect(mm_Exit, &QAction::triggered, this, [this] { RunGuarded([this] { mm_ExitClick(); }); });
 
-  QMenu* signal = mm->addMenu(QStringLiteral("Сигнал"));
+  QMenu* signal = mm->addMenu(tr("Сигнал"));
   signalMenu_ = signal;
-  mm_Settings = signal->addAction(QStringLiteral("Изменение параметров сигнала"));
+  mm_Settings = signal->addAction(tr("Изменение параметров сигнала"));
   mm_Settings->setEnabled(false);
   connect(mm_Settings, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_SettingsClick(); }); });
 
-  QMenu* help = mm->addMenu(QStringLiteral("Помощь"));
-  help->addAction(QStringLiteral("О Работе"));
+  QMenu* help = mm->addMenu(tr("Помощь"));
+  help->addAction(tr("О Работе"));
   help->addAction(QStringLiteral(" "));
-  help->addAction(QStringLiteral("О программе"));
+  help->addAction(tr("О программе"));
   help->menuAction()->setVisible(false);
 }
 
@@ -195,15 +196,15 @@ void TfrmMain::BuildToolBar() {
   row->setContentsMargins(0, 2, 0, 3);
   row->setSpacing(0);
 
-  tBtn_Labs = MakeToolButton(ToolBar1, QStringLiteral("Выбор лабораторной работы"), 0);
+  tBtn_Labs = MakeToolButton(ToolBar1, tr("Выбор лабораторной работы"), 0);
   tBtn_Labs->setMenu(PM1);
   tBtn_Labs->setPopupMode(QToolButton::InstantPopup);
-  ToolButton2 = MakeToolButton(ToolBar1, QStringLiteral("Задание на лабораторную работу"), 1);
+  ToolButton2 = MakeToolButton(ToolBar1, tr("Задание на лабораторную работу"), 1);
   ToolButton2->setEnabled(false);
-  tBtn_Settings = MakeToolButton(ToolBar1, QStringLiteral("Изменение параметров сигнала"), 4);
+  tBtn_Settings = MakeToolButton(ToolBar1, tr("Изменение параметров сигнала"), 4);
   tBtn_Settings->setCheckable(true);
   tBtn_Settings->setEnabled(false);
-  tBtn_Back = MakeToolButton(ToolBar1, QStringLiteral("Выход из лабораторной работы"), 2);
+  tBtn_Back = MakeToolButton(ToolBar1, tr("Выход из лабораторной работы"), 2);
   tBtn_Back->setEnabled(false);
 
   Edit1 = new QLineEdit(QStringLiteral("Edit1"), ToolBar1);
@@ -211,7 +212,7 @@ void TfrmMain::BuildToolBar() {
   Edit1->setFont(FontOrSans(QStringLiteral("MS Sans Serif"), 24));
   Edit1->hide();
 
-  Button2 = new QPushButton(QStringLiteral("Сохранить график в файл"), ToolBar1);
+  Button2 = new QPushButton(tr("Сохранить график в файл"), ToolBar1);
   QFont bold = font();
   bold.setBold(true);
   Button2->setFont(bold);
@@ -219,11 +220,11 @@ void TfrmMain::BuildToolBar() {
   Button2->setMinimumSize(std::max(164, Button2->sizeHint().width()), 38);
   Button2->setMaximumHeight(38);
 
-  tBtn_Exit = MakeToolButton(ToolBar1, QStringLiteral("Выход из программы"), 3);
-  ToolButton6 = MakeToolButton(ToolBar1, QStringLiteral("Помощь"), 5);
+  tBtn_Exit = MakeToolButton(ToolBar1, tr("Выход из программы"), 3);
+  ToolButton6 = MakeToolButton(ToolBar1, tr("Помощь"), 5);
   ToolButton6->hide();
 
-  L1 = new QLabel(kStartTitle, ToolBar1);
+  L1 = new QLabel(tr(kStartTitle), ToolBar1);
   L1->setFont(FontOrSans(QStringLiteral("Tahoma"), 16, true));
   L1->setMinimumSize(274, 38);
   L1->setMaximumHeight(38);
@@ -384,8 +385,7 @@ void TfrmMain::Present(const QRect& region) {
 // Ending the program.
 
 bool TfrmMain::FormCloseQuery() {
-  return Ui().AskYesNo(this, QStringLiteral("Вы действительно хотите выйти из программы?"),
-                       QStringLiteral("Выход"));
+  return Ui().AskYesNo(this, tr("Вы действительно хотите выйти из программы?"), tr("Выход"));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -465,14 +465,13 @@ void TfrmMain::pm_Lab3_1Click() { EnterWork(4); }
 void TfrmMain::Lab4Click() { EnterWork(5); }
 
 void TfrmMain::tBtn_BackClick() {
-  if (!Ui().AskYesNo(this, QStringLiteral("Завершить лабораторную работу?"),
-                     QStringLiteral("Выйти из лабораторной?")))
+  if (!Ui().AskYesNo(this, tr("Завершить лабораторную работу?"), tr("Выйти из лабораторной?")))
     return;
   GroupBox1->show();
   ToolButton2->setEnabled(false);
   tBtn_Settings->setEnabled(false);
   mm_Settings->setEnabled(false);
-  L1->setText(kLeftTitle);
+  L1->setText(tr(kLeftTitle));
   tBtn_Labs->setEnabled(true);
   if (tBtn_Settings->isChecked()) tBtn_SettingsClick();  // although just disabled
   tBtn_Exit->setEnabled(true);
@@ -511,8 +510,7 @@ void TfrmMain::mm_SettingsClick() {
   if (tBtn_Settings->isEnabled())
     tBtn_Settings->click();
   else
-    Ui().ShowMessage(this,
-                     QStringLiteral("Изменение параметров сигнала в данный момент невозможно!"));
+    Ui().ShowMessage(this, tr("Изменение параметров сигнала в данный момент невозможно!"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "app/Splash.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -35,9 +36,10 @@ void DrawSplash(QPainter& p) {
   p.drawRect(QRectF(4.5, 4.5, 231, 361));
 
   p.setPen(Qt::white);
-  DrawCentred(p, QRect(0, 18, 240, 28), QStringLiteral("Сигналы и спектры"),
+  DrawCentred(p, QRect(0, 18, 240, 28), QCoreApplication::translate("Splash", "Сигналы и спектры"),
               FontOrSans(QStringLiteral("DejaVu Sans"), 19, true));
-  DrawCentred(p, QRect(0, 48, 240, 20), QStringLiteral("лабораторный практикум"),
+  DrawCentred(p, QRect(0, 48, 240, 20),
+              QCoreApplication::translate("Splash", "лабораторный практикум"),
               FontOrSans(QStringLiteral("DejaVu Sans"), 13));
 
   // A signal in time: a sine and the square wave of a Walsh function over a dotted grid.
@@ -90,9 +92,10 @@ void DrawSplash(QPainter& p) {
   }
 
   p.setPen(QColor(230, 236, 255));
-  DrawCentred(p, QRect(0, 316, 240, 20), QStringLiteral("пять лабораторных работ"),
+  DrawCentred(p, QRect(0, 316, 240, 20),
+              QCoreApplication::translate("Splash", "пять лабораторных работ"),
               FontOrSans(QStringLiteral("DejaVu Sans"), 13));
-  DrawCentred(p, QRect(0, 336, 240, 20), QStringLiteral("Загрузка…"),
+  DrawCentred(p, QRect(0, 336, 240, 20), QCoreApplication::translate("Splash", "Загрузка…"),
               FontOrSans(QStringLiteral("DejaVu Sans"), 11));
 }
 

@@ -1,5 +1,6 @@
 #include "app/TaskPictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -77,8 +78,8 @@ void DrawAmLineSpectrum(QPainter& p) {
   Axis(p, {axisX, axisY}, {234, axisY});
   Axis(p, {axisX, 108}, {axisX, 6});
   p.setPen(kInk);
-  Text(p, {axisX + 6, 10}, QStringLiteral("U, В"), Qt::AlignLeft);
-  Text(p, {236, axisY - 12}, QStringLiteral("f, кГц"), Qt::AlignRight);
+  Text(p, {axisX + 6, 10}, QCoreApplication::translate("TaskPictures", "U, В"), Qt::AlignLeft);
+  Text(p, {236, axisY - 12}, QCoreApplication::translate("TaskPictures", "f, кГц"), Qt::AlignRight);
   // Carrier 4 V with side lines of 1 V at the carrier ∓ the modulating frequency.
   struct Line {
     double x, volts;
@@ -137,8 +138,8 @@ void DrawRadioPulse(QPainter& p) {
     p.fillRect(QRectF((from + to) / 2 - 14, y - 8, 28, 16), Qt::white);
     Text(p, {(from + to) / 2, y}, label);
   };
-  span(t0, pulseEnd, 190, QStringLiteral("Ти"));
-  span(t0, period, 210, QStringLiteral("Т"));
+  span(t0, pulseEnd, 190, QCoreApplication::translate("TaskPictures", "Ти"));
+  span(t0, period, 210, QCoreApplication::translate("TaskPictures", "Т"));
   p.setPen(kInk);
   Text(p, {t0 - 8, axisY + 10}, QStringLiteral("0"));
   Text(p, {t0 - 4, axisY - amplitude}, QStringLiteral("A"), Qt::AlignRight);
@@ -151,7 +152,7 @@ void DrawLobedSpectrum(QPainter& p) {
   const double axisY = 108, centre = 324, lobe = 60, height = 88;
   Axis(p, {8, axisY}, {640, axisY});
   p.setPen(kInk);
-  Text(p, {640, axisY + 12}, QStringLiteral("f, кГц"), Qt::AlignRight);
+  Text(p, {640, axisY + 12}, QCoreApplication::translate("TaskPictures", "f, кГц"), Qt::AlignRight);
 
   // The sin(x)/x envelope, dashed, and the lines under it every sixth of a lobe.
   QPainterPath envelope;
@@ -179,7 +180,9 @@ void DrawFourSpectra(QPainter& p) {
   WhiteSheet(p, 553, 148);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setFont(SmallFont());
-  const char* frequencies[] = {"0,5 кГц", "1 кГц", "2 кГц", "4 кГц"};
+  const char* frequencies[] = {
+      QT_TRANSLATE_NOOP("TaskPictures", "0,5 кГц"), QT_TRANSLATE_NOOP("TaskPictures", "1 кГц"),
+      QT_TRANSLATE_NOOP("TaskPictures", "2 кГц"), QT_TRANSLATE_NOOP("TaskPictures", "4 кГц")};
   for (int i = 0; i < 4; ++i) {
     const double left = 6 + i * 138.0, axisY = 112, originX = left + 12;
     Axis(p, {left, axisY}, {left + 128, axisY});
@@ -192,7 +195,7 @@ void DrawFourSpectra(QPainter& p) {
     SpectralLine(p, originX + step, axisY, 80);
     p.setPen(kInk);
     Text(p, {originX + step, axisY + 10}, QStringLiteral("f1"));
-    Text(p, {left + 64, 136}, QString::fromUtf8(frequencies[i]));
+    Text(p, {left + 64, 136}, QCoreApplication::translate("TaskPictures", frequencies[i]));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/TaskWindows.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
@@ -24,6 +25,8 @@ const QColor kFace(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace));
 // stretch, the longest lines end where the design has them and stay inside their windows.
 constexpr int kFallbackStretch = 82;
 
+QString Translated(const char* text) { return QCoreApplication::translate("TaskWindow", text); }
+
 }  // namespace
 
 QFont TaskFont(int pixelHeight) {
@@ -33,9 +36,9 @@ QFont TaskFont(int pixelHeight) {
   return font;
 }
 
-TaskWindow::TaskWindow(const QString& caption, QSize outerSize, QPoint position, int fontHeight)
+TaskWindow::TaskWindow(const char* caption, QSize outerSize, QPoint position, int fontHeight)
     : QWidget(nullptr), font_(TaskFont(fontHeight)) {
-  setWindowTitle(caption);
+  setWindowTitle(Translated(caption));
   setFont(font_);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kFace);
@@ -87,8 +90,8 @@ void TaskWindow::Extend(const QRect& item) {
   content_->setMinimumSize(size);
 }
 
-QLabel* TaskWindow::AddLabel(int left, int top, const QString& text, const QColor& color) {
-  auto* label = new QLabel(text, content_);
+QLabel* TaskWindow::AddLabel(int left, int top, const char* text, const QColor& color) {
+  auto* label = new QLabel(Translated(text), content_);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font_);
   if (color != Qt::black) {
@@ -110,7 +113,7 @@ QWidget* TaskWindow::AddPicture(int left, int top, int width, int height, DrawnP
 }
 
 void TaskWindow::AddCloseButton(int left, int top, int width, int height) {
-  Button1 = new QPushButton(QStringLiteral("ЗАКРЫТЬ"), content_);
+  Button1 = new QPushButton(Translated(QT_TRANSLATE_NOOP("TaskWindow", "ЗАКРЫТЬ")), content_);
   Button1->setFont(font_);
   Button1->setGeometry(left, top, width, height);
   connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });
@@ -119,147 +122,165 @@ void TaskWindow::AddCloseButton(int left, int top, int width, int height) {
 
 // Work 1.
 TForm6::TForm6()
-    : TaskWindow(QStringLiteral("Синтез сигналов в базисе функций Уолша"), {804, 462}, {278, 193},
-                 20) {
-  AddLabel(78, 26, QStringLiteral("1. Механизм формирования спектра Уолша."));
-  AddLabel(78, 52, QStringLiteral("2. Прямоугольный импульс со скважностью Q."));
-  AddLabel(
-      26, 103,
-      QStringLiteral("Изучить расчет коэффициентов Ск спектра Уолша на примере  прямоугольных и "));
+    : TaskWindow(QT_TRANSLATE_NOOP("TaskWindow", "Синтез сигналов в базисе функций Уолша"),
+                 {804, 462}, {278, 193}, 20) {
+  AddLabel(78, 26, QT_TRANSLATE_NOOP("TaskWindow", "1. Механизм формирования спектра Уолша."));
+  AddLabel(78, 52, QT_TRANSLATE_NOOP("TaskWindow", "2. Прямоугольный импульс со скважностью Q."));
+  AddLabel(26, 103,
+           QT_TRANSLATE_NOOP(
+               "TaskWindow",
+               "Изучить расчет коэффициентов Ск спектра Уолша на примере  прямоугольных и "));
   AddLabel(26, 129,
-           QStringLiteral(
+           QT_TRANSLATE_NOOP(
+               "TaskWindow",
                "синусоидальных колебаний. Внести в отчет расчет ненулевых коэффициентов Ск."));
-  AddLabel(26, 181, QStringLiteral("1. Синтез с использованием 16 функций Уолша"));
+  AddLabel(26, 181, QT_TRANSLATE_NOOP("TaskWindow", "1. Синтез с использованием 16 функций Уолша"));
   AddLabel(
       26, 215,
-      QStringLiteral("Получить восстановленные с помощью функций Уолша сигналы (все 3 вида), "));
-  AddLabel(26, 241, QStringLiteral("зарисовать их (кроме случаев, когда Ск=0) и их спектры. "));
-  AddLabel(26, 267, QStringLiteral("Прямоугольный сигнал. Изменить Ти=2,3,4 мс."));
-  AddLabel(26, 293, QStringLiteral("Пилообразный. Менять нечего."));
-  AddLabel(26, 319, QStringLiteral("Синусоидальный. Нач. фаза = 0,45,90°."));
+      QT_TRANSLATE_NOOP("TaskWindow",
+                        "Получить восстановленные с помощью функций Уолша сигналы (все 3 вида), "));
+  AddLabel(
+      26, 241,
+      QT_TRANSLATE_NOOP("TaskWindow", "зарисовать их (кроме случаев, когда Ск=0) и их спектры. "));
+  AddLabel(26, 267, QT_TRANSLATE_NOOP("TaskWindow", "Прямоугольный сигнал. Изменить Ти=2,3,4 мс."));
+  AddLabel(26, 293, QT_TRANSLATE_NOOP("TaskWindow", "Пилообразный. Менять нечего."));
+  AddLabel(26, 319, QT_TRANSLATE_NOOP("TaskWindow", "Синусоидальный. Нач. фаза = 0,45,90°."));
   AddCloseButton(370, 370, 131, 45);
 }
 
 // Work 2.
 TForm2::TForm2()
-    : TaskWindow(QStringLiteral("Восстановление методом Котельникова"), {659, 438}, {301, 184},
-                 19) {
-  AddLabel(112, 40, QStringLiteral("1. Исследование модели процесса"));
-  AddLabel(112, 64, QStringLiteral("2. Прямоугольные импульсы"));
-  AddLabel(112, 96, QStringLiteral("3. F8 или F10->Генератор->Параметры сигнала"));
-  AddLabel(40, 160, QStringLiteral("Изменять N=2,4,8,16"));
-  AddLabel(40, 192, QStringLiteral("а) Fпп=8"));
-  AddLabel(40, 216, QStringLiteral("б) Fпп=16"));
-  AddLabel(40, 264, QStringLiteral("Построить график погрешности квантования от Тд."));
+    : TaskWindow(QT_TRANSLATE_NOOP("TaskWindow", "Восстановление методом Котельникова"), {659, 438},
+                 {301, 184}, 19) {
+  AddLabel(112, 40, QT_TRANSLATE_NOOP("TaskWindow", "1. Исследование модели процесса"));
+  AddLabel(112, 64, QT_TRANSLATE_NOOP("TaskWindow", "2. Прямоугольные импульсы"));
+  AddLabel(112, 96, QT_TRANSLATE_NOOP("TaskWindow", "3. F8 или F10->Генератор->Параметры сигнала"));
+  AddLabel(40, 160, QT_TRANSLATE_NOOP("TaskWindow", "Изменять N=2,4,8,16"));
+  AddLabel(40, 192, QT_TRANSLATE_NOOP("TaskWindow", "а) Fпп=8"));
+  AddLabel(40, 216, QT_TRANSLATE_NOOP("TaskWindow", "б) Fпп=16"));
+  AddLabel(40, 264,
+           QT_TRANSLATE_NOOP("TaskWindow", "Построить график погрешности квантования от Тд."));
   AddLabel(40, 296,
-           QStringLiteral("Повторить для остальных трех форм сигнала (треуг., пила, синус)"));
+           QT_TRANSLATE_NOOP("TaskWindow",
+                             "Повторить для остальных трех форм сигнала (треуг., пила, синус)"));
   AddCloseButton(272, 344, 121, 41);
 }
 
 // Work 3: frequency modulation on the left, pulse-amplitude modulation on the right.
 TForm3::TForm3()
-    : TaskWindow(QStringLiteral("Исследование сигналов с ЧМ и АИМ."), {986, 640}, {215, 127}, 19) {
+    : TaskWindow(QT_TRANSLATE_NOOP("TaskWindow", "Исследование сигналов с ЧМ и АИМ."), {986, 640},
+                 {215, 127}, 19) {
   // Left column
-  AddLabel(168, 8, QStringLiteral("ЧМ"), kGreen);
-  AddLabel(48, 32, QStringLiteral("1.Генератор гармонических колебаний"));
-  AddLabel(48, 56, QStringLiteral("2. Радиосигнал"));
-  AddLabel(48, 80, QStringLiteral("3. Модуляция частотная"));
-  AddLabel(48, 104, QStringLiteral("4. Форма синусоидальная"));
-  AddLabel(48, 128, QStringLiteral("5. НЧ: fд=1кГц"));
-  AddLabel(103, 152, QStringLiteral("fc=10 кГц m=0.1"));
-  AddLabel(72, 184, QStringLiteral("ВЧ: f=50кГц"));
-  AddLabel(16, 224, QStringLiteral("Изменяя fд и fс у НЧ колебания получить "));
-  AddLabel(16, 248, QStringLiteral("разные m, зарисовать сигнал и спектр."));
-  AddLabel(16, 280, QStringLiteral("a)   fн=50, fд=1, fc=5, m=0,2"));
-  AddLabel(16, 304, QStringLiteral("б)   fн=50, fд=1, fc=1, m=1"));
-  AddLabel(16, 328, QStringLiteral("в)   fн=50, fд=10, fc=1, m=10"));
-  AddLabel(18, 352, QStringLiteral("г)   fн=30, fд=1, fc=0.5, m=2"));
-  AddLabel(16, 376, QStringLiteral("д)   fн=30, fд=10, fc=0.5, m=20"));
-  AddLabel(72, 416, QStringLiteral("Установить:"));
-  AddLabel(16, 440, QStringLiteral("fн=100, fд=50, fc=4, m=20, Tи=0.3, А=1.0,"));
-  AddLabel(16, 464, QStringLiteral("зарисовать сигнал и спектр при "));
-  AddLabel(16, 488, QStringLiteral("видах модулирующего сигнала:"));
-  AddLabel(16, 520, QStringLiteral("sin,"));
+  AddLabel(168, 8, QT_TRANSLATE_NOOP("TaskWindow", "ЧМ"), kGreen);
+  AddLabel(48, 32, QT_TRANSLATE_NOOP("TaskWindow", "1.Генератор гармонических колебаний"));
+  AddLabel(48, 56, QT_TRANSLATE_NOOP("TaskWindow", "2. Радиосигнал"));
+  AddLabel(48, 80, QT_TRANSLATE_NOOP("TaskWindow", "3. Модуляция частотная"));
+  AddLabel(48, 104, QT_TRANSLATE_NOOP("TaskWindow", "4. Форма синусоидальная"));
+  AddLabel(48, 128, QT_TRANSLATE_NOOP("TaskWindow", "5. НЧ: fд=1кГц"));
+  AddLabel(103, 152, QT_TRANSLATE_NOOP("TaskWindow", "fc=10 кГц m=0.1"));
+  AddLabel(72, 184, QT_TRANSLATE_NOOP("TaskWindow", "ВЧ: f=50кГц"));
+  AddLabel(16, 224, QT_TRANSLATE_NOOP("TaskWindow", "Изменяя fд и fс у НЧ колебания получить "));
+  AddLabel(16, 248, QT_TRANSLATE_NOOP("TaskWindow", "разные m, зарисовать сигнал и спектр."));
+  AddLabel(16, 280, QT_TRANSLATE_NOOP("TaskWindow", "a)   fн=50, fд=1, fc=5, m=0,2"));
+  AddLabel(16, 304, QT_TRANSLATE_NOOP("TaskWindow", "б)   fн=50, fд=1, fc=1, m=1"));
+  AddLabel(16, 328, QT_TRANSLATE_NOOP("TaskWindow", "в)   fн=50, fд=10, fc=1, m=10"));
+  AddLabel(18, 352, QT_TRANSLATE_NOOP("TaskWindow", "г)   fн=30, fд=1, fc=0.5, m=2"));
+  AddLabel(16, 376, QT_TRANSLATE_NOOP("TaskWindow", "д)   fн=30, fд=10, fc=0.5, m=20"));
+  AddLabel(72, 416, QT_TRANSLATE_NOOP("TaskWindow", "Установить:"));
+  AddLabel(16, 440, QT_TRANSLATE_NOOP("TaskWindow", "fн=100, fд=50, fc=4, m=20, Tи=0.3, А=1.0,"));
+  AddLabel(16, 464, QT_TRANSLATE_NOOP("TaskWindow", "зарисовать сигнал и спектр при "));
+  AddLabel(16, 488, QT_TRANSLATE_NOOP("TaskWindow", "видах модулирующего сигнала:"));
+  AddLabel(16, 520, QT_TRANSLATE_NOOP("TaskWindow", "sin,"));
   AddPicture(48, 520, 153, 25, PulseShapesPicture());
   // Right column
-  AddLabel(688, 8, QStringLiteral("АИМ"), kGreen);
-  AddLabel(576, 32, QStringLiteral("1.Генератор импульсных сигналов"));
-  AddLabel(576, 56, QStringLiteral("2. Форма огибающей sin"));
-  AddLabel(576, 80, QStringLiteral("3. Амплитуда огибающей 1 В."));
-  AddLabel(600, 104, QStringLiteral("Частота огибающей 3 кГц."));
-  AddLabel(576, 136, QStringLiteral("4. Параметры импульсного заполнения:"));
-  AddLabel(656, 168, QStringLiteral("Т=10 мс;"));
-  AddLabel(656, 192, QStringLiteral("Ти=2 мс;"));
-  AddLabel(656, 216, QStringLiteral("смещение=2 В."));
-  AddLabel(592, 248, QStringLiteral("Зарисовать сигнал и его спектр."));
-  AddLabel(576, 288, QStringLiteral("1. Генератор импульсных сигналов"));
-  AddLabel(576, 312, QStringLiteral("2. Форма  - пила"));
-  AddLabel(576, 336, QStringLiteral("3. Параметры модулирующего сигнала:"));
-  AddLabel(600, 360, QStringLiteral("А=2; F=3; Ти=3; "));
-  AddLabel(576, 384, QStringLiteral("4. Параметры импульсного заполнения:"));
-  AddLabel(600, 416, QStringLiteral("Т=10 мс;"));
-  AddLabel(600, 440, QStringLiteral("Ти=5 мс;"));
-  AddLabel(600, 464, QStringLiteral("смещение=2 В."));
-  AddLabel(568, 488, QStringLiteral("Зарисовать сигнал и его спектр."));
+  AddLabel(688, 8, QT_TRANSLATE_NOOP("TaskWindow", "АИМ"), kGreen);
+  AddLabel(576, 32, QT_TRANSLATE_NOOP("TaskWindow", "1.Генератор импульсных сигналов"));
+  AddLabel(576, 56, QT_TRANSLATE_NOOP("TaskWindow", "2. Форма огибающей sin"));
+  AddLabel(576, 80, QT_TRANSLATE_NOOP("TaskWindow", "3. Амплитуда огибающей 1 В."));
+  AddLabel(600, 104, QT_TRANSLATE_NOOP("TaskWindow", "Частота огибающей 3 кГц."));
+  AddLabel(576, 136, QT_TRANSLATE_NOOP("TaskWindow", "4. Параметры импульсного заполнения:"));
+  AddLabel(656, 168, QT_TRANSLATE_NOOP("TaskWindow", "Т=10 мс;"));
+  AddLabel(656, 192, QT_TRANSLATE_NOOP("TaskWindow", "Ти=2 мс;"));
+  AddLabel(656, 216, QT_TRANSLATE_NOOP("TaskWindow", "смещение=2 В."));
+  AddLabel(592, 248, QT_TRANSLATE_NOOP("TaskWindow", "Зарисовать сигнал и его спектр."));
+  AddLabel(576, 288, QT_TRANSLATE_NOOP("TaskWindow", "1. Генератор импульсных сигналов"));
+  AddLabel(576, 312, QT_TRANSLATE_NOOP("TaskWindow", "2. Форма  - пила"));
+  AddLabel(576, 336, QT_TRANSLATE_NOOP("TaskWindow", "3. Параметры модулирующего сигнала:"));
+  AddLabel(600, 360, QT_TRANSLATE_NOOP("TaskWindow", "А=2; F=3; Ти=3; "));
+  AddLabel(576, 384, QT_TRANSLATE_NOOP("TaskWindow", "4. Параметры импульсного заполнения:"));
+  AddLabel(600, 416, QT_TRANSLATE_NOOP("TaskWindow", "Т=10 мс;"));
+  AddLabel(600, 440, QT_TRANSLATE_NOOP("TaskWindow", "Ти=5 мс;"));
+  AddLabel(600, 464, QT_TRANSLATE_NOOP("TaskWindow", "смещение=2 В."));
+  AddLabel(568, 488, QT_TRANSLATE_NOOP("TaskWindow", "Зарисовать сигнал и его спектр."));
   // Bottom
   AddCloseButton(400, 560, 121, 41);
 }
 
 // Work 4. Its lowest picture and its button lie below the client area: it scrolls.
 TForm4::TForm4()
-    : TaskWindow(QStringLiteral("Исследование спектров сигналов с АМ"), {695, 780}, {339, 119},
-                 20) {
-  AddLabel(112, 9, QStringLiteral("1.Генератор гармонических колебаний"));
-  AddLabel(112, 34, QStringLiteral("2. Радиосигнал"));
-  AddLabel(112, 60, QStringLiteral("3. Модуляция амплитудная"));
-  AddLabel(112, 86, QStringLiteral("4. Форма синусоидальная"));
-  AddLabel(112, 112, QStringLiteral("5. НЧ: А=2; F=2; Ти=0.1"));
-  AddLabel(134, 138, QStringLiteral("ВЧ: А=4; fм=50"));
-  AddLabel(17, 172, QStringLiteral("Определить М, зарисовать сигнал и его спектр"));
+    : TaskWindow(QT_TRANSLATE_NOOP("TaskWindow", "Исследование спектров сигналов с АМ"), {695, 780},
+                 {339, 119}, 20) {
+  AddLabel(112, 9, QT_TRANSLATE_NOOP("TaskWindow", "1.Генератор гармонических колебаний"));
+  AddLabel(112, 34, QT_TRANSLATE_NOOP("TaskWindow", "2. Радиосигнал"));
+  AddLabel(112, 60, QT_TRANSLATE_NOOP("TaskWindow", "3. Модуляция амплитудная"));
+  AddLabel(112, 86, QT_TRANSLATE_NOOP("TaskWindow", "4. Форма синусоидальная"));
+  AddLabel(112, 112, QT_TRANSLATE_NOOP("TaskWindow", "5. НЧ: А=2; F=2; Ти=0.1"));
+  AddLabel(134, 138, QT_TRANSLATE_NOOP("TaskWindow", "ВЧ: А=4; fм=50"));
+  AddLabel(17, 172,
+           QT_TRANSLATE_NOOP("TaskWindow", "Определить М, зарисовать сигнал и его спектр"));
   AddLabel(17, 198,
-           QStringLiteral("Определить параметры сигнала НЧ, ВЧ и получить следующий спектр:"));
+           QT_TRANSLATE_NOOP("TaskWindow",
+                             "Определить параметры сигнала НЧ, ВЧ и получить следующий спектр:"));
   AddPicture(121, 224, 242, 113, AmLineSpectrumPicture());
-  AddLabel(34, 345, QStringLiteral("Получить сигнал с параметрами:"));
-  AddLabel(34, 370, QStringLiteral("М=50%, М=100%, для          импульса"));
+  AddLabel(34, 345, QT_TRANSLATE_NOOP("TaskWindow", "Получить сигнал с параметрами:"));
+  AddLabel(34, 370, QT_TRANSLATE_NOOP("TaskWindow", "М=50%, М=100%, для          импульса"));
   AddPicture(241, 370, 42, 27, PulseShapesPicture());
-  AddLabel(34, 396, QStringLiteral("Получить спектр импульса"));
+  AddLabel(34, 396, QT_TRANSLATE_NOOP("TaskWindow", "Получить спектр импульса"));
   AddPicture(34, 422, 475, 225, RadioPulsePicture());
-  AddLabel(26, 655, QStringLiteral("Получить и нарисовать сигнал по следующему спектру"));
+  AddLabel(26, 655,
+           QT_TRANSLATE_NOOP("TaskWindow", "Получить и нарисовать сигнал по следующему спектру"));
   AddPicture(34, 681, 648, 130, LobedSpectrumPicture());
   AddCloseButton(276, 818, 130, 45);
 }
 
 // Work 5.
 TForm8::TForm8()
-    : TaskWindow(QStringLiteral("Исследование спектров сигналов"), {769, 811}, {248, 141}, 19) {
-  AddLabel(120, 0, QStringLiteral("1.Генератор гармонических сигналов"));
-  AddLabel(120, 24, QStringLiteral("2. Видеосигнал"));
-  AddLabel(120, 48, QStringLiteral("3. Модуляции нет"));
-  AddLabel(120, 72, QStringLiteral("4. Форма "));
+    : TaskWindow(QT_TRANSLATE_NOOP("TaskWindow", "Исследование спектров сигналов"), {769, 811},
+                 {248, 141}, 19) {
+  AddLabel(120, 0, QT_TRANSLATE_NOOP("TaskWindow", "1.Генератор гармонических сигналов"));
+  AddLabel(120, 24, QT_TRANSLATE_NOOP("TaskWindow", "2. Видеосигнал"));
+  AddLabel(120, 48, QT_TRANSLATE_NOOP("TaskWindow", "3. Модуляции нет"));
+  AddLabel(120, 72, QT_TRANSLATE_NOOP("TaskWindow", "4. Форма "));
   AddPicture(208, 72, 41, 25, PulseShapesPicture());
-  AddLabel(120, 96, QStringLiteral("5. НЧ: А=2; F=1 кГц; Ти=0.1"));
-  AddLabel(140, 120, QStringLiteral("ВЧ: смещение=2 В, ост. не влияет."));
-  AddLabel(32, 152, QStringLiteral("Зарисовать сигнал как f времени и ее спектр"));
-  AddLabel(32, 176, QStringLiteral("Определить частоту 1й гармоники f1=1/Т;"));
-  AddLabel(32, 208, QStringLiteral("Определить частоту 1й нулевой гармоники f1н=1/Ти."));
+  AddLabel(120, 96, QT_TRANSLATE_NOOP("TaskWindow", "5. НЧ: А=2; F=1 кГц; Ти=0.1"));
+  AddLabel(140, 120, QT_TRANSLATE_NOOP("TaskWindow", "ВЧ: смещение=2 В, ост. не влияет."));
+  AddLabel(32, 152, QT_TRANSLATE_NOOP("TaskWindow", "Зарисовать сигнал как f времени и ее спектр"));
+  AddLabel(32, 176, QT_TRANSLATE_NOOP("TaskWindow", "Определить частоту 1й гармоники f1=1/Т;"));
+  AddLabel(32, 208,
+           QT_TRANSLATE_NOOP("TaskWindow", "Определить частоту 1й нулевой гармоники f1н=1/Ти."));
   AddLabel(32, 256,
-           QStringLiteral("Не изменяя Ти (0,1 мкс) увеличить частоту в 2 раза, в 4 раза."));
-  AddLabel(32, 280, QStringLiteral("Не изменяя f (1 кГц) увеличить Ти в 2 раза, в 4 раза."));
-  AddLabel(32, 304, QStringLiteral("Записать выводы об изменении спектра"));
-  AddLabel(24, 344, QStringLiteral("НЧ: А=2; F=0,5; Ти=0.1;"));
-  AddLabel(24, 368, QStringLiteral("ВЧ: смещение=2"));
-  AddLabel(24, 392, QStringLiteral("Зарисовать спектры для всех 3х форм импульсов"));
+           QT_TRANSLATE_NOOP("TaskWindow",
+                             "Не изменяя Ти (0,1 мкс) увеличить частоту в 2 раза, в 4 раза."));
+  AddLabel(
+      32, 280,
+      QT_TRANSLATE_NOOP("TaskWindow", "Не изменяя f (1 кГц) увеличить Ти в 2 раза, в 4 раза."));
+  AddLabel(32, 304, QT_TRANSLATE_NOOP("TaskWindow", "Записать выводы об изменении спектра"));
+  AddLabel(24, 344, QT_TRANSLATE_NOOP("TaskWindow", "НЧ: А=2; F=0,5; Ти=0.1;"));
+  AddLabel(24, 368, QT_TRANSLATE_NOOP("TaskWindow", "ВЧ: смещение=2"));
+  AddLabel(24, 392,
+           QT_TRANSLATE_NOOP("TaskWindow", "Зарисовать спектры для всех 3х форм импульсов"));
   AddPicture(480, 392, 137, 25, PulseShapesPicture());
   AddLabel(24, 448,
-           QStringLiteral(
+           QT_TRANSLATE_NOOP(
+               "TaskWindow",
                "Получить спектр одного лепестка во весь экран, подбирая параметры сигнала. "));
-  AddLabel(24, 480, QStringLiteral("Записать полученные параметры сигнала."));
-  AddLabel(48, 536, QStringLiteral("Получить следующие спектры:"));
+  AddLabel(24, 480, QT_TRANSLATE_NOOP("TaskWindow", "Записать полученные параметры сигнала."));
+  AddLabel(48, 536, QT_TRANSLATE_NOOP("TaskWindow", "Получить следующие спектры:"));
   AddPicture(32, 565, 553, 148, FourSpectraPicture());
   AddCloseButton(304, 725, 121, 41);
 }
 
-TForm7::TForm7() : TaskWindow(QStringLiteral("Form7"), {870, 640}, {201, 107}, 11) {}
+TForm7::TForm7() : TaskWindow("Form7", {870, 640}, {201, 107}, 11) {}
 
 TaskWindows::~TaskWindows() {
   delete Form8;

@@ -68,9 +68,11 @@ class TaskWindow : public QWidget {
   QWidget* Content() const { return content_; }
 
  protected:
-  TaskWindow(const QString& caption, QSize outerSize, QPoint position, int fontHeight);
+  // The caption and the labels' texts are source texts of the context "TaskWindow" (marked
+  // with QT_TRANSLATE_NOOP), shown in the interface's language.
+  TaskWindow(const char* caption, QSize outerSize, QPoint position, int fontHeight);
 
-  QLabel* AddLabel(int left, int top, const QString& text, const QColor& color = Qt::black);
+  QLabel* AddLabel(int left, int top, const char* text, const QColor& color = Qt::black);
   QWidget* AddPicture(int left, int top, int width, int height, DrawnPicture picture);
   void AddCloseButton(int left, int top, int width, int height);
 

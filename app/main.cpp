@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
   if (WantsHeadless(rawArguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   LabApplication app(argc, argv);
-  InstallQtRussianTranslation();
+  InstallLanguage(QString::fromLatin1(kSourceLanguage));
   const ParsedCommandLine command = ParseCommandLine(app.arguments());
   switch (command.action) {
     case ParsedCommandLine::Action::Help:

@@ -1,21 +1,26 @@
 #include "audio/ListenAction.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QStyle>
 #include <QToolButton>
 
-#include "core/ErrorDisplay.h"
-#include "core/UiServices.h"
 #include "audio/SoundBuffer.h"
 #include "audio/SoundPlayer.h"
+#include "core/ErrorDisplay.h"
+#include "core/UiServices.h"
 #include "explore/Keyboard.h"
 #include "explore/Readout.h"
 
 namespace {
 
-const QString kListen = QStringLiteral("Прослушать сигнал");
-const QString kNoDevice = QStringLiteral("Нет устройства вывода звука: прослушать сигнал нельзя.");
+QString ListenText() { return QCoreApplication::translate("ListenControls", "Прослушать сигнал"); }
+
+QString NoDeviceText() {
+  return QCoreApplication::translate("ListenControls",
+                                     "Нет устройства вывода звука: прослушать сигнал нельзя.");
+}
 
 }  // namespace
 
@@ -27,7 +32,7 @@ ListenControls::ListenControls(QWidget& window, ReadoutOverlay& readout, QWidget
       player_(new SoundPlayer(this)) {
   button_ = new QToolButton(&window);
   button_->setObjectName(QStringLiteral("tBtn_Listen"));
-  button_->setToolTip(kListen);
+  button_->setToolTip(ListenText());
   button_->setIcon(window.style()->standardIcon(QStyle::SP_MediaVolume));
   button_->setIconSize(QSize(32, 32));
   button_->setFixedSize(41, 38);
@@ -37,7 +42,7 @@ ListenControls::ListenControls(QWidget& window, ReadoutOverlay& readout, QWidget
   connect(button_, &QToolButton::clicked, this, [this] { RunGuarded([this] { Toggle(); }); });
 
   const QKeySequence keys(Qt::Key_F5);
-  item_ = new QAction(kListen, this);
+  item_ = new QAction(ListenText(), this);
   item_->setObjectName(QStringLiteral("mm_Listen"));
   item_->setShortcut(keys);
   item_->setShortcutContext(Qt::WidgetShortcut);
@@ -76,12 +81,12 @@ void ListenControls::Toggle() {
   }
   button_->setChecked(false);
   if (!Ui().HasAudioOutput()) {
-    Ui().ShowMessage(&window_, kNoDevice);
+    Ui().ShowMessage(&window_, NoDeviceText());
     return;
   }
   const WorkSound sound = SoundOfWork(readout_.Data());
   if (!player_->Play(sound.samples)) {
-    Ui().ShowMessage(&window_, kNoDevice);
+    Ui().ShowMessage(&window_, NoDeviceText());
     return;
   }
   button_->setChecked(true);

@@ -1,5 +1,6 @@
 #include "audio/SoundBuffer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -92,7 +93,8 @@ WorkSound SoundOfWork(const LabData& data) {
       for (int i = 0; i < kPeriodPoints; ++i)
         period[i] = ModulatingValue(static_cast<float>(2 * kPi * i / kPeriodPoints));
       sound.samples = PeriodicSound(period, 1000.0 * labState.lfFrequency);
-      sound.note = QStringLiteral("Звучит НЧ колебание %1 кГц; несущая %2 кГц не слышна")
+      sound.note = QCoreApplication::translate(
+                       "WorkSound", "Звучит НЧ колебание %1 кГц; несущая %2 кГц не слышна")
                        .arg(QString::number(labState.lfFrequency, 'g', 4),
                             QString::number(labState.hfFrequency, 'g', 4));
       break;
@@ -105,7 +107,8 @@ WorkSound SoundOfWork(const LabData& data) {
                         kSoundSeconds / 2);
       sound.samples = signal;
       sound.samples.insert(sound.samples.end(), sum.begin(), sum.end());
-      sound.note = QStringLiteral("Сигнал, затем сумма гармоник 0 … %1").arg(data.spectrum.step);
+      sound.note = QCoreApplication::translate("WorkSound", "Сигнал, затем сумма гармоник 0 … %1")
+                       .arg(data.spectrum.step);
       break;
     }
     default:

@@ -26,12 +26,12 @@ class QtUiServices : public UiServices {
   }
 
   void ShowMessage(QWidget* owner, const QString& text) override {
-    QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, owner);
     box.exec();
   }
 
   void ShowError(const QString& text) override {
-    QMessageBox box(QMessageBox::Critical, kAppTitle, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, AppTitle(), text, QMessageBox::Ok);
     box.exec();
   }
 

@@ -2,6 +2,7 @@
 // Everything that waits for a person or reads the screen goes through here, so that tests can
 // answer questions, pick file names and supply a screen picture without one.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -9,8 +10,10 @@
 class QPrinter;
 class QWidget;
 
-// Caption of the error display and of the simple message dialog.
-inline const QString kAppTitle = QStringLiteral("Лабораторная работа");
+// Caption of the error display and of the simple message dialog, in the interface's language.
+inline QString AppTitle() {
+  return QCoreApplication::translate("UiServices", "Лабораторная работа");
+}
 
 class UiServices {
  public:

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "explore/Marks.h"
+#include "state/LabState.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ bool ReadoutOverlay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReadoutOverlay::PictureChanged() {
+  cells_ = CellLayoutOf(labState);  // the grid the picture was just drawn on
   marksStale_ = true;
   Refresh();
 }
@@ -141,7 +143,7 @@ void ReadoutOverlay::Refresh() {
 void ReadoutOverlay::MoveTo(QPoint pixel) {
   mouse_ = pixel;
   if (marksStale_) {
-    marks_ = MarksOf(log_, data_);
+    marks_ = MarksOf(log_, data_, cells_);
     marksStale_ = false;
   }
   if (const std::optional<Reading> reading = ReadAt(log_, marks_, pixel))

@@ -13,8 +13,9 @@
 #include <span>
 #include <vector>
 
-#include "works/LabDisplay.h"
 #include "plot/FrameLog.h"
+#include "state/CellLayout.h"
+#include "works/LabDisplay.h"
 
 class QPainter;
 class QWidget;
@@ -83,6 +84,7 @@ class ReadoutOverlay : public QObject {
   QWidget* window_;
   FrameLog log_;
   LabData data_;
+  CellLayout cells_;  // the grid of the last picture
   std::vector<MarkedPoint> marks_;
   bool marksStale_ = false;  // the picture changed since marks_ were taken
   QString note_;

@@ -1,6 +1,7 @@
 #include "export/LabExport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -12,11 +13,11 @@
 #include "core/ErrorDisplay.h"
 #include "export/JpegWriter.h"
 #include "export/LabRecord.h"
-#include "works/LabDisplay.h"
 #include "plot/NullCanvas.h"
 #include "plot/PainterCanvas.h"
 #include "plot/QtCanvas.h"
 #include "state/LabState.h"
+#include "works/LabDisplay.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ QByteArray DrawSvg(const ExportView& view) {
   svg.setOutputDevice(&buffer);
   svg.setSize(QSize(view.width, view.height));
   svg.setViewBox(QRect(0, 0, view.width, view.height));
-  svg.setTitle(QStringLiteral("Лабораторная работа"));
+  svg.setTitle(QCoreApplication::translate("LabExport", "Лабораторная работа"));
   {
     PainterCanvas canvas(svg, view.width, view.height, view.font);
     DrawLab(canvas);
@@ -71,7 +72,7 @@ QByteArray DrawPdf(const ExportView& view) {
     pdf.setResolution(72);
     pdf.setPageSize(QPageSize(QSizeF(view.width, view.height), QPageSize::Point));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QStringLiteral("Лабораторная работа"));
+    pdf.setTitle(QCoreApplication::translate("LabExport", "Лабораторная работа"));
     PainterCanvas canvas(pdf, view.width, view.height, view.font);
     DrawLab(canvas);
   }

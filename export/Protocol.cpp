@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
@@ -9,13 +10,13 @@
 #include <QRadioButton>
 
 #include "export/LabRecord.h"
-#include "works/LabDisplay.h"
+#include "panel/ParameterPanel.h"
+#include "panel/RadioGroup.h"
 #include "plot/NullCanvas.h"
 #include "plot/PainterCanvas.h"
 #include "state/LabState.h"
 #include "state/NumericEntry.h"
-#include "panel/ParameterPanel.h"
-#include "panel/RadioGroup.h"
+#include "works/LabDisplay.h"
 
 namespace {
 
@@ -120,10 +121,11 @@ void PaintProtocol(QPagedPaintDevice& device, const ProtocolContent& content,
   painter.setPen(Qt::black);
 
   page.Paragraph(content.title, PointFont(14, true));
-  page.Text(QStringLiteral("Дата: ") + content.when.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+  page.Text(QCoreApplication::translate("Protocol", "Дата: %1")
+                .arg(content.when.toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
             PointFont(10));
   page.Skip(8);
-  page.Text(QStringLiteral("Параметры"), PointFont(11, true));
+  page.Text(QCoreApplication::translate("Protocol", "Параметры"), PointFont(11, true));
   for (const ProtocolContent::Row& row : content.parameters)
     page.Row({row.label, row.value}, {10, 200}, PointFont(10));
   page.Skip(10);
@@ -150,7 +152,7 @@ void PaintProtocol(QPagedPaintDevice& device, const ProtocolContent& content,
     const LabRecord::Table& table = record.tables.front();
     std::vector<double> offsets;
     for (int i = 0; i < table.columns.size(); ++i) offsets.push_back(10 + 95.0 * i);
-    page.Text(QStringLiteral("Таблица"), PointFont(11, true));
+    page.Text(QCoreApplication::translate("Protocol", "Таблица"), PointFont(11, true));
     page.Row(table.columns, offsets, PointFont(9, true));
     for (const std::vector<double>& values : table.rows) {
       QStringList cells;

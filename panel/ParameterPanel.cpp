@@ -1,6 +1,7 @@
 #include "panel/ParameterPanel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -24,8 +25,6 @@ constexpr int kFieldTop = 18;  // first field row below a group's title
 constexpr int kFieldPitch = 25;
 constexpr int kFieldHeight = 21;
 
-const QString kSignalKindHint = QStringLiteral("Изменение формы сигнала");
-
 QColor ColorOf(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 void SetBackground(QWidget* w, const QColor& colour) {
@@ -43,7 +42,7 @@ QGroupBox* MakeGroup(const QString& title, QWidget* parent, int top, int height)
 
 // A bold centred caption over a signal-kind list, on the panel's gradient.
 QLabel* MakeKindCaption(QWidget* parent, int top) {
-  auto* label = new QLabel(QStringLiteral("Вид сигнала"), parent);
+  auto* label = new QLabel(ParameterPanel::tr("Вид сигнала"), parent);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
@@ -132,54 +131,48 @@ void ParameterPanel::ChooseItem(std::string_view name, int index) {
 }
 
 void ParameterPanel::BuildWork1() {
-  frSettings1 = MakeGroup(QStringLiteral("Параметры сигнала"), this, 5, 74);
+  frSettings1 = MakeGroup(tr("Параметры сигнала"), this, 5, 74);
   lbl_Type1 = MakeKindCaption(this, 84);
-  cb_Type1 = MakeKindList(
-      this, 103,
-      {QStringLiteral("Прямоугольный импульс"), QStringLiteral("Синусоидальное напряжение"),
-       QStringLiteral("Пилообразное напряжение")});
-  cb_Type1->setToolTip(kSignalKindHint);
+  cb_Type1 = MakeKindList(this, 103,
+                          {tr("Прямоугольный импульс"), tr("Синусоидальное напряжение"),
+                           tr("Пилообразное напряжение")});
+  cb_Type1->setToolTip(tr("Изменение формы сигнала"));
   connect(cb_Type1, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type1Change(); }); });
 }
 
 void ParameterPanel::BuildWork2() {
-  frSettings2 = MakeGroup(QStringLiteral("Параметры сигнала"), this, 5, 148);
+  frSettings2 = MakeGroup(tr("Параметры сигнала"), this, 5, 148);
   lbl_Type2 = MakeKindCaption(this, 158);
-  cb_Type2 = MakeKindList(
-      this, 178,
-      {QStringLiteral("Прямоугольные импульсы"), QStringLiteral("Треугольные импульсы"),
-       QStringLiteral("Пилообразные импульсы"), QStringLiteral("Синусоидальное колебание")});
-  cb_Type2->setToolTip(kSignalKindHint);
+  cb_Type2 = MakeKindList(this, 178,
+                          {tr("Прямоугольные импульсы"), tr("Треугольные импульсы"),
+                           tr("Пилообразные импульсы"), tr("Синусоидальное колебание")});
+  cb_Type2->setToolTip(tr("Изменение формы сигнала"));
   connect(cb_Type2, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type2Change(); }); });
 }
 
 void ParameterPanel::BuildWork34() {
-  frType = new RadioGroup(QStringLiteral("Тип сигнала"),
-                          {QStringLiteral("Радиосигнал"), QStringLiteral("Видеосигнал")}, this);
+  frType = new RadioGroup(tr("Тип сигнала"), {tr("Радиосигнал"), tr("Видеосигнал")}, this);
   frType->setGeometry(kGroupLeft, 5, kGroupWidth, 60);
   frType->SetItemIndex(0);
   frType->SetOnClick([this] { RunGuarded([this] { frTypeClick(); }); });
 
-  frModulation = new RadioGroup(QStringLiteral("Модуляция"),
-                                {QStringLiteral("Нет"), QStringLiteral("Амплитудная"),
-                                 QStringLiteral("Фазовая"), QStringLiteral("Частотная")},
-                                this);
+  frModulation = new RadioGroup(
+      tr("Модуляция"), {tr("Нет"), tr("Амплитудная"), tr("Фазовая"), tr("Частотная")}, this);
   frModulation->setGeometry(kGroupLeft, 70, kGroupWidth, 102);
   frModulation->SetItemIndex(1);
   frModulation->SetOnClick([this] { RunGuarded([this] { frModulationClick(); }); });
 
-  frForm = new RadioGroup(QStringLiteral("Форма сигнала"),
-                          {QStringLiteral("Синусоида"), QStringLiteral("Прямоугольник"),
-                           QStringLiteral("Треугольник"), QStringLiteral("Пила")},
-                          this);
+  frForm =
+      new RadioGroup(tr("Форма сигнала"),
+                     {tr("Синусоида"), tr("Прямоугольник"), tr("Треугольник"), tr("Пила")}, this);
   frForm->setGeometry(kGroupLeft, 178, kGroupWidth, 102);
   frForm->SetItemIndex(0);
   frForm->SetOnClick([this] { RunGuarded([this] { frFormClick(); }); });
 
-  frSM = MakeGroup(QStringLiteral("НЧ колебания"), this, 285, 124);
-  frFM = MakeGroup(QStringLiteral("ВЧ колебания"), this, 415, 123);
+  frSM = MakeGroup(tr("НЧ колебания"), this, 285, 124);
+  frFM = MakeGroup(tr("ВЧ колебания"), this, 415, 123);
 }
 
 void ParameterPanel::BuildWork5() {
@@ -189,19 +182,18 @@ void ParameterPanel::BuildWork5() {
   panel4->setGeometry(0, 0, kWidth, 208);
   SetBackground(panel4, ColorOf(clBtnFace));
 
-  lblType4 = new QLabel(QStringLiteral("Вид сигнала"), panel4);
+  lblType4 = new QLabel(tr("Вид сигнала"), panel4);
   lblType4->setAlignment(Qt::AlignCenter);
   lblType4->setGeometry(kGroupLeft, 5, kGroupWidth, 16);
-  cb_Type4 = MakeKindList(
-      panel4, 25,
-      {QStringLiteral("Меандр"), QStringLiteral("Прямоугольные импульсы"),
-       QStringLiteral("Импульсы пилообразной формы"), QStringLiteral("Колебания треугольной формы"),
-       QStringLiteral("Импульс вида sin(x)/x"), QStringLiteral("АМ колебание"),
-       QStringLiteral("Фазоманипулированное колебание"), QStringLiteral("ЧМ колебание")});
+  cb_Type4 =
+      MakeKindList(panel4, 25,
+                   {tr("Меандр"), tr("Прямоугольные импульсы"), tr("Импульсы пилообразной формы"),
+                    tr("Колебания треугольной формы"), tr("Импульс вида sin(x)/x"),
+                    tr("АМ колебание"), tr("Фазоманипулированное колебание"), tr("ЧМ колебание")});
   connect(cb_Type4, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type4Change(); }); });
 
-  lbl_Step4 = new QLabel(QStringLiteral("Шаг №1"), panel4);
+  lbl_Step4 = new QLabel(tr("Шаг №%1").arg(1), panel4);
   lbl_Step4->setGeometry(8, 56, 56, 14);
   sb_Step4 = new QScrollBar(Qt::Horizontal, panel4);
   sb_Step4->setGeometry(68, 54, 141, 17);
@@ -214,8 +206,7 @@ void ParameterPanel::BuildWork5() {
 
   QGroupBox** boxes[8] = {&fr_Settings41, &fr_Settings42, &fr_Settings43, &fr_Settings44,
                           &fr_Settings45, &fr_Settings46, &fr_Settings47, &fr_Settings48};
-  for (QGroupBox** box : boxes)
-    *box = MakeGroup(QStringLiteral("Настройки сигнала"), panel4, 78, 124);
+  for (QGroupBox** box : boxes) *box = MakeGroup(tr("Настройки сигнала"), panel4, 78, 124);
 }
 
 void ParameterPanel::BuildFields() {
@@ -231,7 +222,7 @@ void ParameterPanel::BuildFields() {
     const int top = kFieldTop + row * kFieldPitch;
     const int fieldLeft = 6 + labelWidth + 6;
 
-    auto* label = new QLabel(QString::fromUtf8(field.label), box);
+    auto* label = new QLabel(FieldLabelText(field), box);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(6, top, labelWidth, kFieldHeight);
     auto* edit = new NumericEdit(QString::fromUtf8(field.defaultText), box);
@@ -323,12 +314,12 @@ void ParameterPanel::ShowKind1() {
   if (i == 0) {
     lbl_ti1->show();
     txt_ti1->show();
-    lbl_ti1->setText(QStringLiteral("tи"));
+    lbl_ti1->setText(QCoreApplication::translate("NumericField", "tи"));
     txt_ti1->setText(FormatR5(labState.pulseWidthTi));
   } else if (i == 1) {
     lbl_ti1->show();
     txt_ti1->show();
-    lbl_ti1->setText(QStringLiteral("f"));
+    lbl_ti1->setText(QCoreApplication::translate("NumericField", "f"));
     txt_ti1->setText(FormatR5(labState.startPhase));
   } else if (i == 2) {
     lbl_ti1->hide();
@@ -344,12 +335,12 @@ void ParameterPanel::cb_Type2Change() {
 
 void ParameterPanel::ShowKind2() {
   if (cb_Type2->currentIndex() == 3) {
-    lbl_ti2->setText(QStringLiteral("f"));
+    lbl_ti2->setText(QCoreApplication::translate("NumericField", "f"));
     txt_ti2->setText(FormatR5(labState.startPhase));
     lbl_tz->hide();
     txt_tz->hide();
   } else {
-    lbl_ti2->setText(QStringLiteral("tи"));
+    lbl_ti2->setText(QCoreApplication::translate("NumericField", "tи"));
     txt_ti2->setText(FormatR5(labState.pulseWidthTi));
     lbl_tz->show();
     txt_tz->show();
@@ -389,15 +380,15 @@ void ParameterPanel::frModulationClick() {
 void ParameterPanel::ShowModulationField() {
   switch (labState.modulation) {
     case 1:
-      lbl_A1->setText(QStringLiteral("Амплитуда, В"));
+      lbl_A1->setText(QCoreApplication::translate("NumericField", "Амплитуда, В"));
       txt_A1->setText(FormatR5(labState.lfAmplitude));
       break;
     case 2:
-      lbl_A1->setText(QStringLiteral("Амплитуда, гр"));
+      lbl_A1->setText(QCoreApplication::translate("NumericField", "Амплитуда, гр"));
       txt_A1->setText(FormatR5(labState.phaseDeviation));
       break;
     case 3:
-      lbl_A1->setText(QStringLiteral("Девиация, кГц"));
+      lbl_A1->setText(QCoreApplication::translate("NumericField", "Девиация, кГц"));
       txt_A1->setText(FormatR5(labState.freqDeviation));
       break;
     default:  // no modulation: the field keeps what it shows
@@ -408,7 +399,7 @@ void ParameterPanel::ShowModulationField() {
 
 void ParameterPanel::sb_Step4Change() {
   labState.spectrumStep = sb_Step4->value();
-  lbl_Step4->setText(QStringLiteral("Шаг №") + QString::number(labState.spectrumStep));
+  lbl_Step4->setText(tr("Шаг №%1").arg(labState.spectrumStep));
   redrawLab_();
 }
 
@@ -428,7 +419,7 @@ void ParameterPanel::ShowState() {
     const QSignalBlocker quiet(sb_Step4);
     sb_Step4->setValue(labState.spectrumStep);
   }
-  lbl_Step4->setText(QStringLiteral("Шаг №") + QString::number(labState.spectrumStep));
+  lbl_Step4->setText(tr("Шаг №%1").arg(labState.spectrumStep));
   frType->SetItemIndex(labState.signalType);
   frModulation->SetItemIndex(labState.modulation);
   frForm->SetItemIndex(labState.waveShape);

@@ -5,6 +5,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
           fonts-dejavu-core qt6-translations-l10n locales
+          qt6-l10n-tools qt6-tools-dev  # lupdate and lrelease for the translations/ catalogues
           # checking the install tree: the menu entry, the metainfo, the man page
           desktop-file-utils appstream groff-base
           # the fuzz target (libFuzzer) and its sanitizers

@@ -1,5 +1,6 @@
 #include "state/NumericEntry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -97,53 +98,87 @@ std::optional<FieldSlot> ChooseA1(const LabState& s) {
 
 using S = LabState;
 
+// The labels are source texts of the context "NumericField", shown through FieldLabelText.
 const std::array<NumericField, 41> kFields = {
     // Work 1.
-    Real("txt_E1", "frSettings1", "E", "1", &S::amplitudeE, 0, 1.5),
-    Chosen("txt_ti1", "frSettings1", "tи", "1", ChooseTi1),
+    Real("txt_E1", "frSettings1", QT_TRANSLATE_NOOP("NumericField", "E"), "1", &S::amplitudeE, 0,
+         1.5),
+    Chosen("txt_ti1", "frSettings1", QT_TRANSLATE_NOOP("NumericField", "tи"), "1", ChooseTi1),
     // Work 2.
-    Real("txt_E2", "frSettings2", "E", "1", &S::amplitudeE, 0, 1.5),
-    Chosen("txt_ti2", "frSettings2", "tи", "0.25", ChooseTi2),
-    Integer("txt_N", "frSettings2", "N", "25", &S::sampleCountN, 2, 25),
-    Integer("txt_fpp", "frSettings2", "fпп", "8", &S::bandFpp, 2, 50),
-    Real("txt_tz", "frSettings2", "tз", "0", &S::delayTz, 0, 0.45),
+    Real("txt_E2", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "E"), "1", &S::amplitudeE, 0,
+         1.5),
+    Chosen("txt_ti2", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "tи"), "0.25", ChooseTi2),
+    Integer("txt_N", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "N"), "25", &S::sampleCountN,
+            2, 25),
+    Integer("txt_fpp", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "fпп"), "8", &S::bandFpp, 2,
+            50),
+    Real("txt_tz", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "tз"), "0", &S::delayTz, 0,
+         0.45),
     // Works 3 and 4: the modulating oscillation.
-    Chosen("txt_A1", "frSM", "Амплитуда, В", "1", ChooseA1),
-    Real("txt_w1", "frSM", "Частота, кГц", "5", &S::lfFrequency, 0.1, 50),
-    Real("txt_f1", "frSM", "Фаза, град", "0", &S::lfPhase, 0, 360),
-    Real("txt_t1", "frSM", "Длит-сть, мс", "0.1", &S::lfDuration, 0.001, 10),
+    Chosen("txt_A1", "frSM", QT_TRANSLATE_NOOP("NumericField", "Амплитуда, В"), "1", ChooseA1),
+    Real("txt_w1", "frSM", QT_TRANSLATE_NOOP("NumericField", "Частота, кГц"), "5", &S::lfFrequency,
+         0.1, 50),
+    Real("txt_f1", "frSM", QT_TRANSLATE_NOOP("NumericField", "Фаза, град"), "0", &S::lfPhase, 0,
+         360),
+    Real("txt_t1", "frSM", QT_TRANSLATE_NOOP("NumericField", "Длит-сть, мс"), "0.1", &S::lfDuration,
+         0.001, 10),
     // Works 3 and 4: the carrier.
-    Real("txt_A2", "frFM", "Амплитуда, В", "1", &S::hfAmplitude, 0.01, 8),
-    Real("txt_w2", "frFM", "Частота, кГц", "100", &S::hfFrequency, 20, 300),
-    Real("txt_f2", "frFM", "Фаза, град", "0", &S::hfPhase, 0, 360),
-    Real("txt_os2", "frFM", "Смещение, В", "0", &S::hfOffset, 0, 2),
+    Real("txt_A2", "frFM", QT_TRANSLATE_NOOP("NumericField", "Амплитуда, В"), "1", &S::hfAmplitude,
+         0.01, 8),
+    Real("txt_w2", "frFM", QT_TRANSLATE_NOOP("NumericField", "Частота, кГц"), "100",
+         &S::hfFrequency, 20, 300),
+    Real("txt_f2", "frFM", QT_TRANSLATE_NOOP("NumericField", "Фаза, град"), "0", &S::hfPhase, 0,
+         360),
+    Real("txt_os2", "frFM", QT_TRANSLATE_NOOP("NumericField", "Смещение, В"), "0", &S::hfOffset, 0,
+         2),
     // Work 5, one group per signal kind.
-    Real("txt_E41", "fr_Settings41", "E, В", "1", &S::E41, 1, 10),
-    Real("txt_tz41", "fr_Settings41", "tз, мс", "0", &S::tz41, -0.5, 0.5),
-    Real("txt_U041", "fr_Settings41", "U0, В", "0", &S::U041, -3, 3),
-    Real("txt_E42", "fr_Settings42", "E, В", "1", &S::E42, 1, 10),
-    Real("txt_Q42", "fr_Settings42", "Q", "2", &S::Q42, 1, 15),
-    Real("txt_tz42", "fr_Settings42", "tз, мс", "0", &S::tz42, -0.5, 0.5),
-    Real("txt_U042", "fr_Settings42", "U0, В", "0", &S::U042, -3, 3),
-    Real("txt_E43", "fr_Settings43", "E, В", "1", &S::E43, 1, 10),
-    Real("txt_tz43", "fr_Settings43", "tз, мс", "0", &S::tz43, -0.5, 0.5),
-    Real("txt_ti43", "fr_Settings43", "tи, мс", "0.5", &S::ti43, 0.067, 1),
-    Real("txt_U043", "fr_Settings43", "U0, В", "0", &S::U043, -3, 3),
-    Real("txt_E44", "fr_Settings44", "E, В", "1", &S::E44, 1, 10),
-    Real("txt_tz44", "fr_Settings44", "tз, мс", "0", &S::tz44, -0.5, 0.5),
-    Real("txt_ti44", "fr_Settings44", "tи, мс", "0.5", &S::ti44, 0.067, 1),
-    Real("txt_U044", "fr_Settings44", "U0, В", "0", &S::U044, -3, 3),
-    Real("txt_E45", "fr_Settings45", "E, В", "1", &S::E45, 1, 10),
-    IntegerAsReal("txt_N45", "fr_Settings45", "N", "10", &S::N45, 3, 15),
-    Real("txt_tz45", "fr_Settings45", "tз, мс", "0", &S::tz45, -0.5, 0.5),
-    Real("txt_U045", "fr_Settings45", "U0, В", "0", &S::U045, -3, 3),
-    Real("txt_E46", "fr_Settings46", "E, В", "1", &S::E46, 1, 10),
-    Real("txt_M46", "fr_Settings46", "M", "0.5", &S::M46, 0, 10),
-    Real("txt_r46", "fr_Settings46", "r", "10", &S::r46, 3, 15),
-    Real("txt_E47", "fr_Settings47", "E, В", "1", &S::E47, 1, 10),
-    Real("txt_r47", "fr_Settings47", "r", "10", &S::r47, 3, 15),
-    Real("txt_E48", "fr_Settings48", "E, В", "1", &S::E48, 1, 10),
-    Real("txt_m48", "fr_Settings48", "m", "3", &S::m48, 1, 4),
+    Real("txt_E41", "fr_Settings41", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E41, 1,
+         10),
+    Real("txt_tz41", "fr_Settings41", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz41,
+         -0.5, 0.5),
+    Real("txt_U041", "fr_Settings41", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U041, -3,
+         3),
+    Real("txt_E42", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E42, 1,
+         10),
+    Real("txt_Q42", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "Q"), "2", &S::Q42, 1, 15),
+    Real("txt_tz42", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz42,
+         -0.5, 0.5),
+    Real("txt_U042", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U042, -3,
+         3),
+    Real("txt_E43", "fr_Settings43", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E43, 1,
+         10),
+    Real("txt_tz43", "fr_Settings43", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz43,
+         -0.5, 0.5),
+    Real("txt_ti43", "fr_Settings43", QT_TRANSLATE_NOOP("NumericField", "tи, мс"), "0.5", &S::ti43,
+         0.067, 1),
+    Real("txt_U043", "fr_Settings43", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U043, -3,
+         3),
+    Real("txt_E44", "fr_Settings44", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E44, 1,
+         10),
+    Real("txt_tz44", "fr_Settings44", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz44,
+         -0.5, 0.5),
+    Real("txt_ti44", "fr_Settings44", QT_TRANSLATE_NOOP("NumericField", "tи, мс"), "0.5", &S::ti44,
+         0.067, 1),
+    Real("txt_U044", "fr_Settings44", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U044, -3,
+         3),
+    Real("txt_E45", "fr_Settings45", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E45, 1,
+         10),
+    IntegerAsReal("txt_N45", "fr_Settings45", QT_TRANSLATE_NOOP("NumericField", "N"), "10", &S::N45,
+                  3, 15),
+    Real("txt_tz45", "fr_Settings45", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz45,
+         -0.5, 0.5),
+    Real("txt_U045", "fr_Settings45", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U045, -3,
+         3),
+    Real("txt_E46", "fr_Settings46", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E46, 1,
+         10),
+    Real("txt_M46", "fr_Settings46", QT_TRANSLATE_NOOP("NumericField", "M"), "0.5", &S::M46, 0, 10),
+    Real("txt_r46", "fr_Settings46", QT_TRANSLATE_NOOP("NumericField", "r"), "10", &S::r46, 3, 15),
+    Real("txt_E47", "fr_Settings47", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E47, 1,
+         10),
+    Real("txt_r47", "fr_Settings47", QT_TRANSLATE_NOOP("NumericField", "r"), "10", &S::r47, 3, 15),
+    Real("txt_E48", "fr_Settings48", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E48, 1,
+         10),
+    Real("txt_m48", "fr_Settings48", QT_TRANSLATE_NOOP("NumericField", "m"), "3", &S::m48, 1, 4),
 };
 
 }  // namespace
@@ -264,4 +299,8 @@ QString TextShowingState(const NumericField& field, const FieldSlot& slot, const
     // A digit run too long to read shows no value at all.
   }
   return WriteBackText(field, slot, state);
+}
+
+QString FieldLabelText(const NumericField& field) {
+  return QCoreApplication::translate("NumericField", field.label);
 }

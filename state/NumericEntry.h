@@ -41,7 +41,7 @@ struct FieldSlot {
 struct NumericField {
   std::string_view name;    // the edit's name, "txt_E1"
   std::string_view group;   // the panel group that holds it
-  const char* label;        // caption of the label left of the field (UTF-8)
+  const char* label;        // caption of the label left of the field (UTF-8 source text)
   const char* defaultText;  // text at program start
   FieldParser parser;
   WriteBack writeBack;
@@ -53,6 +53,9 @@ struct NumericField {
 
 // All 41 fields, grouped by panel group in the panel's top-to-bottom order.
 std::span<const NumericField> NumericFields();
+
+// The caption of the field's label in the interface's language.
+QString FieldLabelText(const NumericField& field);
 
 // The row of the named field; nullptr when there is none.
 const NumericField* FindNumericField(std::string_view name);
