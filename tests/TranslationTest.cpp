@@ -34,6 +34,7 @@
 #include "state/CellLayout.h"
 #include "state/LabState.h"
 #include "tests/FakeUi.h"
+#include "works/Registry.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(TranslationTest, TheTaskWindowsTextsPassThroughTranslation) {
   const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
   for (int work = 1; work <= 5; ++work) {
     SCOPED_TRACE(work);
-    const TaskWindow* window = TaskWindowOf(*windows, work);
+    const TaskWindow* window = TaskWindowAt(*windows, FindWork(work)->taskWindow);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->windowTitle().startsWith(kOpen));
     EXPECT_EQ(window->Button1->text(), kOpen + QStringLiteral("ЗАКРЫТЬ") + kClose);
