@@ -13,66 +13,6 @@
 
 namespace {
 
-// One row per field, and for fields that edit one of several parameters one row per target.
-struct StepRow {
-  std::string_view field;
-  float LabState::*target;  // nullptr: whatever the field edits
-  double step;
-};
-
-constexpr StepRow kSteps[] = {
-    // Work 1: volts, the pulse width in ms, the phase in degrees.
-    {"txt_E1", nullptr, 0.1},
-    {"txt_ti1", &LabState::pulseWidthTi, 0.1},
-    {"txt_ti1", &LabState::startPhase, 5},
-    // Work 2.
-    {"txt_E2", nullptr, 0.1},
-    {"txt_ti2", &LabState::pulseWidthTi, 0.01},
-    {"txt_ti2", &LabState::startPhase, 5},
-    {"txt_N", nullptr, 1},
-    {"txt_fpp", nullptr, 1},
-    {"txt_tz", nullptr, 0.01},
-    // Works 3 and 4: the modulating oscillation ...
-    {"txt_A1", &LabState::lfAmplitude, 0.1},
-    {"txt_A1", &LabState::phaseDeviation, 5},
-    {"txt_A1", &LabState::freqDeviation, 1},
-    {"txt_w1", nullptr, 0.5},
-    {"txt_f1", nullptr, 5},
-    {"txt_t1", nullptr, 0.05},
-    // ... and the carrier.
-    {"txt_A2", nullptr, 0.1},
-    {"txt_w2", nullptr, 5},
-    {"txt_f2", nullptr, 5},
-    {"txt_os2", nullptr, 0.1},
-    // Work 5: amplitudes in volts, delays and widths in fractions of the period.
-    {"txt_E41", nullptr, 0.1},
-    {"txt_tz41", nullptr, 0.05},
-    {"txt_U041", nullptr, 0.1},
-    {"txt_E42", nullptr, 0.1},
-    {"txt_Q42", nullptr, 0.5},
-    {"txt_tz42", nullptr, 0.05},
-    {"txt_U042", nullptr, 0.1},
-    {"txt_E43", nullptr, 0.1},
-    {"txt_tz43", nullptr, 0.05},
-    {"txt_ti43", nullptr, 0.05},
-    {"txt_U043", nullptr, 0.1},
-    {"txt_E44", nullptr, 0.1},
-    {"txt_tz44", nullptr, 0.05},
-    {"txt_ti44", nullptr, 0.05},
-    {"txt_U044", nullptr, 0.1},
-    {"txt_E45", nullptr, 0.1},
-    {"txt_N45", nullptr, 1},
-    {"txt_tz45", nullptr, 0.05},
-    {"txt_U045", nullptr, 0.1},
-    {"txt_E46", nullptr, 0.1},
-    {"txt_M46", nullptr, 0.1},
-    {"txt_r46", nullptr, 1},
-    {"txt_E47", nullptr, 0.1},
-    {"txt_r47", nullptr, 1},
-    {"txt_E48", nullptr, 0.1},
-    {"txt_m48", nullptr, 0.1},
-};
-
 int DecimalsOf(double step) {
   int decimals = 0;
   while (decimals < 6 && std::fabs(step - std::round(step)) > 1e-9) {
@@ -139,10 +79,7 @@ class StepFilter : public QObject {
 
 double FieldStep(const NumericField& field, const LabState& state) {
   const std::optional<FieldSlot> target = TargetOf(field, state);
-  if (!target) return 0;
-  for (const StepRow& row : kSteps)
-    if (row.field == field.name && (!row.target || row.target == target->real)) return row.step;
-  return 1;
+  return target ? target->step : 0;
 }
 
 double StepStart(const NumericField& field, const QString& text, const LabState& state) {

@@ -28,39 +28,40 @@ QString DigitsOnly(QStringView text) {
 
 constexpr NumericField Real(std::string_view name, std::string_view group, const char* label,
                             const char* defaultText, float LabState::*field, double lower,
-                            double upper) {
+                            double upper, double step) {
   return {name,
           group,
           label,
           defaultText,
           FieldParser::Real,
           WriteBack::R5,
-          FieldSlot{field, nullptr, lower, upper}};
+          FieldSlot{field, nullptr, lower, upper, step}};
 }
 
 constexpr NumericField Integer(std::string_view name, std::string_view group, const char* label,
                                const char* defaultText, int32_t LabState::*field, double lower,
-                               double upper) {
+                               double upper, double step) {
   return {name,
           group,
           label,
           defaultText,
           FieldParser::Integer,
           WriteBack::I,
-          FieldSlot{nullptr, field, lower, upper}};
+          FieldSlot{nullptr, field, lower, upper, step}};
 }
 
 // A whole number typed, kept in a float parameter.
 constexpr NumericField IntegerAsReal(std::string_view name, std::string_view group,
                                      const char* label, const char* defaultText,
-                                     float LabState::*field, double lower, double upper) {
+                                     float LabState::*field, double lower, double upper,
+                                     double step) {
   return {name,
           group,
           label,
           defaultText,
           FieldParser::Integer,
           WriteBack::R5,
-          FieldSlot{field, nullptr, lower, upper}};
+          FieldSlot{field, nullptr, lower, upper, step}};
 }
 
 constexpr NumericField Chosen(std::string_view name, std::string_view group, const char* label,
@@ -71,14 +72,14 @@ constexpr NumericField Chosen(std::string_view name, std::string_view group, con
 
 // Work 1 edits the phase of the sine in the pulse-width field.
 std::optional<FieldSlot> ChooseTi1(const LabState& s) {
-  if (s.signalCode == 12) return FieldSlot{&LabState::startPhase, nullptr, 0, 360};
-  return FieldSlot{&LabState::pulseWidthTi, nullptr, 0, 8};
+  if (s.signalCode == 12) return FieldSlot{&LabState::startPhase, nullptr, 0, 360, 5};
+  return FieldSlot{&LabState::pulseWidthTi, nullptr, 0, 8, 0.1};
 }
 
 // Work 2 likewise, for its sine kind.
 std::optional<FieldSlot> ChooseTi2(const LabState& s) {
-  if (s.signalCode == 24) return FieldSlot{&LabState::startPhase, nullptr, 0, 360};
-  return FieldSlot{&LabState::pulseWidthTi, nullptr, 0, 0.5};
+  if (s.signalCode == 24) return FieldSlot{&LabState::startPhase, nullptr, 0, 360, 5};
+  return FieldSlot{&LabState::pulseWidthTi, nullptr, 0, 0.5, 0.01};
 }
 
 // The first field of the LF group edits what the chosen modulation needs; with no modulation
@@ -86,11 +87,11 @@ std::optional<FieldSlot> ChooseTi2(const LabState& s) {
 std::optional<FieldSlot> ChooseA1(const LabState& s) {
   switch (s.modulation) {
     case 1:
-      return FieldSlot{&LabState::lfAmplitude, nullptr, 0.01, 5};
+      return FieldSlot{&LabState::lfAmplitude, nullptr, 0.01, 5, 0.1};
     case 2:
-      return FieldSlot{&LabState::phaseDeviation, nullptr, 0.01, 360};
+      return FieldSlot{&LabState::phaseDeviation, nullptr, 0.01, 360, 5};
     case 3:
-      return FieldSlot{&LabState::freqDeviation, nullptr, 0.01, 50};
+      return FieldSlot{&LabState::freqDeviation, nullptr, 0.01, 50, 1};
     default:
       return std::nullopt;
   }
@@ -102,83 +103,88 @@ using S = LabState;
 const std::array<NumericField, 41> kFields = {
     // Work 1.
     Real("txt_E1", "frSettings1", QT_TRANSLATE_NOOP("NumericField", "E"), "1", &S::amplitudeE, 0,
-         1.5),
+         1.5, 0.1),
     Chosen("txt_ti1", "frSettings1", QT_TRANSLATE_NOOP("NumericField", "tи"), "1", ChooseTi1),
     // Work 2.
     Real("txt_E2", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "E"), "1", &S::amplitudeE, 0,
-         1.5),
+         1.5, 0.1),
     Chosen("txt_ti2", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "tи"), "0.25", ChooseTi2),
     Integer("txt_N", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "N"), "25", &S::sampleCountN,
-            2, 25),
+            2, 25, 1),
     Integer("txt_fpp", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "fпп"), "8", &S::bandFpp, 2,
-            50),
+            50, 1),
     Real("txt_tz", "frSettings2", QT_TRANSLATE_NOOP("NumericField", "tз"), "0", &S::delayTz, 0,
-         0.45),
+         0.45, 0.01),
     // Works 3 and 4: the modulating oscillation.
     Chosen("txt_A1", "frSM", QT_TRANSLATE_NOOP("NumericField", "Амплитуда, В"), "1", ChooseA1),
     Real("txt_w1", "frSM", QT_TRANSLATE_NOOP("NumericField", "Частота, кГц"), "5", &S::lfFrequency,
-         0.1, 50),
+         0.1, 50, 0.5),
     Real("txt_f1", "frSM", QT_TRANSLATE_NOOP("NumericField", "Фаза, град"), "0", &S::lfPhase, 0,
-         360),
+         360, 5),
     Real("txt_t1", "frSM", QT_TRANSLATE_NOOP("NumericField", "Длит-сть, мс"), "0.1", &S::lfDuration,
-         0.001, 10),
+         0.001, 10, 0.05),
     // Works 3 and 4: the carrier.
     Real("txt_A2", "frFM", QT_TRANSLATE_NOOP("NumericField", "Амплитуда, В"), "1", &S::hfAmplitude,
-         0.01, 8),
+         0.01, 8, 0.1),
     Real("txt_w2", "frFM", QT_TRANSLATE_NOOP("NumericField", "Частота, кГц"), "100",
-         &S::hfFrequency, 20, 300),
+         &S::hfFrequency, 20, 300, 5),
     Real("txt_f2", "frFM", QT_TRANSLATE_NOOP("NumericField", "Фаза, град"), "0", &S::hfPhase, 0,
-         360),
+         360, 5),
     Real("txt_os2", "frFM", QT_TRANSLATE_NOOP("NumericField", "Смещение, В"), "0", &S::hfOffset, 0,
-         2),
+         2, 0.1),
     // Work 5, one group per signal kind.
-    Real("txt_E41", "fr_Settings41", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E41, 1,
-         10),
+    Real("txt_E41", "fr_Settings41", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E41, 1, 10,
+         0.1),
     Real("txt_tz41", "fr_Settings41", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz41,
-         -0.5, 0.5),
+         -0.5, 0.5, 0.05),
     Real("txt_U041", "fr_Settings41", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U041, -3,
-         3),
-    Real("txt_E42", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E42, 1,
-         10),
-    Real("txt_Q42", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "Q"), "2", &S::Q42, 1, 15),
+         3, 0.1),
+    Real("txt_E42", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E42, 1, 10,
+         0.1),
+    Real("txt_Q42", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "Q"), "2", &S::Q42, 1, 15,
+         0.5),
     Real("txt_tz42", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz42,
-         -0.5, 0.5),
+         -0.5, 0.5, 0.05),
     Real("txt_U042", "fr_Settings42", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U042, -3,
-         3),
-    Real("txt_E43", "fr_Settings43", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E43, 1,
-         10),
+         3, 0.1),
+    Real("txt_E43", "fr_Settings43", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E43, 1, 10,
+         0.1),
     Real("txt_tz43", "fr_Settings43", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz43,
-         -0.5, 0.5),
+         -0.5, 0.5, 0.05),
     Real("txt_ti43", "fr_Settings43", QT_TRANSLATE_NOOP("NumericField", "tи, мс"), "0.5", &S::ti43,
-         0.067, 1),
+         0.067, 1, 0.05),
     Real("txt_U043", "fr_Settings43", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U043, -3,
-         3),
-    Real("txt_E44", "fr_Settings44", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E44, 1,
-         10),
+         3, 0.1),
+    Real("txt_E44", "fr_Settings44", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E44, 1, 10,
+         0.1),
     Real("txt_tz44", "fr_Settings44", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz44,
-         -0.5, 0.5),
+         -0.5, 0.5, 0.05),
     Real("txt_ti44", "fr_Settings44", QT_TRANSLATE_NOOP("NumericField", "tи, мс"), "0.5", &S::ti44,
-         0.067, 1),
+         0.067, 1, 0.05),
     Real("txt_U044", "fr_Settings44", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U044, -3,
-         3),
-    Real("txt_E45", "fr_Settings45", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E45, 1,
-         10),
+         3, 0.1),
+    Real("txt_E45", "fr_Settings45", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E45, 1, 10,
+         0.1),
     IntegerAsReal("txt_N45", "fr_Settings45", QT_TRANSLATE_NOOP("NumericField", "N"), "10", &S::N45,
-                  3, 15),
+                  3, 15, 1),
     Real("txt_tz45", "fr_Settings45", QT_TRANSLATE_NOOP("NumericField", "tз, мс"), "0", &S::tz45,
-         -0.5, 0.5),
+         -0.5, 0.5, 0.05),
     Real("txt_U045", "fr_Settings45", QT_TRANSLATE_NOOP("NumericField", "U0, В"), "0", &S::U045, -3,
-         3),
-    Real("txt_E46", "fr_Settings46", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E46, 1,
-         10),
-    Real("txt_M46", "fr_Settings46", QT_TRANSLATE_NOOP("NumericField", "M"), "0.5", &S::M46, 0, 10),
-    Real("txt_r46", "fr_Settings46", QT_TRANSLATE_NOOP("NumericField", "r"), "10", &S::r46, 3, 15),
-    Real("txt_E47", "fr_Settings47", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E47, 1,
-         10),
-    Real("txt_r47", "fr_Settings47", QT_TRANSLATE_NOOP("NumericField", "r"), "10", &S::r47, 3, 15),
-    Real("txt_E48", "fr_Settings48", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E48, 1,
-         10),
-    Real("txt_m48", "fr_Settings48", QT_TRANSLATE_NOOP("NumericField", "m"), "3", &S::m48, 1, 4),
+         3, 0.1),
+    Real("txt_E46", "fr_Settings46", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E46, 1, 10,
+         0.1),
+    Real("txt_M46", "fr_Settings46", QT_TRANSLATE_NOOP("NumericField", "M"), "0.5", &S::M46, 0, 10,
+         0.1),
+    Real("txt_r46", "fr_Settings46", QT_TRANSLATE_NOOP("NumericField", "r"), "10", &S::r46, 3, 15,
+         1),
+    Real("txt_E47", "fr_Settings47", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E47, 1, 10,
+         0.1),
+    Real("txt_r47", "fr_Settings47", QT_TRANSLATE_NOOP("NumericField", "r"), "10", &S::r47, 3, 15,
+         1),
+    Real("txt_E48", "fr_Settings48", QT_TRANSLATE_NOOP("NumericField", "E, В"), "1", &S::E48, 1, 10,
+         0.1),
+    Real("txt_m48", "fr_Settings48", QT_TRANSLATE_NOOP("NumericField", "m"), "3", &S::m48, 1, 4,
+         0.1),
 };
 
 }  // namespace

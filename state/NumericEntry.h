@@ -1,7 +1,7 @@
 #pragma once
 // The numeric edit fields of the parameter panel: the two tolerant parsers, the table of every
-// field (where its value goes, its limits, how the kept value is written back) and the commit
-// that runs when a field loses the focus.
+// field (where its value goes, its limits, how the kept value is written back, the step the keys
+// and the wheel move it by) and the commit that runs when a field loses the focus.
 
 #include <QString>
 #include <cstdint>
@@ -28,13 +28,14 @@ QString FormatR5(float value);
 enum class FieldParser { Real, Integer };
 enum class WriteBack { R5, I };
 
-// Where a committed value goes and the limits it is clamped to. Exactly one of the two member
-// pointers is set.
+// Where a committed value goes, the limits it is clamped to and the step a key or the wheel
+// moves it by. Exactly one of the two member pointers is set.
 struct FieldSlot {
   float LabState::*real = nullptr;
   int32_t LabState::*integer = nullptr;
   double lower = 0;
   double upper = 0;
+  double step = 0;  // what Up/Down and the mouse wheel add (Shift: ten times as much)
 };
 
 // One edit field of the panel.
