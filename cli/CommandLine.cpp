@@ -3,13 +3,22 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "app/ErrorDisplay.h"
+#include "app/FileReplace.h"
 #include "app/MainWindow.h"
 #include "app/UiServices.h"
 #include "export/LabExport.h"
@@ -153,7 +162,149 @@ QString CheckOptions(const CommandLine& o) {
   return {};
 }
 
+// "\\x1B" for 0x1B.
+QString HexEscape(unsigned value) {
+  return QStringLiteral("\\x") +
+         QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+// The length of the valid UTF-8 sequence at the start of the bytes, or 0 when they start with
+// none (a stray continuation byte, an overlong form, a surrogate, a value above U+10FFFF, a
+// sequence cut short).
+int Utf8SequenceLength(std::string_view bytes) {
+  const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char lead = at(0);
+  int length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (bytes.size() < static_cast<std::size_t>(length)) return 0;
+  if (at(1) < low || at(1) > high) return 0;
+  for (int i = 2; i < length; ++i)
+    if (at(i) < 0x80 || at(i) > 0xBF) return 0;
+  return length;
+}
+
+// The bytes as text, with each byte of an invalid sequence written as \xHH; nothing when the
+// bytes are valid UTF-8.
+std::optional<QString> ShowInvalidUtf8(std::string_view bytes) {
+  QString shown;
+  bool invalid = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const int length = Utf8SequenceLength(bytes.substr(i));
+    if (length == 0) {
+      shown += HexEscape(static_cast<unsigned char>(bytes[i]));
+      invalid = true;
+      ++i;
+    } else {
+      shown += QString::fromUtf8(bytes.data() + i, length);
+      i += length;
+    }
+  }
+  return invalid ? std::optional(shown) : std::nullopt;
+}
+
+// The folders Qt looks in for platform plugins, as far as they are known before it starts.
+QStringList PlatformPluginFolders(int argc, const char* const* argv) {
+  QStringList folders;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (argv[i] == std::string_view("-platformpluginpath") ||
+        argv[i] == std::string_view("--platformpluginpath"))
+      folders << QFile::decodeName(argv[i + 1]);
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
+    folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+  for (const QString& path :
+       qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    folders << path + QStringLiteral("/platforms");
+  folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+  // Qt also looks beside the program.
+  const QFileInfo self(QStringLiteral("/proc/self/exe"));
+  folders << QFileInfo(self.symLinkTarget()).absolutePath() + QStringLiteral("/platforms");
+  return folders;
+}
+
+QStringList PlatformsIn(const QStringList& folders) {
+  QStringList names;
+  for (const QString& folder : folders) {
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList(QDir::Files)) {
+      if (!QLibrary::isLibrary(file)) continue;
+      const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+      for (const QJsonValue& key : meta.value(QStringLiteral("MetaData"))
+                                       .toObject()
+                                       .value(QStringLiteral("Keys"))
+                                       .toArray())
+        if (!names.contains(key.toString(), Qt::CaseInsensitive)) names << key.toString();
+    }
+  }
+  return names;
+}
+
 }  // namespace
+
+QStringList InstalledPlatforms() {
+  const char* none[] = {"signallab"};
+  return PlatformsIn(PlatformPluginFolders(1, none));
+}
+
+QString CheckRawArguments(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (const std::optional<QString> shown = ShowInvalidUtf8(argv[i]))
+      return QStringLiteral("argument \"%1\" is not valid UTF-8").arg(*shown);
+  }
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view option(argv[i]);
+    if (option != "-platform" && option != "--platform") continue;
+    const QString value = QString::fromUtf8(argv[i + 1]);
+    const QStringList installed = PlatformsIn(PlatformPluginFolders(argc, argv));
+    if (installed.isEmpty()) return {};  // nothing to judge by: Qt decides
+    // "name:options", or several names tried in turn separated by ";".
+    bool found = false;
+    for (const QString& entry : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+      found = found || installed.contains(entry.section(QLatin1Char(':'), 0, 0),
+                                          Qt::CaseInsensitive);
+    if (!found)
+      return QStringLiteral("%1 %2: no such platform; installed are: %3")
+          .arg(QString::fromUtf8(option), value, installed.join(QStringLiteral(", ")));
+  }
+  return {};
+}
+
+QString EscapeControls(const QString& text) {
+  QString out;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'\n')
+      out += QStringLiteral("\\n");
+    else if (u == u'\r')
+      out += QStringLiteral("\\r");
+    else if (u == u'\t')
+      out += QStringLiteral("\\t");
+    else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+      out += HexEscape(u);
+    else if (u == 0x2028 || u == 0x2029)
+      out += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+    else
+      out += c;
+  }
+  return out;
+}
+
+void PrintCommandLineError(const QString& text) {
+  std::fprintf(stderr, "signallab: %s\n", EscapeControls(text).toUtf8().constData());
+}
 
 bool WantsHeadless(const QStringList& arguments) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
@@ -277,20 +428,23 @@ int RunExports(const CommandLine& o) {
   TfrmMain window(TfrmMain::Options{.showSplash = false});
   const QString problem = ApplyCommandLine(window, o);
   if (!problem.isEmpty()) {
-    std::fprintf(stderr, "signallab: %s\n", qPrintable(problem));
+    PrintCommandLineError(problem);
     return kBadInputExitCode;
   }
   // The drawing fills the whole size: the panel is a window control, not part of the picture.
   if (labState.panelShown) window.tBtn_SettingsClick();
   ApplyClientLayout(labState, o.size.width(), o.size.height());
   const ExportView view{o.size.width(), o.size.height(), 1.0, window.font()};
-  for (const QString& file : o.exports) {
-    try {
-      ExportLab(file, *ExportFormatOf(file), view);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "signallab: %s\n", e.what());
-      return 1;
-    }
+  // Every file is rendered before the first is written, and written all together: a failure
+  // leaves all targets as they were.
+  std::vector<FileToWrite> files;
+  try {
+    for (const QString& file : o.exports)
+      files.push_back({file, RenderExportFile(file, *ExportFormatOf(file), view)});
+    ReplaceFiles(files);
+  } catch (const std::exception& e) {
+    PrintCommandLineError(QString::fromUtf8(e.what()));
+    return kWriteFailedExitCode;
   }
   return 0;
 }
