@@ -5,9 +5,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <csignal>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,6 +14,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
 
 #include "app/FileReplace.h"
 #include "cli/CommandLine.h"
@@ -135,9 +134,9 @@ TEST(CommandLineText, RawArgumentsMustBeUtf8AndNameAnInstalledPlatform) {
   const Case cases[] = {
       {{"--export", "работа.png"}, nullptr},
       {{"--export", "\xff.csv"}, "\"\\xFF.csv\" is not valid UTF-8"},
-      {{"--export", "\xc0\xae.csv"}, "\\xC0\\xAE.csv"},             // overlong full stop
-      {{"--set", "txt_E1=\xed\xa0\x80"}, "\\xED\\xA0\\x80"},     // a surrogate
-      {{"--export", "a\xd0.csv"}, "a\\xD0.csv"},                       // cut short
+      {{"--export", "\xc0\xae.csv"}, "\\xC0\\xAE.csv"},       // overlong full stop
+      {{"--set", "txt_E1=\xed\xa0\x80"}, "\\xED\\xA0\\x80"},  // a surrogate
+      {{"--export", "a\xd0.csv"}, "a\\xD0.csv"},              // cut short
       {{"-platform", "offscreen"}, nullptr},
       {{"--platform", "offscreen:fontengine=freetype"}, nullptr},
       {{"-platform", "nosuch;offscreen"}, nullptr},
@@ -152,7 +151,7 @@ TEST(CommandLineText, RawArgumentsMustBeUtf8AndNameAnInstalledPlatform) {
     SCOPED_TRACE(argv.back());
     const QString error = CheckRawArguments(static_cast<int>(argv.size()), argv.data());
     if (!c.says)
-      EXPECT_EQ(error, QString());
+      EXPECT_EQ(error.toStdString(), "");
     else
       EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
   }
@@ -179,8 +178,8 @@ TEST_F(CommandLineTest, AFailedWriteExitsOneAndWritesNoFile) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
   }
-  const ParsedCommandLine p = Parse({"--work", "5", "--export", "DIR/a.csv", "--export",
-                                     "DIR/b.png", "--export", "DIR/c.json"});
+  const ParsedCommandLine p = Parse(
+      {"--work", "5", "--export", "DIR/a.csv", "--export", "DIR/b.png", "--export", "DIR/c.json"});
   ASSERT_EQ(p.action, ParsedCommandLine::Action::Run) << p.text.toStdString();
   for (int nth : {1, 2, 3}) {
     SCOPED_TRACE(nth);
@@ -260,7 +259,8 @@ TEST_F(CommandLineTest, ExitCodesOfTheProgram) {
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString err = QString::fromUtf8(p.readAllStandardError());
     EXPECT_EQ(p.exitCode(), c.code) << err.toStdString();
-    const QStringList ours = err.split(QLatin1Char('\n')).filter(QRegularExpression("^signallab: "));
+    const QStringList ours =
+        err.split(QLatin1Char('\n')).filter(QRegularExpression("^signallab: "));
     if (c.code == 0) {
       EXPECT_TRUE(ours.isEmpty()) << err.toStdString();
       EXPECT_EQ(Files(), QStringList({"a.csv", "b.png"}));
@@ -274,8 +274,9 @@ TEST_F(CommandLineTest, ExitCodesOfTheProgram) {
   QProcess p;
   p.setProcessEnvironment(env);
   p.start(QStringLiteral("/bin/sh"),
-          {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --work 5 --export \"$1$(printf '\\377').csv\""),
-           program, dir.path() + QLatin1Char('/')});
+          {QStringLiteral("-c"),
+           QStringLiteral("exec \"$0\" --work 5 --export \"$1$(printf '\\377').csv\""), program,
+           dir.path() + QLatin1Char('/')});
   ASSERT_TRUE(p.waitForFinished(60000));
   EXPECT_EQ(p.exitCode(), 2);
   EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("\\xFF.csv")));

@@ -317,8 +317,8 @@ TEST_F(ExportTest, ProtocolKeepsEveryCellWhateverTheWindowsShape) {
       {
         QFile pdf(file);
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-        pdf.write(RenderProtocolPdf({QStringLiteral("Работа"), QDateTime::currentDateTime(), {}},
-                                    view));
+        pdf.write(
+            RenderProtocolPdf({QStringLiteral("Работа"), QDateTime::currentDateTime(), {}}, view));
       }
       QProcess text;
       text.start(pdftotext, {file, QStringLiteral("-")});

@@ -73,8 +73,8 @@ class FileReplaceTest : public ::testing::Test {
  protected:
   QString Path(const QString& name) const { return dir.filePath(name); }
   QStringList Entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
-                                      QDir::System);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
   }
   // The error of a save, or empty.
   static QString Error(const std::vector<FileToWrite>& files) {
@@ -115,7 +115,7 @@ TEST_F(FileReplaceTest, AFailedCallKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("old.png")});
   }
   // Without a failure the same save replaces the file.
-  EXPECT_EQ(Error({{target, "new"}}), QString());
+  EXPECT_EQ(Error({{target, "new"}}).toStdString(), "");
   EXPECT_EQ(ReadAll(target), QByteArray("new"));
   EXPECT_EQ(Entries(), QStringList{QStringLiteral("old.png")});
 }
@@ -137,7 +137,7 @@ TEST_F(FileReplaceTest, SeveralFilesAreWrittenAllOrNone) {
     EXPECT_FALSE(Error(files).isEmpty());
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("b.csv")});
   }
-  EXPECT_EQ(Error(files), QString());
+  EXPECT_EQ(Error(files).toStdString(), "");
   EXPECT_EQ(Entries(), QStringList({"a.csv", "b.csv", "c.csv"}));
   EXPECT_EQ(ReadAll(Path(QStringLiteral("b.csv"))), QByteArray("new b"));
 }
@@ -149,7 +149,7 @@ TEST_F(FileReplaceTest, TheNextSaveRemovesAStaleTemporary) {
   WriteAll(target, "old");
   const QString stale = Path(TemporaryNameFor(target));
   WriteAll(stale, "a save that never finished");
-  EXPECT_EQ(Error({{target, "new"}}), QString());
+  EXPECT_EQ(Error({{target, "new"}}).toStdString(), "");
   EXPECT_EQ(ReadAll(target), QByteArray("new"));
   EXPECT_EQ(Entries(), QStringList{QStringLiteral("old.png")});
   // Each target has its own, hidden, short name.
@@ -162,13 +162,12 @@ TEST_F(FileReplaceTest, TheNextSaveRemovesAStaleTemporary) {
 // name would need beside them.
 TEST_F(FileReplaceTest, NamesOfAnyLengthAreReplaced) {
   const QString cyrillic = QString(125, QChar(0x0436)) + QStringLiteral(".png");  // 254 bytes
-  for (const QString& name :
-       {QString(245, QLatin1Char('a')) + QStringLiteral(".png"),
-        QString(251, QLatin1Char('b')) + QStringLiteral(".png"), cyrillic}) {
+  for (const QString& name : {QString(245, QLatin1Char('a')) + QStringLiteral(".png"),
+                              QString(251, QLatin1Char('b')) + QStringLiteral(".png"), cyrillic}) {
     SCOPED_TRACE(QFile::encodeName(name).size());
     const QString target = Path(name);
     WriteAll(target, "old");
-    EXPECT_EQ(Error({{target, "new"}}), QString());
+    EXPECT_EQ(Error({{target, "new"}}).toStdString(), "");
     EXPECT_EQ(ReadAll(target), QByteArray("new"));
     ASSERT_TRUE(QFile::remove(target));
   }
@@ -181,11 +180,11 @@ TEST_F(FileReplaceTest, ALinkIsFollowed) {
   const QString real = Path(QStringLiteral("pictures/real.png"));
   WriteAll(real, "old");
   ASSERT_EQ(::symlink("pictures/real.png", QFile::encodeName(Path("link.png")).constData()), 0);
-  EXPECT_EQ(Error({{Path(QStringLiteral("link.png")), "new"}}), QString());
+  EXPECT_EQ(Error({{Path(QStringLiteral("link.png")), "new"}}).toStdString(), "");
   EXPECT_TRUE(QFileInfo(Path(QStringLiteral("link.png"))).isSymLink());
   EXPECT_EQ(ReadAll(real), QByteArray("new"));
-  EXPECT_EQ(QDir(Path(QStringLiteral("pictures"))).entryList(QDir::AllEntries | QDir::Hidden |
-                                                             QDir::NoDotAndDotDot),
+  EXPECT_EQ(QDir(Path(QStringLiteral("pictures")))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("real.png")});
 }
 

@@ -268,9 +268,9 @@ TEST_F(TaskButtonTest, ExitEndsTheProgramWhileTaskWindowsAreOpen) {
     SCOPED_TRACE(c.how);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (void (TfrmMain::*enter)() : {&TfrmMain::pm_Lab1Click, &TfrmMain::pm_Lab2Click,
-                                       &TfrmMain::pm_Lab3Click, &TfrmMain::pm_Lab3_1Click,
-                                       &TfrmMain::Lab4Click}) {
+    for (void (TfrmMain::*enter)() :
+         {&TfrmMain::pm_Lab1Click, &TfrmMain::pm_Lab2Click, &TfrmMain::pm_Lab3Click,
+          &TfrmMain::pm_Lab3_1Click, &TfrmMain::Lab4Click}) {
       (window.*enter)();
       window.ToolButton2->click();
       window.tBtn_BackClick();

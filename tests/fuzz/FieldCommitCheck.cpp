@@ -201,8 +201,10 @@ float ReferenceReal(const QString& text) {
     if (comma < 0) return stop;
     return stop < 0 ? comma : std::min(comma, stop);
   }();
-  const QString whole = AsciiDigits(separator < 0 ? QStringView(text) : QStringView(text).left(separator));
-  const QString fraction = separator < 0 ? QString() : AsciiDigits(QStringView(text).mid(separator + 1));
+  const QString whole =
+      AsciiDigits(separator < 0 ? QStringView(text) : QStringView(text).left(separator));
+  const QString fraction =
+      separator < 0 ? QString() : AsciiDigits(QStringView(text).mid(separator + 1));
   float value = static_cast<float>(DigitValue(whole));
   if (!fraction.isEmpty())
     value = static_cast<float>(static_cast<double>(value) +
