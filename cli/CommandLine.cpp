@@ -273,8 +273,8 @@ QString CheckRawArguments(int argc, const char* const* argv) {
     // "name:options", or several names tried in turn separated by ";".
     bool found = false;
     for (const QString& entry : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-      found = found || installed.contains(entry.section(QLatin1Char(':'), 0, 0),
-                                          Qt::CaseInsensitive);
+      found =
+          found || installed.contains(entry.section(QLatin1Char(':'), 0, 0), Qt::CaseInsensitive);
     if (!found)
       return QStringLiteral("%1 %2: no such platform; installed are: %3")
           .arg(QString::fromUtf8(option), value, installed.join(QStringLiteral(", ")));

@@ -154,8 +154,9 @@ QString UnwritableReason(const QString& fileName) {
   const long maxName = ::pathconf(QFile::encodeName(folder.filePath()).constData(), _PC_NAME_MAX);
   const qsizetype nameBytes = QFile::encodeName(target.fileName()).size();
   if (maxName > 0 && nameBytes > maxName)
-    return QStringLiteral("Cannot create file \"%1\": the name is %2 bytes long, its folder's "
-                          "file system takes at most %3")
+    return QStringLiteral(
+               "Cannot create file \"%1\": the name is %2 bytes long, its folder's "
+               "file system takes at most %3")
         .arg(name)
         .arg(nameBytes)
         .arg(maxName);

@@ -133,8 +133,7 @@ void PaintProtocol(QPagedPaintDevice& device, const ProtocolContent& content,
 
   // The graphs as the window draws them, as vectors, scaled to the text width, or smaller where
   // a tall window would otherwise run past the page: every cell stays whole on one page.
-  const double graphScale =
-      std::min(page.Width() / view.width, page.TextHeight() / view.height);
+  const double graphScale = std::min(page.Width() / view.width, page.TextHeight() / view.height);
   const double graphHeight = view.height * graphScale;
   page.Need(graphHeight);
   painter.save();
