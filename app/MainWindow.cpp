@@ -391,10 +391,14 @@ bool TfrmMain::FormCloseQuery() {
 void TfrmMain::closeEvent(QCloseEvent* event) {
   bool canClose = false;
   RunGuarded([&] { canClose = FormCloseQuery(); });
-  if (canClose)
-    event->accept();
-  else
+  if (!canClose) {
     event->ignore();
+    return;
+  }
+  event->accept();
+  // The answer ends the program, also while task windows are open (closing the last window
+  // alone would wait for them).
+  QCoreApplication::quit();
 }
 
 void TfrmMain::tBtn_ExitClick() { close(); }

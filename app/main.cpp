@@ -15,6 +15,12 @@
 #include "cli/CommandLine.h"
 
 int main(int argc, char* argv[]) {
+  // What Qt would read wrongly or abort on is refused before it starts.
+  const QString refused = CheckRawArguments(argc, argv);
+  if (!refused.isEmpty()) {
+    PrintCommandLineError(refused);
+    return kBadInputExitCode;
+  }
   QStringList rawArguments;
   for (int i = 0; i < argc; ++i) rawArguments << QString::fromLocal8Bit(argv[i]);
   // Files are written without a window, also where there is no display at all.
@@ -29,7 +35,7 @@ int main(int argc, char* argv[]) {
       std::printf("%s\n", qPrintable(command.text.trimmed()));
       return 0;
     case ParsedCommandLine::Action::Error:
-      std::fprintf(stderr, "signallab: %s\n", qPrintable(command.text));
+      PrintCommandLineError(command.text);
       return kBadInputExitCode;
     case ParsedCommandLine::Action::Run:
       break;
@@ -42,7 +48,7 @@ int main(int argc, char* argv[]) {
     TfrmMain frmMain;
     const QString problem = ApplyCommandLine(frmMain, command.options);
     if (!problem.isEmpty()) {
-      std::fprintf(stderr, "signallab: %s\n", qPrintable(problem));
+      PrintCommandLineError(problem);
       return kBadInputExitCode;
     }
     const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();

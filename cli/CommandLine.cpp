@@ -1,21 +1,28 @@
 #include "cli/CommandLine.h"
 
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "core/ErrorDisplay.h"
+#include "core/FileReplace.h"
 #include "core/UiServices.h"
 #include "export/LabExport.h"
 #include "export/LabRecord.h"
 #include "state/LabState.h"
+#include "works/Registry.h"
 #include "panel/ParameterPanel.h"
-#include "panel/RadioGroup.h"
 
 namespace {
 
@@ -31,11 +38,11 @@ std::optional<int> StrictInt(const QString& text) {
   return v;
 }
 
-// The step each work takes: (lowest, highest), or nothing for works without one.
+// The step a work takes: (lowest, highest), or nothing for works without one.
 std::optional<std::pair<int, int>> StepRange(int work) {
-  if (work == 1) return std::pair{0, 13};
-  if (work == 5) return std::pair{1, 15};
-  return std::nullopt;
+  const WorkRow* row = FindWork(work);
+  if (!row || row->step.control == WorkStep::Control::None) return std::nullopt;
+  return std::pair{row->step.lowest, row->step.highest};
 }
 
 // Services for a run without a person: no questions, errors kept for the caller.
@@ -55,40 +62,11 @@ class CommandLineUi : public UiServices {
   QStringList errors;
 };
 
-// Chooses item index of the named selector as a click would, running its change handler.
-void Choose(ParameterPanel& p, const QString& name, int index) {
-  const auto combo = [index](QComboBox* box) {
-    const QSignalBlocker quiet(box);
-    box->setCurrentIndex(index);
-  };
-  if (name == QLatin1String("cb_Type1")) {
-    combo(p.cb_Type1);
-    p.cb_Type1Change();
-  } else if (name == QLatin1String("cb_Type2")) {
-    combo(p.cb_Type2);
-    p.cb_Type2Change();
-  } else if (name == QLatin1String("cb_Type4")) {
-    combo(p.cb_Type4);
-    p.cb_Type4Change();
-  } else if (name == QLatin1String("frType")) {
-    p.frType->SetItemIndex(index);
-    p.frTypeClick();
-  } else if (name == QLatin1String("frModulation")) {
-    p.frModulation->SetItemIndex(index);
-    p.frModulationClick();
-  } else if (name == QLatin1String("frForm")) {
-    p.frForm->SetItemIndex(index);
-    p.frFormClick();
-  }
-}
-
-int SelectorCount(const QString& name) {
-  // The kinds of works 1, 2 and 5 and the three radio groups of works 3 and 4.
-  if (name == QLatin1String("cb_Type1")) return 3;
-  if (name == QLatin1String("cb_Type2")) return 4;
-  if (name == QLatin1String("cb_Type4")) return 8;
-  if (name == QLatin1String("frType")) return 2;
-  return 4;  // frModulation, frForm
+// How many items the named selector of the work offers.
+int SelectorCount(int work, const QString& name) {
+  const WorkRow* row = FindWork(work);
+  const WorkSelector* selector = row ? FindSelector(*row, name.toStdString()) : nullptr;
+  return selector ? selector->items : 0;
 }
 
 QString CheckOptions(const CommandLine& o) {
@@ -99,7 +77,7 @@ QString CheckOptions(const CommandLine& o) {
   for (const auto& [name, value] : o.sets) {
     if (selectors.contains(name)) {
       const std::optional<int> item = StrictInt(value);
-      const int count = SelectorCount(name);
+      const int count = SelectorCount(work, name);
       if (!item || *item < 0 || *item >= count)
         return QStringLiteral("--set %1=%2: the item must be a number from 0 to %3")
             .arg(name, value)
@@ -130,7 +108,149 @@ QString CheckOptions(const CommandLine& o) {
   return {};
 }
 
+// "\\x1B" for 0x1B.
+QString HexEscape(unsigned value) {
+  return QStringLiteral("\\x") +
+         QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+// The length of the valid UTF-8 sequence at the start of the bytes, or 0 when they start with
+// none (a stray continuation byte, an overlong form, a surrogate, a value above U+10FFFF, a
+// sequence cut short).
+int Utf8SequenceLength(std::string_view bytes) {
+  const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char lead = at(0);
+  int length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (bytes.size() < static_cast<std::size_t>(length)) return 0;
+  if (at(1) < low || at(1) > high) return 0;
+  for (int i = 2; i < length; ++i)
+    if (at(i) < 0x80 || at(i) > 0xBF) return 0;
+  return length;
+}
+
+// The bytes as text, with each byte of an invalid sequence written as \xHH; nothing when the
+// bytes are valid UTF-8.
+std::optional<QString> ShowInvalidUtf8(std::string_view bytes) {
+  QString shown;
+  bool invalid = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const int length = Utf8SequenceLength(bytes.substr(i));
+    if (length == 0) {
+      shown += HexEscape(static_cast<unsigned char>(bytes[i]));
+      invalid = true;
+      ++i;
+    } else {
+      shown += QString::fromUtf8(bytes.data() + i, length);
+      i += length;
+    }
+  }
+  return invalid ? std::optional(shown) : std::nullopt;
+}
+
+// The folders Qt looks in for platform plugins, as far as they are known before it starts.
+QStringList PlatformPluginFolders(int argc, const char* const* argv) {
+  QStringList folders;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (argv[i] == std::string_view("-platformpluginpath") ||
+        argv[i] == std::string_view("--platformpluginpath"))
+      folders << QFile::decodeName(argv[i + 1]);
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
+    folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+  for (const QString& path :
+       qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    folders << path + QStringLiteral("/platforms");
+  folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+  // Qt also looks beside the program.
+  const QFileInfo self(QStringLiteral("/proc/self/exe"));
+  folders << QFileInfo(self.symLinkTarget()).absolutePath() + QStringLiteral("/platforms");
+  return folders;
+}
+
+QStringList PlatformsIn(const QStringList& folders) {
+  QStringList names;
+  for (const QString& folder : folders) {
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList(QDir::Files)) {
+      if (!QLibrary::isLibrary(file)) continue;
+      const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+      for (const QJsonValue& key : meta.value(QStringLiteral("MetaData"))
+                                       .toObject()
+                                       .value(QStringLiteral("Keys"))
+                                       .toArray())
+        if (!names.contains(key.toString(), Qt::CaseInsensitive)) names << key.toString();
+    }
+  }
+  return names;
+}
+
 }  // namespace
+
+QStringList InstalledPlatforms() {
+  const char* none[] = {"signallab"};
+  return PlatformsIn(PlatformPluginFolders(1, none));
+}
+
+QString CheckRawArguments(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (const std::optional<QString> shown = ShowInvalidUtf8(argv[i]))
+      return QStringLiteral("argument \"%1\" is not valid UTF-8").arg(*shown);
+  }
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view option(argv[i]);
+    if (option != "-platform" && option != "--platform") continue;
+    const QString value = QString::fromUtf8(argv[i + 1]);
+    const QStringList installed = PlatformsIn(PlatformPluginFolders(argc, argv));
+    if (installed.isEmpty()) return {};  // nothing to judge by: Qt decides
+    // "name:options", or several names tried in turn separated by ";".
+    bool found = false;
+    for (const QString& entry : value.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+      found =
+          found || installed.contains(entry.section(QLatin1Char(':'), 0, 0), Qt::CaseInsensitive);
+    if (!found)
+      return QStringLiteral("%1 %2: no such platform; installed are: %3")
+          .arg(QString::fromUtf8(option), value, installed.join(QStringLiteral(", ")));
+  }
+  return {};
+}
+
+QString EscapeControls(const QString& text) {
+  QString out;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'\n')
+      out += QStringLiteral("\\n");
+    else if (u == u'\r')
+      out += QStringLiteral("\\r");
+    else if (u == u'\t')
+      out += QStringLiteral("\\t");
+    else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+      out += HexEscape(u);
+    else if (u == 0x2028 || u == 0x2029)
+      out += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+    else
+      out += c;
+  }
+  return out;
+}
+
+void PrintCommandLineError(const QString& text) {
+  std::fprintf(stderr, "signallab: %s\n", EscapeControls(text).toUtf8().constData());
+}
 
 bool WantsHeadless(const QStringList& arguments) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
@@ -231,7 +351,7 @@ QString ApplyCommandLine(CommandTarget& target, const CommandLine& o) {
   const QStringList selectors = SelectorNamesOf(*o.work);
   for (const auto& [name, value] : o.sets) {
     if (selectors.contains(name)) {
-      RunGuarded([&] { Choose(panel, name, *StrictInt(value)); });
+      RunGuarded([&] { panel.ChooseItem(name.toStdString(), *StrictInt(value)); });
     } else {
       const std::string key = name.toStdString();
       if (NumericEdit* edit = panel.Field(key)) edit->setText(value);
@@ -241,7 +361,7 @@ QString ApplyCommandLine(CommandTarget& target, const CommandLine& o) {
       return QStringLiteral("--set %1=%2: %3").arg(name, value, ui.errors.first());
   }
   if (o.step) {
-    if (*o.work == 1)
+    if (FindWork(*o.work)->step.control == WorkStep::Control::SynthesisBar)
       target.SetSynthesisStep(*o.step);
     else
       panel.sb_Step4->setValue(*o.step);
@@ -253,20 +373,23 @@ QString ApplyCommandLine(CommandTarget& target, const CommandLine& o) {
 int RunExports(const CommandLine& o, CommandTarget& target) {
   const QString problem = ApplyCommandLine(target, o);
   if (!problem.isEmpty()) {
-    std::fprintf(stderr, "signallab: %s\n", qPrintable(problem));
+    PrintCommandLineError(problem);
     return kBadInputExitCode;
   }
   // The drawing fills the whole size: the panel is a window control, not part of the picture.
   if (labState.panelShown) target.TogglePanel();
   ApplyClientLayout(labState, o.size.width(), o.size.height());
   const ExportView view{o.size.width(), o.size.height(), 1.0, target.DrawingFont()};
-  for (const QString& file : o.exports) {
-    try {
-      ExportLab(file, *ExportFormatOf(file), view);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "signallab: %s\n", e.what());
-      return 1;
-    }
+  // Every file is rendered before the first is written, and written all together: a failure
+  // leaves all targets as they were.
+  std::vector<FileToWrite> files;
+  try {
+    for (const QString& file : o.exports)
+      files.push_back({file, RenderExportFile(file, *ExportFormatOf(file), view)});
+    ReplaceFiles(files);
+  } catch (const std::exception& e) {
+    PrintCommandLineError(QString::fromUtf8(e.what()));
+    return kWriteFailedExitCode;
   }
   return 0;
 }

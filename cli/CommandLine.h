@@ -2,7 +2,8 @@
 // The command line: signallab [--work N] [--set NAME=VALUE]… [--step K] [--size WxH]
 // [--export FILE]…. With --export it draws and writes the files without showing a window;
 // otherwise the arguments set up the window the program then shows. Bad input gets one line on
-// standard error and exit code 2, before anything is written.
+// standard error and exit code 2, before anything is written; a failure while writing gets exit
+// code 1 and leaves every target as it was.
 
 #include <QFont>
 #include <QSize>
@@ -31,6 +32,7 @@ class CommandTarget {
 };
 
 constexpr int kBadInputExitCode = 2;
+constexpr int kWriteFailedExitCode = 1;
 
 struct CommandLine {
   std::optional<int> work;
@@ -47,6 +49,21 @@ struct ParsedCommandLine {
   QString text;  // the help or version text, or the error line
 };
 
+// Checks the arguments as bytes, before Qt reads them: each must be valid UTF-8 (a name Qt would
+// read with replaced bytes is never written), and a platform chosen with -platform or
+// --platform must be one that is installed. Returns the error line, or empty.
+QString CheckRawArguments(int argc, const char* const* argv);
+
+// The platforms installed, by the names -platform takes; empty where none can be found.
+QStringList InstalledPlatforms();
+
+// The text with every control character written as an escape (\n, \t, \x1B …), so that an
+// echoed argument keeps the error on one line.
+QString EscapeControls(const QString& text);
+
+// Prints "signallab: TEXT" on standard error as one line.
+void PrintCommandLineError(const QString& text);
+
 // Parses the arguments (the first is the program's name) and checks everything that needs no
 // window: the work, the names the work has, the step's range, the size, the targets' folders.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
@@ -61,6 +78,6 @@ bool WantsHeadless(const QStringList& arguments);
 QString ApplyCommandLine(CommandTarget& target, const CommandLine& options);
 
 // The headless run: the target (a hidden main window) set up by the options, laid out at the
-// size with the panel hidden, then every file written. Returns the exit code; errors go to
-// standard error.
+// size with the panel hidden, then every file rendered and written, all or none. Returns the
+// exit code; errors go to standard error.
 int RunExports(const CommandLine& options, CommandTarget& target);

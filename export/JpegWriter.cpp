@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "core/ErrorDisplay.h"
+#include "core/FileReplace.h"
 
 namespace {
 
@@ -41,26 +41,7 @@ QByteArray EncodeJpeg(const QImage& image, int quality) {
 }
 
 void WriteFileReplacing(const QString& fileName, const QByteArray& bytes) {
-  QSaveFile file(fileName);
-  // Never fall back to writing the target in place: that could leave it truncated.
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw LabError(QStringLiteral("Cannot create file \"%1\". %2")
-                       .arg(NativeName(fileName), file.errorString()));
-  // A short write sets no error; the next attempt at the rest reports the cause.
-  for (qint64 done = 0; done < bytes.size();) {
-    const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-    if (written <= 0) {
-      const QString cause = file.errorString();
-      file.cancelWriting();
-      throw LabError(
-          QStringLiteral("Cannot write file \"%1\". %2").arg(NativeName(fileName), cause));
-    }
-    done += written;
-  }
-  if (!file.commit())
-    throw LabError(QStringLiteral("Cannot write file \"%1\". %2")
-                       .arg(NativeName(fileName), file.errorString()));
+  ReplaceFiles({{fileName, bytes}});
 }
 
 void WriteJpegFile(const QImage& image, const QString& fileName, int quality) {

@@ -1,8 +1,11 @@
 #include "export/LabExport.h"
 
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -11,6 +14,7 @@
 #include <QSvgGenerator>
 
 #include "core/ErrorDisplay.h"
+#include "core/FileReplace.h"
 #include "export/JpegWriter.h"
 #include "export/LabRecord.h"
 #include "plot/NullCanvas.h"
@@ -122,22 +126,25 @@ QByteArray RenderExport(ExportFormat format, const ExportView& view) {
   return {};
 }
 
-void ExportLab(const QString& fileName, ExportFormat format, const ExportView& view) {
-  QByteArray bytes;
+QByteArray RenderExportFile(const QString& fileName, ExportFormat format, const ExportView& view) {
   try {
-    bytes = RenderExport(format, view);
+    return RenderExport(format, view);
   } catch (const LabError& e) {
     throw LabError(QStringLiteral("Cannot write file \"%1\". %2")
                        .arg(QDir::toNativeSeparators(fileName), e.Text()));
   }
-  WriteFileReplacing(fileName, bytes);
+}
+
+void ExportLab(const QString& fileName, ExportFormat format, const ExportView& view) {
+  WriteFileReplacing(fileName, RenderExportFile(fileName, format, view));
 }
 
 QString UnwritableReason(const QString& fileName) {
-  const QFileInfo target(fileName);
+  if (fileName.isEmpty()) return QStringLiteral("No file name given");
+  // A symbolic link is written through: what counts is where it leads.
+  const QFileInfo target(ResolvedTarget(fileName));
   const QFileInfo folder(target.absolutePath());
   const QString name = QDir::toNativeSeparators(fileName);
-  if (fileName.isEmpty()) return QStringLiteral("No file name given");
   if (!folder.exists() || !folder.isDir())
     return QStringLiteral("Cannot create file \"%1\": its folder does not exist").arg(name);
   if (target.isDir()) return QStringLiteral("Cannot create file \"%1\": it is a folder").arg(name);
@@ -145,5 +152,14 @@ QString UnwritableReason(const QString& fileName) {
     return QStringLiteral("Cannot create file \"%1\": its folder is not writable").arg(name);
   if (target.exists() && !target.isWritable())
     return QStringLiteral("Cannot create file \"%1\": the file is read-only").arg(name);
+  const long maxName = ::pathconf(QFile::encodeName(folder.filePath()).constData(), _PC_NAME_MAX);
+  const qsizetype nameBytes = QFile::encodeName(target.fileName()).size();
+  if (maxName > 0 && nameBytes > maxName)
+    return QStringLiteral(
+               "Cannot create file \"%1\": the name is %2 bytes long, its folder's "
+               "file system takes at most %3")
+        .arg(name)
+        .arg(nameBytes)
+        .arg(maxName);
   return {};
 }

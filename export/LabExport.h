@@ -29,10 +29,14 @@ struct ExportView {
 // The file's bytes for the open work in the current state. Throws LabError on failure.
 QByteArray RenderExport(ExportFormat format, const ExportView& view);
 
+// RenderExport for the named file: a failure throws LabError naming the file and the cause.
+QByteArray RenderExportFile(const QString& fileName, ExportFormat format, const ExportView& view);
+
 // Renders and writes the file. Throws LabError naming the file and the cause; the target is
 // untouched then.
 void ExportLab(const QString& fileName, ExportFormat format, const ExportView& view);
 
-// Why the file could not be written, checked without writing anything: its folder is missing
-// or not writable, or the name is a folder. Empty when it looks writable.
+// Why the file could not be written, checked without writing anything: its folder (that of the
+// file a symbolic link leads to) is missing or not writable, the name is a folder or is longer
+// than the folder's file system allows. Empty when it looks writable.
 QString UnwritableReason(const QString& fileName);

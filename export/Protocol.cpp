@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "export/LabRecord.h"
 #include "panel/ParameterPanel.h"
@@ -29,6 +30,8 @@ class PageWriter {
       : device_(device), painter_(painter), width_(pageWidth), height_(pageHeight) {}
 
   double Width() const { return width_ - 2 * kMargin; }
+  // The height between the top and bottom margins of a page.
+  double TextHeight() const { return height_ - 2 * kMargin; }
   double Left() const { return kMargin; }
   double Y() const { return y_; }
 
@@ -130,8 +133,9 @@ void PaintProtocol(QPagedPaintDevice& device, const ProtocolContent& content,
     page.Row({row.label, row.value}, {10, 200}, PointFont(10));
   page.Skip(10);
 
-  // The graphs as the window draws them, as vectors, scaled to the text width.
-  const double graphScale = page.Width() / view.width;
+  // The graphs as the window draws them, as vectors, scaled to the text width, or smaller where
+  // a tall window would otherwise run past the page: every cell stays whole on one page.
+  const double graphScale = std::min(page.Width() / view.width, page.TextHeight() / view.height);
   const double graphHeight = view.height * graphScale;
   page.Need(graphHeight);
   painter.save();

@@ -8,6 +8,8 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev 
           qt6-l10n-tools qt6-tools-dev  # lupdate and lrelease for the translations/ catalogues
           # checking the install tree: the menu entry, the metainfo, the man page
           desktop-file-utils appstream groff-base
+          # the protocol test reads the text on the PDF's pages (pdftotext)
+          poppler-utils
           # the fuzz target (libFuzzer) and its sanitizers
           clang libclang-rt-14-dev
           "$@")

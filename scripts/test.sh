@@ -2,9 +2,11 @@
 # Installs what is missing, builds everything (program, tests, benchmarks) and runs the tests
 # headless.
 #
-# Usage: scripts/test.sh [--sanitize] [--fuzz SECONDS] [lab_tests arguments...]
+# Usage: scripts/test.sh [--sanitize] [--tsan] [--fuzz SECONDS] [lab_tests arguments...]
 #   --sanitize      also builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer
 #                   (preset "asan", tree build-asan) and runs them there; any report fails
+#   --tsan          also builds the tests with ThreadSanitizer (preset "tsan", tree build-tsan)
+#                   and runs the tests of the second-core loops there; any report fails
 #   --fuzz SECONDS  also builds the fuzz target of the field commit with clang and runs it
 # Other arguments go to every lab_tests run (e.g. --gtest_filter=...). The last line sums up
 # all runs as "Total: N passed, N failed, N skipped"; the exit status is non-zero on any
@@ -13,11 +15,13 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=0
+tsan=0
 fuzz_seconds=0
 test_args=()
 while (($#)); do
   case "$1" in
     --sanitize) sanitize=1 ;;
+    --tsan) tsan=1 ;;
     --fuzz)
       fuzz_seconds="${2:?--fuzz needs a number of seconds}"
       shift
@@ -42,7 +46,8 @@ count_gtest() {
   f="$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log" | tail -n1)"
   s="$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log" | tail -n1)"
   p="${p:-0}" f="${f:-0}" s="${s:-0}"
-  if grep -q -e '^==[0-9]*==ERROR: ' -e 'runtime error: ' "$log" || ((status != 0 && f == 0)); then
+  if grep -q -e '^==[0-9]*==ERROR: ' -e 'runtime error: ' -e '^WARNING: ThreadSanitizer: ' "$log" ||
+    ((status != 0 && f == 0)); then
     echo "$name: the run ended with status $status or a sanitizer report"
     f=$((f + 1))
   fi
@@ -93,6 +98,20 @@ if ((sanitize)); then
     count_gtest "ASan+UBSan" "${PIPESTATUS[0]}" "$logs/asan.log"
   else
     build_failed "ASan+UBSan"
+  fi
+fi
+
+# The tests of the second-core loops under ThreadSanitizer: the loop itself and every display
+# that shares a computation with the pool thread.
+if ((tsan)); then
+  tsan_tests='AlongsideTest.*:WalshLabTest.*:SamplingLabTest.*:ModulationLabTest.*:SpectrumLabTest.*:LabDataTest.*'
+  if cmake --preset tsan >/dev/null && cmake --build --preset tsan -j"$jobs"; then
+    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
+      QT_QPA_PLATFORM=offscreen ./build-tsan/lab_tests "${test_args[@]}" --gtest_filter="$tsan_tests" 2>&1 |
+      tee "$logs/tsan.log"
+    count_gtest "TSan" "${PIPESTATUS[0]}" "$logs/tsan.log"
+  else
+    build_failed "TSan"
   fi
 fi
 

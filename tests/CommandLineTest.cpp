@@ -2,6 +2,7 @@
 // writes every file without a window.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -11,9 +12,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
 
 #include "app/MainWindow.h"
+#include "core/FileReplace.h"
 #include "cli/CommandLine.h"
 #include "state/LabState.h"
 #include "tests/DrawingOps.h"
@@ -124,6 +129,169 @@ TEST_F(CommandLineTest, FieldsCommitAsTypedAndARefusedValueWritesNothing) {
   EXPECT_EQ(o["parameters"]["txt_N"].toDouble(), 2);
   EXPECT_EQ(o["parameters"]["cb_Type2"].toInt(), 3);
   EXPECT_EQ(Files(), QStringList({"a.csv", "a.json"}));
+}
+
+TEST(CommandLineText, ControlCharactersAreEscaped) {
+  EXPECT_EQ(EscapeControls(QStringLiteral("a\nb\tc\rd\x1b[31m\x7f\u0085\u2028е")),
+            QStringLiteral("a\\nb\\tc\\rd\\x1B[31m\\x7F\\x85\\u2028е"));
+  EXPECT_EQ(EscapeControls(QStringLiteral("C:\\plain текст")), QStringLiteral("C:\\plain текст"));
+}
+
+TEST(CommandLineText, RawArgumentsMustBeUtf8AndNameAnInstalledPlatform) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* says;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {{"--export", "работа.png"}, nullptr},
+      {{"--export", "\xff.csv"}, "\"\\xFF.csv\" is not valid UTF-8"},
+      {{"--export", "\xc0\xae.csv"}, "\\xC0\\xAE.csv"},       // overlong full stop
+      {{"--set", "txt_E1=\xed\xa0\x80"}, "\\xED\\xA0\\x80"},  // a surrogate
+      {{"--export", "a\xd0.csv"}, "a\\xD0.csv"},              // cut short
+      {{"-platform", "offscreen"}, nullptr},
+      {{"--platform", "offscreen:fontengine=freetype"}, nullptr},
+      {{"-platform", "nosuch;offscreen"}, nullptr},
+      {{"-platform", "nosuch"}, "-platform nosuch: no such platform"},
+      {{"--platform", "nosuch"}, "--platform nosuch: no such platform"},
+  };
+  ASSERT_TRUE(InstalledPlatforms().contains(QStringLiteral("offscreen")))
+      << InstalledPlatforms().join(' ').toStdString();
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"signallab"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(argv.back());
+    const QString error = CheckRawArguments(static_cast<int>(argv.size()), argv.data());
+    if (!c.says)
+      EXPECT_EQ(error.toStdString(), "");
+    else
+      EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
+  }
+}
+
+// A failure while writing (here a flush) ends with exit code 1 and leaves every target as it
+// was, also the files that were already complete.
+TEST_F(CommandLineTest, AFailedWriteExitsOneAndWritesNoFile) {
+  class FailingFlush : public FileCalls {
+   public:
+    explicit FailingFlush(int nth) : left_(nth) { SetFileCalls(this); }
+    ~FailingFlush() override { SetFileCalls(nullptr); }
+    int DataSync(int fd) override {
+      if (--left_ > 0) return FileCalls::DataSync(fd);
+      errno = EIO;
+      return -1;
+    }
+
+   private:
+    int left_;
+  };
+  {
+    QFile old(Path("b.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  const ParsedCommandLine p = Parse(
+      {"--work", "5", "--export", "DIR/a.csv", "--export", "DIR/b.png", "--export", "DIR/c.json"});
+  ASSERT_EQ(p.action, ParsedCommandLine::Action::Run) << p.text.toStdString();
+  for (int nth : {1, 2, 3}) {
+    SCOPED_TRACE(nth);
+    FailingFlush failing(nth);
+    EXPECT_EQ(RunHidden(p.options), 1);
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("b.png")});
+  }
+  EXPECT_EQ(RunHidden(p.options), 0);
+  EXPECT_EQ(Files(), QStringList({"a.csv", "b.png", "c.json"}));
+}
+
+// The exit codes of the program itself: 2 for whatever it refuses before writing, 1 for a
+// failure while writing, 0 when every file is written; the error is always one line.
+TEST_F(CommandLineTest, ExitCodesOfTheProgram) {
+  const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/signallab");
+  if (!QFileInfo::exists(program)) GTEST_SKIP() << "signallab is not built";
+  const QDir d(dir.path());
+  d.mkdir(QStringLiteral("locked"));
+  QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  ASSERT_EQ(::symlink(QFile::encodeName(Path("missing/x.png")).constData(),
+                      QFile::encodeName(Path("dangling.png")).constData()),
+            0);
+  const QString tooLong = Path(QString(256, QLatin1Char('n')) + QStringLiteral(".png"));
+  struct Case {
+    const char* name;
+    QStringList args;  // "DIR" stands for the test's folder
+    int code;
+    const char* says;
+    bool fileSizeLimit = false;  // writes fail with "File too large" past 4 KiB
+  };
+  const Case cases[] = {
+      {"unknown option", {"--frobnicate"}, 2, "frobnicate"},
+      {"unknown name", {"--work", "5", "--set", "nope=1", "--export", "DIR/a.png"}, 2, "nope"},
+      {"refused value",
+       {"--work", "2", "--set", "txt_N=99999999999", "--export", "DIR/a.csv"},
+       2,
+       "not a valid integer value"},
+      {"work out of range", {"--work", "6", "--export", "DIR/a.png"}, 2, "1 to 5"},
+      {"missing folder", {"--work", "5", "--export", "DIR/missing/a.png"}, 2, "does not exist"},
+      {"dangling link into a missing folder",
+       {"--work", "5", "--export", "DIR/dangling.png"},
+       2,
+       "does not exist"},
+      {"read-only folder", {"--work", "5", "--export", "DIR/locked/a.png"}, 2, "not writable"},
+      {"name too long", {"--work", "5", "--export", tooLong}, 2, "260 bytes"},
+      {"unknown platform", {"-platform", "nosuch", "--work", "5"}, 2, "no such platform"},
+      {"unknown platform, two dashes", {"--platform", "nosuch"}, 2, "no such platform"},
+      {"newline in an argument", {"--work", "5\n--evil"}, 2, "--work 5\\n--evil"},
+      {"escape in an argument", {"--work", "5", "--set", "\x1b[2J=1"}, 2, "\\x1B[2J"},
+      {"disk full while writing",
+       {"--work", "5", "--export", "DIR/a.csv", "--export", "DIR/b.png"},
+       1,
+       "File too large",
+       true},
+      {"all written", {"--work", "5", "--export", "DIR/a.csv", "--export", "DIR/b.png"}, 0, ""},
+  };
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (QString::fromUtf8(c.says) == QLatin1String("not writable") && geteuid() == 0)
+      continue;  // root writes into read-only folders
+    QStringList args;
+    for (QString a : c.args) args << a.replace(QStringLiteral("DIR"), dir.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    if (c.fileSizeLimit)
+      p.setChildProcessModifier([] {
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending it
+      });
+    p.start(program, args);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), c.code) << err.toStdString();
+    const QStringList ours =
+        err.split(QLatin1Char('\n')).filter(QRegularExpression("^signallab: "));
+    if (c.code == 0) {
+      EXPECT_TRUE(ours.isEmpty()) << err.toStdString();
+      EXPECT_EQ(Files(), QStringList({"a.csv", "b.png"}));
+      continue;
+    }
+    ASSERT_EQ(ours.size(), 1) << err.toStdString();
+    EXPECT_TRUE(ours.first().contains(QString::fromUtf8(c.says))) << err.toStdString();
+    EXPECT_TRUE(Files().isEmpty()) << Files().join(' ').toStdString();
+  }
+  // A name that is not UTF-8 is refused, not written under a replaced name.
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral("/bin/sh"),
+          {QStringLiteral("-c"),
+           QStringLiteral("exec \"$0\" --work 5 --export \"$1$(printf '\\377').csv\""), program,
+           dir.path() + QLatin1Char('/')});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 2);
+  EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("\\xFF.csv")));
+  EXPECT_EQ(Files(), QStringList({"a.csv", "b.png"}));
 }
 
 // The built program itself, without any display.

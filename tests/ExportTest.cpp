@@ -13,7 +13,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -279,6 +282,49 @@ TEST_F(ExportTest, DataFilesEqualWhatTheDisplaysShow) {
         EXPECT_EQ(values["step"].toInt(), 3);
         EXPECT_TRUE(values.contains(QStringLiteral("c0")));
         break;
+    }
+  }
+}
+
+// Whatever the window's shape, every cell of every work appears whole on some page of the
+// protocol: each word the display writes (titles, axis captions) is in the PDF's text, which
+// holds only what lies on a page.
+TEST_F(ExportTest, ProtocolKeepsEveryCellWhateverTheWindowsShape) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is missing: bash scripts/deps.sh";
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("protocol.pdf"));
+  static const QRegularExpression word(QStringLiteral("[А-яЁё]{3,}"));
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  for (int work : {1, 2, 3, 4, 5}) {
+    for (const QSize shape : {QSize(640, 2000), QSize(700, 2000), QSize(1080, 1920),
+                              QSize(1920, 1080), QSize(3840, 600)}) {
+      SCOPED_TRACE(QStringLiteral("work %1 at %2x%3")
+                       .arg(work)
+                       .arg(shape.width())
+                       .arg(shape.height())
+                       .toStdString());
+      Enter(work);
+      ApplyLayout(labState, shape.width(), shape.height());
+      const ExportView view{shape.width(), shape.height(), 1.0, WindowFont()};
+      RecordingCanvas shown(shape.width(), shape.height());
+      DrawLab(shown);
+      QSet<QString> words;
+      for (const RecordingCanvas::Op& op : shown.Texts())
+        for (auto m = word.globalMatch(op.text); m.hasNext();) words.insert(m.next().captured());
+      ASSERT_GT(words.size(), 3);
+
+      {
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(
+            RenderProtocolPdf({QStringLiteral("Работа"), QDateTime::currentDateTime(), {}}, view));
+      }
+      QProcess text;
+      text.start(pdftotext, {file, QStringLiteral("-")});
+      ASSERT_TRUE(text.waitForFinished(30000));
+      const QString onPages = QString::fromUtf8(text.readAllStandardOutput()).remove(blanks);
+      for (const QString& w : words) EXPECT_TRUE(onPages.contains(w)) << w.toStdString();
     }
   }
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -248,6 +250,49 @@ TEST_F(TaskButtonTest, EachWorkShowsItsOwnWindowOnceAndOthersStayOpen) {
     window.tBtn_BackClick();
   }
   EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels);  // shown again, never created
+}
+
+// "Да" to the exit question ends the program, also while every task window is open: from the
+// menu, the toolbar and Ctrl+Q alike.
+TEST_F(TaskButtonTest, ExitEndsTheProgramWhileTaskWindowsAreOpen) {
+  struct Case {
+    const char* how;
+    std::function<void()> exit;
+  };
+  const Case cases[] = {
+      {"menu", [this] { window.mm_Exit->trigger(); }},
+      {"toolbar", [this] { window.tBtn_Exit->click(); }},
+      {"Ctrl+Q", [this] { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (void (TfrmMain::*enter)() :
+         {&TfrmMain::pm_Lab1Click, &TfrmMain::pm_Lab2Click, &TfrmMain::pm_Lab3Click,
+          &TfrmMain::pm_Lab3_1Click, &TfrmMain::Lab4Click}) {
+      (window.*enter)();
+      window.ToolButton2->click();
+      window.tBtn_BackClick();
+    }
+    window.ToolButton6Click();
+    ASSERT_EQ(ShownTaskWindows().size(), 6);
+    window.activateWindow();
+
+    ui.questions.clear();
+    ui.answers = {true};
+    QTimer::singleShot(0, &window, c.exit);
+    // Should the program keep running, this ends the loop with another code.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stuck.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    stuck.stop();
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].text, QStringLiteral("Вы действительно хотите выйти из программы?"));
+    EXPECT_FALSE(window.isVisible());
+  }
 }
 
 TEST_F(TaskButtonTest, OpensInsideTheScreen) {

@@ -3,9 +3,19 @@
 #include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "signals/VectorState.h"
+
+namespace {
+
+// Everything the caller wrote before offering a job comes before the job's first step. The
+// pool's own queue guarantees that as well, but through Qt's futex-based mutex, which
+// ThreadSanitizer cannot follow in an uninstrumented Qt; this pair of atomic steps shows it.
+std::atomic<unsigned> handOff{0};
+
+}  // namespace
 
 struct SharedLoop::Shared {
   int count = 0;
@@ -26,7 +36,8 @@ SharedLoop::SharedLoop(int count, std::function<void(int)> item)
     : shared_(std::make_shared<Shared>()) {
   shared_->count = count;
   shared_->item = std::move(item);
-  QThreadPool::globalInstance()->tryStart([shared = shared_] {
+  std::function<void()> job = [shared = shared_] {
+    handOff.load(std::memory_order_acquire);
     if (shared->claimed.exchange(true)) return;  // the caller has run everything
     ClearUpperVectorState();  // the pool's last job may have left the wide registers in use
     shared->RunItems();
@@ -35,7 +46,9 @@ SharedLoop::SharedLoop(int count, std::function<void(int)> item)
       shared->helperDone = true;
     }
     shared->finished.notify_one();
-  });
+  };
+  handOff.fetch_add(1, std::memory_order_release);
+  QThreadPool::globalInstance()->tryStart(std::move(job));
 }
 
 SharedLoop::~SharedLoop() { Finish(); }
