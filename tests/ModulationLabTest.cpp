@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -387,6 +389,33 @@ TEST_F(ModulationModelTest, ReadsOnlyItsArguments) {
   EXPECT_EQ(alone.cosineParts, withLabState.cosineParts);
   EXPECT_EQ(alone.sineParts, withLabState.sineParts);
   EXPECT_GT(*std::max_element(alone.sineParts.begin(), alone.sineParts.end()), 0.01f);
+}
+
+// Longer texts in every cell of the display, as a translation could make them.
+class LongerTexts : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) != QLatin1String("ModulationView")) return QString();
+    return QString::fromUtf8(source) + QStringLiteral(" (перевод)");
+  }
+  bool isEmpty() const override { return false; }
+};
+
+// The frames show the translated texts, and the curve's columns follow the plot area that the
+// longer x caption leaves.
+TEST_F(ModulationLabTest, TranslatedTextsKeepTheCurveInItsCell) {
+  LongerTexts translator;
+  QCoreApplication::installTranslator(&translator);
+  const ModulationPicture p = Draw();
+  QCoreApplication::removeTranslator(&translator);
+  ASSERT_EQ(p.plots.size(), 2u);
+  QStringList titles;
+  for (const auto& op : p.texts)
+    if (op.text.endsWith(QStringLiteral(" (перевод)"))) titles << op.text;
+  EXPECT_EQ(titles.size(), 6) << titles.join(QStringLiteral(" | ")).toStdString();
+  const PlotArea& sig = p.plots[0];
+  EXPECT_NEAR(double(p.curveT.size()), sig.right - sig.left, 2);
+  EXPECT_NEAR(p.curveT.back(), 4 * kPi, 0.02);
 }
 
 // A cell narrower than its labels has no positive x scale: the pixel walk must still end.
