@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "works/fourier/FourierSeriesLab.h"
 #include "plot/RecordingCanvas.h"
+#include "state/CellLayout.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
+#include "works/fourier/FourierModel.h"
+#include "works/fourier/FourierSeriesLab.h"
 
 namespace {
 
@@ -272,6 +274,107 @@ TEST_F(SpectrumLabTest, AllFifteenHarmonicsOfTheMeander) {
     }
   }
   EXPECT_NEAR(p.Value(p.bars[16 + 3], 4, 2 * kPi), -kPi, phaseTolerance);
+}
+
+// The model alone: no canvas, texts 6 px per character, and a state of its own while the lab
+// state holds nothing open.
+class SpectrumModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = labState;
+    labState = LabState{};
+    SetWork5Defaults(state);
+    ApplyLabEntry(state, 5, 0);  // the meander
+  }
+  void TearDown() override { labState = saved_; }
+
+  SpectrumData Compute() const {
+    return ComputeSpectrum(state, LayOutCells(1024, 768, 0, 1, 4),
+                           [](const QString& text) { return 6 * int(text.size()); });
+  }
+
+  LabState state;
+
+ private:
+  LabState saved_;
+};
+
+// The meander's coefficients up to k = 3, with the sine parts the single-precision sample times
+// leave (between 0.001 and 0.002 in magnitude, so not cut to 0).
+TEST_F(SpectrumModelTest, MeanderUpToTheStep) {
+  state.spectrumStep = 3;
+  const SpectrumData d = Compute();
+  EXPECT_EQ(d.step, 3);
+  EXPECT_EQ(d.computedUpTo, 3);
+  EXPECT_NEAR(d.a[1], 2 / kPi, 0.001);
+  EXPECT_EQ(d.a[2], 0.0f);
+  EXPECT_NEAR(d.a[3], -2 / (3 * kPi), 0.001);
+  EXPECT_GE(d.b[1], 0.001f);
+  EXPECT_LT(d.b[1], 0.002f);
+  EXPECT_EQ(d.b[2], 0.0f);
+  EXPECT_LE(d.b[3], -0.001f);
+  EXPECT_GT(d.b[3], -0.002f);
+  EXPECT_EQ(d.shownA, d.a[3]);
+  EXPECT_EQ(d.shownB, d.b[3]);
+  for (int j = 4; j <= 15; ++j) {
+    EXPECT_EQ(d.a[j], 0.0f) << j;
+    EXPECT_EQ(d.amplitude[j], 0.0f) << j;
+    EXPECT_EQ(d.phase[j], 0.0f) << j;
+  }
+  EXPECT_FLOAT_EQ(d.amplitude[1], std::hypot(d.a[1], d.b[1]));
+  EXPECT_EQ(d.phase[1], PhaseAngle(d.a[1], d.b[1]));
+  EXPECT_NEAR(d.phase[3], -kPi, 0.01);
+  // The columns: 10 … 1014 less "8.888" and "t, мс" with 10 px each, 924 px over one period.
+  EXPECT_NEAR(double(d.signal.x.size()), 925, 1);
+  EXPECT_EQ(d.signal.x.front(), -0.5f);
+  EXPECT_EQ(d.unitSine.size(), d.signal.x.size());
+  EXPECT_EQ(d.cosineProducts.size(), d.signal.x.size());
+  EXPECT_NEAR(d.c0, 0, 0.005);
+  EXPECT_EQ(d.amplitude[0], d.c0);
+  EXPECT_EQ(d.boxLeft, 10 + 1004 - 70);
+}
+
+// The step bar keeps k within 1 … 15; a k outside computes what it can and shows 0 in the boxes.
+TEST_F(SpectrumModelTest, StepsOutsideTheBar) {
+  struct Case {
+    int k, computedUpTo;
+  };
+  for (const Case c : {Case{0, 0}, Case{-1, 0}, Case{1, 1}, Case{15, 15}, Case{16, 15}}) {
+    state.spectrumStep = c.k;
+    const SpectrumData d = Compute();
+    EXPECT_EQ(d.computedUpTo, c.computedUpTo) << c.k;
+    const bool shown = c.k >= 1 && c.k <= 15;
+    EXPECT_EQ(d.shownA, shown ? d.a[c.k] : 0.0f) << c.k;
+    EXPECT_EQ(d.a[1] != 0, c.computedUpTo >= 1) << c.k;
+  }
+}
+
+// A negative offset: the mean keeps its sign, A_0 points down and the amplitude range reaches it.
+TEST_F(SpectrumModelTest, NegativeMean) {
+  state.U041 = -0.5f;
+  const SpectrumData d = Compute();
+  EXPECT_NEAR(d.c0, -0.5, 0.005);
+  EXPECT_EQ(d.amplitudeCell.yMin, d.c0);
+  EXPECT_EQ(d.amplitudeCell.yMax, 1);
+  EXPECT_EQ(d.phase[0], 0);
+  // The meander between -1 and 0: the signal cell's range is -1 … 1 already, the product cells'
+  // range mirrors its bottom.
+  EXPECT_EQ(d.signalCell.yMin, -1);
+  EXPECT_EQ(d.cosineCell.yMax, 1);
+}
+
+// The model reads its state argument, not the lab state, and gives the same numbers as the
+// display computes from the lab state.
+TEST_F(SpectrumModelTest, ReadsOnlyItsArguments) {
+  state.signalCode = 45;
+  state.spectrumStep = 15;
+  const SpectrumData alone = Compute();
+  labState = state;
+  const SpectrumData withLabState = Compute();
+  EXPECT_EQ(alone.signal.y, withLabState.signal.y);
+  EXPECT_EQ(alone.a, withLabState.a);
+  EXPECT_EQ(alone.b, withLabState.b);
+  EXPECT_GT(alone.amplitude[1], 0.01f);
 }
 
 // A cell narrower than its labels has no positive x scale: the pixel walks must still end.

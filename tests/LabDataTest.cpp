@@ -12,6 +12,7 @@
 #include "plot/NullCanvas.h"
 #include "plot/QtCanvas.h"
 #include "plot/RecordingCanvas.h"
+#include "state/CellLayout.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
 #include "tests/DrawingOps.h"
@@ -151,6 +152,33 @@ TEST_F(LabDataTest, NullCanvasGivesTheNumbersOfARealDrawing) {
     EXPECT_EQ(painted.modulation.signal.x, counted.modulation.signal.x) << work;
     EXPECT_EQ(painted.spectrum.signal.x, counted.spectrum.signal.x) << work;
     EXPECT_EQ(painted.spectrum.a, counted.spectrum.a) << work;
+  }
+}
+
+// Works 3 to 5 computed without drawing, with texts measured in the window's font, give the
+// numbers of a real drawing.
+TEST_F(LabDataTest, ComputedAsDrawn) {
+  for (int work : {3, 4, 5}) {
+    Enter(work);
+    labState.spectrumStep = 7;
+    QImage image(1366, 768, QImage::Format_RGB32);
+    LabData painted;
+    {
+      QtCanvas real(image, WindowFont());
+      DrawLab(real, &painted);
+    }
+    NullCanvas measure(1366, 768, WindowFont());
+    const LabData computed = ComputeLab(labState, CellLayoutOf(labState), TextWidthOn(measure));
+    EXPECT_EQ(computed.work, work);
+    EXPECT_EQ(computed.modulation.signal.x, painted.modulation.signal.x) << work;
+    EXPECT_EQ(computed.modulation.signal.y, painted.modulation.signal.y) << work;
+    EXPECT_EQ(computed.modulation.a0, painted.modulation.a0) << work;
+    EXPECT_EQ(computed.modulation.cosineParts, painted.modulation.cosineParts) << work;
+    EXPECT_EQ(computed.modulation.lines.size(), painted.modulation.lines.size()) << work;
+    EXPECT_EQ(computed.spectrum.signal.y, painted.spectrum.signal.y) << work;
+    EXPECT_EQ(computed.spectrum.c0, painted.spectrum.c0) << work;
+    EXPECT_EQ(computed.spectrum.a, painted.spectrum.a) << work;
+    EXPECT_EQ(computed.spectrum.computedUpTo, work == 5 ? 7 : 0) << work;
   }
 }
 

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "works/modulation/ModulationLab.h"
 #include "plot/RecordingCanvas.h"
+#include "state/CellLayout.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
+#include "works/modulation/ModulationLab.h"
+#include "works/modulation/ModulationModel.h"
 
 namespace {
 
@@ -300,6 +305,118 @@ INSTANTIATE_TEST_SUITE_P(
                       // The ramp fills the whole period: the mean is 0.
                       FmCase{"SawtoothFullPeriodIndex2", 3, 10, 0.2f, -1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The model alone: no canvas, texts 6 px per character, and a state of its own while the lab
+// state holds nothing open.
+class ModulationModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = labState;
+    labState = LabState{};
+    SetWork5Defaults(state);
+    ApplyLabEntry(state, 3, 0);
+    state.signalType = 0;  // radio signal, amplitude modulation, sine
+    state.modulation = 1;
+    state.waveShape = 0;
+  }
+  void TearDown() override { labState = saved_; }
+
+  ModulationData Compute() const {
+    return ComputeModulation(state, LayOutCells(1024, 768, 0, 1, 2),
+                             [](const QString& text) { return 6 * int(text.size()); });
+  }
+
+  LabState state;
+
+ private:
+  LabState saved_;
+};
+
+TEST_F(ModulationModelTest, RadioAmDefaults) {
+  const ModulationData d = Compute();
+  EXPECT_TRUE(d.radioAm);
+  EXPECT_FALSE(d.videoAm);
+  // The signal cell 10 … 1014 less "8.888" and "wt, рад" with 10 px each: 912 columns over 4 pi.
+  EXPECT_EQ(d.signalCell.right, 1014);
+  EXPECT_EQ(d.signalCell.bottom, 53 + 347);
+  EXPECT_NEAR(double(d.signal.x.size()), 913, 1);
+  EXPECT_EQ(d.signal.x.front(), 0.0f);
+  EXPECT_LE(d.signal.x.back(), 4 * kPi);
+  EXPECT_NEAR(d.a0, 0, 0.001);
+  // The carrier at harmonic f2 / f1 = 20 and the side lines, half amplitudes 0.5 and 0.25 drawn
+  // doubled; everything else is below the floor.
+  ASSERT_EQ(d.lines.size(), 96u);
+  for (int r = 1; r <= 95; ++r) {
+    const double part = r == 20 ? 0.5 : (r == 19 || r == 21) ? 0.25 : 0.0;
+    EXPECT_NEAR(std::hypot(d.cosineParts[r], d.sineParts[r]), part, 0.002) << r;
+    EXPECT_FLOAT_EQ(d.lines[r].height, 2 * std::hypot(d.cosineParts[r], d.sineParts[r])) << r;
+    EXPECT_EQ(d.lines[r].n, r);
+    EXPECT_EQ(d.lines[r].fKHz, 5.0f * r);
+  }
+  // The range holds 0 … 0.5, a0 (not cut when small) and the undoubled parts; radio AM draws it
+  // to twice its top.
+  EXPECT_EQ(d.spectrumCell.yMin, std::min(0.0f, d.a0));
+  EXPECT_NEAR(d.spectrumCell.yMax, 1, 0.004);
+  EXPECT_NEAR(d.spectrumCell.yStep, 0.125, 0.001);
+  EXPECT_EQ(d.spectrumCell.xMax, 480);
+  EXPECT_EQ(d.spectrumCell.top, 53 + 347 + 10);
+}
+
+// Video AM by a rectangle with tau·f1 = 0.5: a square wave between -1 and 1, lines 2 / (pi r)
+// at the odd harmonics; the parts come from the signal before it is lowered by 1 V.
+TEST_F(ModulationModelTest, VideoAmRectangle) {
+  state.signalType = 1;
+  state.waveShape = 1;
+  const ModulationData d = Compute();
+  EXPECT_TRUE(d.videoAm);
+  for (size_t i = 0; i < d.signal.y.size(); ++i)
+    ASSERT_NEAR(std::fabs(d.signal.y[i]), 1, 1e-6) << d.signal.x[i];
+  for (int r = 1; r <= 15; ++r)
+    EXPECT_NEAR(d.lines[r].height, r % 2 ? 2 / (kPi * r) : 0.0, 0.003) << r;
+  EXPECT_EQ(d.lines[0].height, d.a0);
+  EXPECT_NEAR(d.a0, 0, 0.003);
+}
+
+// The model reads its state argument, not the lab state, and gives the same numbers as the
+// display computes from the lab state.
+TEST_F(ModulationModelTest, ReadsOnlyItsArguments) {
+  state.modulation = 3;  // frequency modulation by a triangle
+  state.waveShape = 2;
+  const ModulationData alone = Compute();
+  labState = state;
+  const ModulationData withLabState = Compute();
+  EXPECT_EQ(alone.signal.y, withLabState.signal.y);
+  EXPECT_EQ(alone.cosineParts, withLabState.cosineParts);
+  EXPECT_EQ(alone.sineParts, withLabState.sineParts);
+  EXPECT_GT(*std::max_element(alone.sineParts.begin(), alone.sineParts.end()), 0.01f);
+}
+
+// Longer texts in every cell of the display, as a translation could make them.
+class LongerTexts : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) != QLatin1String("ModulationView")) return QString();
+    return QString::fromUtf8(source) + QStringLiteral(" (перевод)");
+  }
+  bool isEmpty() const override { return false; }
+};
+
+// The frames show the translated texts, and the curve's columns follow the plot area that the
+// longer x caption leaves.
+TEST_F(ModulationLabTest, TranslatedTextsKeepTheCurveInItsCell) {
+  LongerTexts translator;
+  QCoreApplication::installTranslator(&translator);
+  const ModulationPicture p = Draw();
+  QCoreApplication::removeTranslator(&translator);
+  ASSERT_EQ(p.plots.size(), 2u);
+  QStringList titles;
+  for (const auto& op : p.texts)
+    if (op.text.endsWith(QStringLiteral(" (перевод)"))) titles << op.text;
+  EXPECT_EQ(titles.size(), 6) << titles.join(QStringLiteral(" | ")).toStdString();
+  const PlotArea& sig = p.plots[0];
+  EXPECT_NEAR(double(p.curveT.size()), sig.right - sig.left, 2);
+  EXPECT_NEAR(p.curveT.back(), 4 * kPi, 0.02);
+}
 
 // A cell narrower than its labels has no positive x scale: the pixel walk must still end.
 TEST_F(ModulationLabTest, NarrowCellStillFinishes) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "plot/DataSeries.h"
+#include "works/fourier/SpectrumData.h"
+#include "works/modulation/ModulationData.h"
 
 // Work 1: Walsh analysis and synthesis.
 struct WalshData {
@@ -40,27 +42,4 @@ struct SamplingData {
   DataSeries reconstruction;
   // The error figure as shown (the area between the rebuilt and the true signal, times 100).
   float errorPercent = 0;
-};
-
-// Works 3 and 4: a modulated signal and its line spectrum.
-struct ModulationData {
-  // The signal over two LF periods: x = wt in rad, y in V.
-  DataSeries signal;
-  float a0 = 0;
-  struct Line {
-    int n = 0;
-    float fKHz = 0;
-    float height = 0;  // on the spectrum's axis (a radio AM spectrum shows twice the part)
-  };
-  std::vector<Line> lines;  // n = 0 … 95
-};
-
-// Work 5: one period of a periodic signal and its Fourier series up to the current harmonic.
-struct SpectrumData {
-  // One period: x = t in fractions of the period (-0.5 … 0.5), y in V.
-  DataSeries signal;
-  float c0 = 0;
-  int step = 0;  // the current harmonic k
-  // Index 1 … 15; harmonics above the current step are not yet computed and stay 0.
-  std::array<float, 16> a{}, b{}, amplitude{}, phase{};
 };

@@ -1,10 +1,10 @@
 #include "works/LabDisplay.h"
 
+#include "state/LabState.h"
 #include "works/fourier/FourierSeriesLab.h"
 #include "works/modulation/ModulationLab.h"
 #include "works/sampling/SamplingLab.h"
 #include "works/walsh/WalshLab.h"
-#include "state/LabState.h"
 
 void DrawLab(Canvas& canvas, LabData* data) {
   if (data) *data = LabData{};
@@ -26,4 +26,21 @@ void DrawLab(Canvas& canvas, LabData* data) {
     default:
       break;
   }
+}
+
+LabData ComputeLab(const LabState& state, const CellLayout& cells, const TextWidth& textWidth) {
+  LabData data;
+  const int group = GroupDigit(state.signalCode);
+  if (group >= 1 && group <= 4) data.work = state.labNumber;
+  switch (group) {
+    case 3:
+      data.modulation = ComputeModulation(state, cells, textWidth);
+      break;
+    case 4:
+      data.spectrum = ComputeSpectrum(state, cells, textWidth);
+      break;
+    default:
+      break;
+  }
+  return data;
 }

@@ -1,10 +1,9 @@
 #pragma once
 // Work 5: spectra of periodic signals, harmonic by harmonic.
 
-#include "works/LabData.h"
 #include "plot/Canvas.h"
+#include "works/fourier/FourierModel.h"
 
-// Fills data, when given, with the numbers it draws.
+// Computes from the lab state and its cell layout, measuring texts on the canvas, and draws;
+// fills data, when given, with the numbers drawn.
 void DrawSpectrumLab(Canvas& canvas, SpectrumData* data = nullptr);
-// Phase of a harmonic from its cosine part a and sine part b, in -pi … pi.
-float PhaseAngle(float a, float b);
