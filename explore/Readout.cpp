@@ -35,7 +35,7 @@ QString Fixed(double value, int decimals) {
   return QString::number(value, 'f', decimals);
 }
 
-QString Quantity(const QString& caption, double value, int decimals) {
+QString ValueText(const QString& caption, double value, int decimals) {
   const auto [name, unit] = SplitCaption(caption);
   QString s = name + QStringLiteral(" = ") + Fixed(value, decimals);
   if (!unit.isEmpty()) s += QLatin1Char(' ') + unit;
@@ -47,8 +47,8 @@ QString Quantity(const QString& caption, double value, int decimals) {
 QString CellReadingText(const FrameRecord& f, QPoint pixel) {
   const double u = (pixel.x() - f.originX) / double(f.scaleX);
   const double v = (f.originY - pixel.y()) / double(f.scaleY);
-  return Quantity(f.xCaption, u, DecimalsFor(f.scaleX)) + QStringLiteral(", ") +
-         Quantity(f.yCaption, v, DecimalsFor(f.scaleY));
+  return ValueText(f.xCaption, u, DecimalsFor(f.scaleX)) + QStringLiteral(", ") +
+         ValueText(f.yCaption, v, DecimalsFor(f.scaleY));
 }
 
 std::optional<Reading> ReadAt(const FrameLog& log, std::span<const MarkedPoint> marks,
