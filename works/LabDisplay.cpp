@@ -3,7 +3,9 @@
 #include "works/fourier/FourierSeriesLab.h"
 #include "works/modulation/ModulationLab.h"
 #include "works/sampling/SamplingLab.h"
+#include "works/sampling/SamplingModel.h"
 #include "works/walsh/WalshLab.h"
+#include "works/walsh/WalshModel.h"
 #include "state/LabState.h"
 
 void DrawLab(Canvas& canvas, LabData* data) {
@@ -26,4 +28,21 @@ void DrawLab(Canvas& canvas, LabData* data) {
     default:
       break;
   }
+}
+
+LabData ComputeLab(const LabState& state, const CellLayout& cells) {
+  LabData data;
+  const int group = GroupDigit(state.signalCode);
+  if (group >= 1 && group <= 4) data.work = state.labNumber;
+  switch (group) {
+    case 1:
+      data.walsh = ComputeWalsh(state, cells);
+      break;
+    case 2:
+      data.sampling = ComputeSampling(state, cells);
+      break;
+    default:
+      break;
+  }
+  return data;
 }

@@ -4,6 +4,9 @@
 
 #include "works/LabData.h"
 #include "plot/Canvas.h"
+#include "state/CellLayout.h"
+
+struct LabState;
 
 // What the display of the open work fills; only the part of its work is used.
 struct LabData {
@@ -17,3 +20,8 @@ struct LabData {
 // Draws the open work's display onto the canvas; with data, also fills its part of data.
 // Nothing is drawn with no work open.
 void DrawLab(Canvas& canvas, LabData* data = nullptr);
+
+// The numbers of the open work for the state and the layout, computed without drawing: what
+// DrawLab fills, with no canvas. Only the part of the work is filled; nothing is written to
+// the state.
+LabData ComputeLab(const LabState& state, const CellLayout& cells);
