@@ -101,7 +101,8 @@ void DrawSampling(Canvas& canvas, const SamplingData& d) {
   DrawTrace(canvas, signal, f.plotLeft, f.originY, labState.scaleX, labState.scaleY);
   canvas.SetPenColor(clGreen);
   canvas.SetPenWidth(2);
-  DrawGridCurve(canvas, f, d.grid, d.reconstruction.y);
+  if (d.reconstruction.y.size() == kGridPoints)
+    DrawGridCurve(canvas, f, d.grid, d.reconstruction.y);
 
   // The error figure.
   const QString text = FloatToStrGeneral(static_cast<double>(d.errorArea) * 100);

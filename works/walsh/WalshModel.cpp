@@ -31,15 +31,20 @@ GridValues SignalOnGrid(const LabState& state, WalshData& data) {
   return v;
 }
 
+// r_1 … r_5 at every grid point. wal_k(t) is the product of r_(j+1)(t) over the set bits j of
+// k, so for k <= 16 these five values of a point give all seventeen functions there: taken once
+// per point instead of once per function and point, they save most of the work.
+using RademacherTable = std::array<std::array<int, 5>, kGridPoints>;
+
+void RademacherRows(const TimeGrid& t, int from, int to, RademacherTable& rademacher) {
+  for (int j = from; j < to; ++j)
+    for (int b = 0; b < 5; ++b) rademacher[j][b] = Rademacher(b + 1, t[j]);
+}
+
 // C_k = ∫ wal_k(t)·s(t) dt over the grid by the trapezoid rule, k = 0 … 16, each a
 // single-precision running sum.
-std::array<float, 17> Coefficients(const TimeGrid& t, const GridValues& v) {
-  // wal_k(t) is the product of r_(j+1)(t) over the set bits j of k, so for k <= 16 the five
-  // Rademacher values r_1 … r_5 of a grid point give all seventeen functions there. Taking
-  // them once per point instead of once per function and point saves most of the work.
-  std::array<std::array<int, 5>, kGridPoints> rademacher;
-  for (int j = 0; j < kGridPoints; ++j)
-    for (int b = 0; b < 5; ++b) rademacher[j][b] = Rademacher(b + 1, t[j]);
+std::array<float, 17> Coefficients(const TimeGrid& t, const GridValues& v,
+                                   const RademacherTable& rademacher) {
   const auto walsh = [&rademacher](int k, int j) {
     int w = 1;
     for (int b = 0; b < 5; ++b)
@@ -114,19 +119,28 @@ SixteenthValues WalshAtSixteenths() {
 WalshData ComputeWalsh(const LabState& state, const CellLayout& cells) {
   WalshData data;
   data.cells = cells;
-
-  // The synthesis cells' curve is sampled on the second core, from a copy of the state, while
-  // this one computes the rest.
-  const LabState copy = state;
-  SharedLoop tracing(1, [&copy, &data](int) { data.trace = SampleTrace(copy); });
-
   data.grid = ThousandthGrid();
-  const GridValues v = SignalOnGrid(state, data);
-  data.coefficients = Coefficients(data.grid, v);
-  data.functions = WalshAtSixteenths();
-  Synthesis(state.walshStep, data);
 
-  tracing.Finish();
+  // Two cores share what does not depend on anything else: the second samples the synthesis
+  // cells' curve (from a copy of the state) and the Rademacher values of the grid, a quarter at
+  // a time; this one takes the signal and the Walsh functions, then whatever is left of those.
+  constexpr int kQuarters = 4;
+  const LabState copy = state;
+  RademacherTable rademacher;
+  SharedLoop alongside(1 + kQuarters, [&copy, &data, &rademacher](int item) {
+    if (item == 0) {
+      data.trace = SampleTrace(copy);
+      return;
+    }
+    RademacherRows(data.grid, (item - 1) * kGridPoints / kQuarters, item * kGridPoints / kQuarters,
+                   rademacher);
+  });
+  const GridValues v = SignalOnGrid(state, data);
+  data.functions = WalshAtSixteenths();
+  alongside.Finish();
+
+  data.coefficients = Coefficients(data.grid, v, rademacher);
+  Synthesis(state.walshStep, data);
   return data;
 }
 

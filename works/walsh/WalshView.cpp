@@ -37,6 +37,7 @@ void DrawSignalCell(Canvas& canvas, const WalshData& d) {
   const float sx = 8 * labState.scaleX;
   const float sy = labState.scaleY;
   const std::vector<float>& v = d.signal.y;
+  if (v.size() != kGridPoints) return;  // data without the signal: nothing to trace
   canvas.SetPenColor(clRed);
   canvas.SetPenWidth(2);
   canvas.SetPenStyle(PenStyle::Solid);
