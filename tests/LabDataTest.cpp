@@ -5,10 +5,14 @@
 
 #include <QImage>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "app/WindowFont.h"
 #include "works/LabDisplay.h"
+#include "works/sampling/SamplingModel.h"
+#include "works/walsh/WalshModel.h"
+#include "export/LabRecord.h"
 #include "plot/NullCanvas.h"
 #include "plot/QtCanvas.h"
 #include "plot/RecordingCanvas.h"
@@ -180,6 +184,79 @@ TEST_F(LabDataTest, ComputedAsDrawn) {
     EXPECT_EQ(computed.spectrum.a, painted.spectrum.a) << work;
     EXPECT_EQ(computed.spectrum.computedUpTo, work == 5 ? 7 : 0) << work;
   }
+}
+
+// Computing without a canvas gives exactly the numbers the display hands back after drawing,
+// and leaves the state as it found it (the display alone stores the Walsh coefficients).
+TEST_F(LabDataTest, ComputedWithoutDrawingAsDrawn) {
+  for (int work : {1, 2}) {
+    SCOPED_TRACE(work);
+    Enter(work);
+    labState.walshStep = 6;
+    const LabData drawn = Draw();
+    const LabState before = labState;
+    NullCanvas measure(1366, 768, WindowFont());
+    const LabData computed = ComputeLab(labState, CellLayoutOf(labState), TextWidthOn(measure));
+    EXPECT_EQ(std::memcmp(&before, &labState, sizeof(LabState)), 0);
+    EXPECT_EQ(computed.work, work);
+
+    const WalshData &w1 = drawn.walsh, &w2 = computed.walsh;
+    EXPECT_EQ(w1.signal.y, w2.signal.y);
+    EXPECT_EQ(w1.coefficients, w2.coefficients);
+    EXPECT_EQ(w1.step, w2.step);
+    ASSERT_EQ(w1.synthesis.size(), w2.synthesis.size());
+    for (size_t r = 0; r < w1.synthesis.size(); ++r) {
+      EXPECT_EQ(w1.synthesis[r].term.y, w2.synthesis[r].term.y);
+      EXPECT_EQ(w1.synthesis[r].sum.y, w2.synthesis[r].sum.y);
+    }
+    EXPECT_EQ(w1.trace.v, w2.trace.v);
+
+    const SamplingData &s1 = drawn.sampling, &s2 = computed.sampling;
+    EXPECT_EQ(s1.signal.y, s2.signal.y);
+    ASSERT_EQ(s1.samples.size(), s2.samples.size());
+    for (size_t k = 0; k < s1.samples.size(); ++k)
+      EXPECT_EQ(s1.samples[k].value, s2.samples[k].value);
+    EXPECT_EQ(s1.terms, s2.terms);
+    EXPECT_EQ(s1.reconstruction.y, s2.reconstruction.y);
+    EXPECT_EQ(s1.errorPercent, s2.errorPercent);
+  }
+  labState.signalCode = 0;
+  NullCanvas measure(1366, 768, WindowFont());
+  EXPECT_EQ(ComputeLab(labState, CellLayoutOf(labState), TextWidthOn(measure)).work, 0);
+}
+
+// The quantities carry the names the files use.
+TEST_F(LabDataTest, QuantityKeysAreTheExportedNames) {
+  const auto valueNames = [](const LabRecord& r) {
+    QStringList names;
+    for (const LabRecord::Number& n : r.values) names << n.name;
+    return names;
+  };
+  const auto seriesNames = [](const LabRecord& r) {
+    QStringList names;
+    for (const LabRecord::Series& s : r.series) names << s.name;
+    return names;
+  };
+
+  Enter(1);
+  const LabRecord walsh = MakeLabRecord(ComputeLab(labState, CellLayoutOf(labState), TextWidthOn(measure)), labState);
+  ASSERT_FALSE(walsh.tables.empty());
+  EXPECT_EQ(walsh.tables[0].columns, QStringList({kWalshIndex.key, kWalshCoefficient.key}));
+  EXPECT_TRUE(valueNames(walsh).contains(kWalshStep.key));
+  const QStringList walshSeries = seriesNames(walsh);
+  EXPECT_TRUE(walshSeries.contains(kWalshSignal.key));
+  EXPECT_TRUE(walshSeries.contains(QLatin1String(kSynthesisTerm.key) + QLatin1String("1")));
+  EXPECT_TRUE(walshSeries.contains(QLatin1String(kSynthesisSum.key) + QLatin1String("3")));
+
+  Enter(2);
+  const LabRecord sampling = MakeLabRecord(ComputeLab(labState, CellLayoutOf(labState), TextWidthOn(measure)), labState);
+  ASSERT_FALSE(sampling.tables.empty());
+  EXPECT_EQ(sampling.tables[0].columns,
+            QStringList({kSampleIndex.key, kSampleTime.key, kSampleValue.key}));
+  EXPECT_TRUE(valueNames(sampling).contains(kErrorFigure.key));
+  EXPECT_TRUE(valueNames(sampling).contains(kSampleCount.key));
+  EXPECT_TRUE(seriesNames(sampling).contains(kSamplingSignal.key));
+  EXPECT_TRUE(seriesNames(sampling).contains(kReconstruction.key));
 }
 
 }  // namespace

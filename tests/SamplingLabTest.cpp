@@ -4,11 +4,14 @@
 
 #include <QImage>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "app/MainWindow.h"
 #include "works/sampling/SamplingLab.h"
+#include "works/sampling/SamplingModel.h"
 #include "plot/GraphFrame.h"
+#include "signals/SignalValue.h"
 #include "state/NumberFormat.h"
 #include "tests/DrawingOps.h"
 #include "tests/FakeUi.h"
@@ -267,6 +270,111 @@ TEST_F(SamplingLabTest, ErrorFigureIsZeroForAZeroSignalInGeneralForm) {
   DrawSamplingLab(*canvas);
   ASSERT_TRUE(ErrorFigure().has_value());
   EXPECT_TRUE(ErrorFigure()->text.contains(QLatin1Char(','))) << ErrorFigure()->text.toStdString();
+}
+
+// The model alone, with no canvas, on a state of its own.
+struct ModelCase {
+  const char* name;
+  int code;
+  int n, fpp;
+  float tz, phase;
+  int markedNonzero;  // c, the nonzero spikes of the marked samples
+  int firstSpike;     // the sample of the first nonzero spike
+};
+
+class SamplingModelTest : public ::testing::TestWithParam<ModelCase> {
+ protected:
+  LabStateGuard guard;
+};
+
+TEST_P(SamplingModelTest, SamplesSpikesSeriesAndError) {
+  const ModelCase& mc = GetParam();
+  LabState s{};
+  SetWork5Defaults(s);
+  ApplyLabEntry(s, 2, 0);  // E = 1, tи = 0.25
+  s.signalCode = mc.code;
+  s.sampleCountN = mc.n;
+  s.bandFpp = mc.fpp;
+  s.delayTz = mc.tz;
+  s.startPhase = mc.phase;
+  labState = LabState{};  // the model reads only its argument
+  const LabState before = labState;
+
+  const SamplingData d = ComputeSampling(s, LayOutCells(1366, 768, 0, 1, 4));
+  EXPECT_EQ(std::memcmp(&before, &labState, sizeof(LabState)), 0) << "the global state changed";
+
+  // N samples at k / (N - 1), the last at 1 ms; each term is s_k times the kernel.
+  ASSERT_EQ(d.samples.size(), size_t(mc.n));
+  ASSERT_EQ(d.terms.size(), size_t(mc.n));
+  EXPECT_EQ(d.samples.back().tMs, 1.0f);
+  for (int k = 0; k < mc.n; ++k) {
+    EXPECT_NEAR(d.samples[k].tMs, double(k) / (mc.n - 1), 1e-6) << k;
+    EXPECT_EQ(d.samples[k].value, SignalValue(s, d.samples[k].tMs)) << k;
+  }
+
+  // Cell 2 marks samples 0 … N - 2 at the grid points of their thousandths.
+  int nonzero = 0, first = -1;
+  for (int j = 0; j < kGridPoints; ++j) {
+    if (d.spikes[j] == 0) continue;
+    const int k = int(std::lround(d.grid[j] * (mc.n - 1)));
+    EXPECT_EQ(int(1000.0 * d.grid[j]), int(1000.0 * k / (mc.n - 1))) << j;
+    EXPECT_LT(k, mc.n - 1);
+    EXPECT_EQ(d.spikes[j], SignalValue(s, d.grid[j])) << j;
+    if (first < 0) first = k;
+    ++nonzero;
+  }
+  EXPECT_EQ(nonzero, mc.markedNonzero);
+  EXPECT_EQ(d.markedNonzero, mc.markedNonzero);
+  EXPECT_EQ(first, mc.firstSpike);
+
+  // The rebuilt signal is the sum of the sin(x)/x terms; cell 3's range holds 0 … 1.5 and all
+  // of them.
+  ASSERT_EQ(d.reconstruction.y.size(), size_t(kGridPoints));
+  EXPECT_LE(d.reconstructionLow, 0);
+  EXPECT_GE(d.reconstructionHigh, 1.5f);
+  for (int j = 0; j < kGridPoints; j += 50) {
+    double sum = 0;
+    for (int k = 0; k < mc.n; ++k) {
+      const double x = 2 * kPi * mc.fpp * (d.grid[j] - double(d.samples[k].tMs));
+      const double term = d.samples[k].value * (x == 0 ? 1 : std::sin(x) / x);
+      EXPECT_NEAR(d.terms[k][j], term, 1e-5) << j << " " << k;
+      EXPECT_GE(d.terms[k][j], d.reconstructionLow);
+      EXPECT_LE(d.terms[k][j], d.reconstructionHigh);
+      sum += term;
+    }
+    EXPECT_NEAR(d.reconstruction.y[j], sum, 1e-4) << j;
+    EXPECT_EQ(d.reconstruction.x[j], d.grid[j]);
+  }
+
+  // The error figure: the area between the rebuilt and the true signal, times 100.
+  double area = 0;
+  for (int j = 0; j < kGridPoints; ++j)
+    area += std::fabs(d.reconstruction.y[j] - SignalValue(s, d.grid[j])) * 0.001;
+  EXPECT_NEAR(d.errorArea, area, 1e-5 + 1e-4 * area);
+  EXPECT_EQ(d.errorPercent, float(double(d.errorArea) * 100));
+  EXPECT_EQ(d.signal.x.size(), 10000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SamplingModelTest,
+                         ::testing::Values(ModelCase{"Defaults", 21, 25, 8, 0, 0, 5, 1},
+                                           ModelCase{"TwoSamplesOfACosine", 24, 2, 8, 0, 90, 1, 0},
+                                           ModelCase{"DelayedPulse", 21, 25, 8, 0.3f, 0, 6, 8},
+                                           ModelCase{"PulseAfterTheWindow", 21, 25, 8, 1, 0, 0,
+                                                     -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With N - 1 = 2·fпп the kernel of every other sample is 0 at a sample's instant: the series
+// gives the samples back there.
+TEST(SamplingModelMathTest, SeriesGivesTheSamplesBackAtTheirInstants) {
+  LabState s{};
+  ApplyLabEntry(s, 2, 0);
+  s.signalCode = 24;
+  s.startPhase = 30;
+  s.sampleCountN = 21;
+  s.bandFpp = 10;
+  const SamplingData d = ComputeSampling(s, LayOutCells(1366, 768, 0, 1, 4));
+  for (int k = 0; k < 20; ++k)  // t_k = k / 20, the grid point 50·k
+    EXPECT_NEAR(d.reconstruction.y[50 * k], d.samples[k].value, 2e-3) << k;
 }
 
 TEST(SamplingWindowTest, EnteringTheWorkDrawsItsThreeCells) {

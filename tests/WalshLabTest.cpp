@@ -6,11 +6,13 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "app/MainWindow.h"
 #include "works/TimeGrid.h"
 #include "works/walsh/WalshLab.h"
+#include "works/walsh/WalshModel.h"
 #include "plot/GraphFrame.h"
 #include "signals/SignalValue.h"
 #include "signals/Walsh.h"
@@ -406,6 +408,111 @@ TEST_F(WalshLabTest, SynthesisStepOutsideScrollRangeStaysWithinCoefficients) {
     EXPECT_NE(canvas->FindText(QStringLiteral("Синтез сигнала, шаг номер № %1").arg(first + 2)),
               nullptr)
         << step;
+  }
+}
+
+// The model alone, with no canvas: a state of its own, the global one left as it was.
+class WalshModelTest : public ::testing::Test {
+ protected:
+  static LabState Work1(int code) {
+    LabState s{};
+    SetWork5Defaults(s);
+    ApplyLabEntry(s, 1, 0);
+    s.signalCode = code;
+    s.amplitudeE = 1;
+    s.pulseWidthTi = 1;
+    s.startPhase = 0;
+    return s;
+  }
+  static CellLayout Cells() { return LayOutCells(1366, 768, 0, 2, 3); }
+
+  LabStateGuard guard;
+};
+
+// The ramp 2t - 1 over the window: only the Rademacher functions carry it, and sixteen terms
+// rebuild its mean over every sixteenth; the signal cell spans -1.5 … 1.5 with eight divisions.
+TEST_F(WalshModelTest, RampExpansionAndLastStepsFromItsOwnState) {
+  LabState s = Work1(13);
+  s.walshStep = 13;
+  labState = Work1(11);  // another signal and step in the global state
+  labState.walshStep = 2;
+  const LabState before = labState;
+
+  const WalshData d = ComputeWalsh(s, Cells());
+  EXPECT_EQ(std::memcmp(&before, &labState, sizeof(LabState)), 0) << "the global state changed";
+
+  const float expected[17] = {0, -.5f, -.25f, 0, -.125f, 0, 0, 0,       -.0625f,
+                              0, 0,    0,     0, 0,      0, 0, -.03125f};
+  for (int k = 0; k <= 16; ++k) EXPECT_NEAR(d.coefficients[k], expected[k], 6e-3) << "C" << k;
+  EXPECT_FLOAT_EQ(d.signalLow, -1.5f);
+  EXPECT_NEAR(d.signalHigh, 1.5, 0.003);  // the ramp's last grid point lies just below 1
+  EXPECT_FLOAT_EQ(d.signalGridStep, (d.signalHigh - d.signalLow) * 0.125f);
+  ASSERT_EQ(d.signal.x.size(), 1001u);
+  EXPECT_EQ(d.signal.x[500], 8 * d.grid[500]);
+  EXPECT_NEAR(d.signal.y[500], 0, 1e-4);
+  EXPECT_EQ(d.cells.cellWidth, Cells().cellWidth);
+
+  EXPECT_EQ(d.step, 13);
+  ASSERT_EQ(d.synthesis.size(), 3u);
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(d.synthesis[r].number, 14 + r);
+    EXPECT_EQ(d.synthesis[r].coefficient, d.coefficients[13 + r]);
+  }
+  // Step 16: C_0 … C_15, without C_16 (1/32 off). Each coefficient carries the trapezoid rule's
+  // error at the sign changes, up to about 0.5e-3, and sixteen of them add up.
+  const DataSeries& sum = d.synthesis[2].sum;
+  ASSERT_EQ(sum.y.size(), 32u);
+  for (int m = 0; m < 16; ++m) {
+    EXPECT_EQ(sum.x[2 * m], 0.5f * m);
+    EXPECT_EQ(sum.x[2 * m + 1], 0.5f * (m + 1));
+    EXPECT_EQ(sum.y[2 * m], sum.y[2 * m + 1]);
+    EXPECT_NEAR(sum.y[2 * m], 2 * (m + 0.5) / 16 - 1, 0.01) << m;
+  }
+
+  // The curve the synthesis cells trace, sampled on the second core.
+  const TraceSamples trace = SampleTrace(s);
+  EXPECT_EQ(d.trace.t, trace.t);
+  EXPECT_EQ(d.trace.v, trace.v);
+}
+
+// Sixteen functions, each +1 or -1 on every sixteenth, orthogonal to each other.
+TEST_F(WalshModelTest, FunctionsOnTheSixteenthsAreOrthogonal) {
+  const SixteenthValues wal = ComputeWalsh(Work1(11), Cells()).functions;
+  for (int i = 0; i < 16; ++i)
+    for (int j = 0; j < 16; ++j) {
+      int dot = 0;
+      for (int m = 0; m < 16; ++m) dot += wal[i][m] * wal[j][m];
+      EXPECT_EQ(dot, i == j ? 16 : 0) << i << " " << j;
+    }
+  std::string signs;
+  for (int m = 0; m < 16; ++m) signs += wal[15][m] > 0 ? '+' : '-';
+  EXPECT_EQ(signs, "+--+-++--++-+--+");
+}
+
+// The scroll step: the synthesis alone, from the coefficients the state holds, at a step kept
+// within the scroll range.
+TEST_F(WalshModelTest, SynthesisAloneSumsTheStoredCoefficients) {
+  LabState s = Work1(12);
+  for (int n = 0; n <= 16; ++n) s.walshCoeffs[n] = (n % 3 - 1) * 0.1f * (n + 1);
+  for (const auto& [step, first] : {std::pair{4, 4}, std::pair{-3, 0}, std::pair{20, 13}}) {
+    SCOPED_TRACE(step);
+    const WalshData d = ComputeWalshSynthesis(s, Cells(), step);
+    EXPECT_EQ(d.step, first);
+    EXPECT_TRUE(d.signal.x.empty());
+    ASSERT_EQ(d.synthesis.size(), 3u);
+    for (int r = 0; r < 3; ++r) {
+      const int i = first + r;
+      const WalshData::SynthesisStep& st = d.synthesis[r];
+      EXPECT_EQ(st.coefficient, s.walshCoeffs[i]);
+      for (int m = 0; m < 16; ++m) {
+        const float mid = (m + 0.5f) / 16;
+        EXPECT_EQ(st.term.y[2 * m], WalshFunction(i, mid) * s.walshCoeffs[i]) << i << " " << m;
+        double exact = 0;
+        for (int n = 0; n <= i; ++n) exact += WalshFunction(n, mid) * double(s.walshCoeffs[n]);
+        EXPECT_NEAR(st.sum.y[2 * m], exact, 1e-5) << i << " " << m;
+      }
+    }
+    EXPECT_EQ(d.trace.v, SampleTrace(s).v);
   }
 }
 

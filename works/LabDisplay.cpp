@@ -4,7 +4,9 @@
 #include "works/fourier/FourierSeriesLab.h"
 #include "works/modulation/ModulationLab.h"
 #include "works/sampling/SamplingLab.h"
+#include "works/sampling/SamplingModel.h"
 #include "works/walsh/WalshLab.h"
+#include "works/walsh/WalshModel.h"
 
 void DrawLab(Canvas& canvas, LabData* data) {
   if (data) *data = LabData{};
@@ -33,6 +35,12 @@ LabData ComputeLab(const LabState& state, const CellLayout& cells, const TextWid
   const int group = GroupDigit(state.signalCode);
   if (group >= 1 && group <= 4) data.work = state.labNumber;
   switch (group) {
+    case 1:
+      data.walsh = ComputeWalsh(state, cells);
+      break;
+    case 2:
+      data.sampling = ComputeSampling(state, cells);
+      break;
     case 3:
       data.modulation = ComputeModulation(state, cells, textWidth);
       break;

@@ -1,4 +1,5 @@
 #pragma once
+// A named quantity of a work's data, shared by everything that shows or writes it.
 
 // A quantity as the program names it everywhere: readout, protocol, CSV header, JSON key.
 struct Quantity {

@@ -1,8 +1,9 @@
 #pragma once
-// Work 2: sampling and reconstruction by the series of sin(x)/x terms.
+// Work 2: sampling and reconstruction by the series of sin(x)/x terms, computed from the lab
+// state and drawn.
 
-#include "works/LabData.h"
 #include "plot/Canvas.h"
+#include "works/sampling/SamplingModel.h"
 
-// Fills data, when given, with the numbers it draws.
+// Computes work 2 from the lab state and draws it. Hands the data over, when asked for.
 void DrawSamplingLab(Canvas& canvas, SamplingData* data = nullptr);
