@@ -239,7 +239,9 @@ TEST_F(LabDataTest, QuantityKeysAreTheExportedNames) {
   };
 
   Enter(1);
-  const LabRecord walsh = MakeLabRecord(ComputeLab(labState, CellLayoutOf(labState), TextWidthOn(measure)), labState);
+  NullCanvas measure(1366, 768, WindowFont());
+  const LabRecord walsh =
+      MakeLabRecord(ComputeLab(labState, CellLayoutOf(labState), TextWidthOn(measure)), labState);
   ASSERT_FALSE(walsh.tables.empty());
   EXPECT_EQ(walsh.tables[0].columns, QStringList({kWalshIndex.key, kWalshCoefficient.key}));
   EXPECT_TRUE(valueNames(walsh).contains(kWalshStep.key));

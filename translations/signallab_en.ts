@@ -280,6 +280,29 @@
     </message>
 </context>
 <context>
+    <name>SamplingView</name>
+    <message>
+        <source>t, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исходный сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретизированный сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Востановленный сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Сигналы и спектры</source>
@@ -775,6 +798,53 @@
     <name>UiServices</name>
     <message>
         <source>Лабораторная работа</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WalshView</name>
+    <message>
+        <source>Исходный сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S(t), В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спектр Уолша</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ck, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Система 16 функций Уолша</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wal%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Синтез сигнала, шаг номер № %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C%1 = %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
