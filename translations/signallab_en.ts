@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>FourierView</name>
+    <message>
+        <source>t, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исходный сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cos-составляющая спектра</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin-составляющая спектра</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f, кГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Амплитудный спектр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A(f), В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фазовый спектр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ф(f), рад</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LabExport</name>
     <message>
         <source>Лабораторная работа</source>
@@ -35,6 +78,33 @@
     </message>
     <message>
         <source>k = %1: A = %2 В, φ = %3 рад</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModulationView</name>
+    <message>
+        <source>Исследуемый сигнал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wt, рад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U, В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спектр исследуемого сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f, кГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

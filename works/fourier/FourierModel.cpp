@@ -193,8 +193,8 @@ SpectrumData ComputeSpectrum(const LabState& state, const CellLayout& cells,
   Range range = SignalRange(s);
   if (range.yMin > -1) range.yMin = -1;
   if (range.yMax < 1) range.yMax = 1;
-  const QString time = Tr("t, мс");
-  const QString volts = Tr("U, В");
+  const QString time = Tr(QT_TRANSLATE_NOOP("FourierView", "t, мс"));
+  const QString volts = Tr(QT_TRANSLATE_NOOP("FourierView", "U, В"));
   const int right = Trunc(10 + W);
   d.signalCell = {.left = 10,
                   .top = 53,
@@ -206,7 +206,7 @@ SpectrumData ComputeSpectrum(const LabState& state, const CellLayout& cells,
                   .yMax = range.yMax,
                   .xStep = 0.25f,
                   .yStep = (range.yMax - range.yMin) * 0.25f,
-                  .title = Tr("Исходный сигнал"),
+                  .title = Tr(QT_TRANSLATE_NOOP("FourierView", "Исходный сигнал")),
                   .xCaption = time,
                   .yCaption = volts};
 
@@ -234,8 +234,10 @@ SpectrumData ComputeSpectrum(const LabState& state, const CellLayout& cells,
                      .xCaption = time,
                      .yCaption = volts};
   };
-  d.cosineCell = productCell(Trunc((53 + H) + 10), Tr("Cos-составляющая спектра"));
-  d.sineCell = productCell(Trunc((H + 10) * 2 + 53), Tr("Sin-составляющая спектра"));
+  d.cosineCell = productCell(Trunc((53 + H) + 10),
+                             Tr(QT_TRANSLATE_NOOP("FourierView", "Cos-составляющая спектра")));
+  d.sineCell = productCell(Trunc((H + 10) * 2 + 53),
+                           Tr(QT_TRANSLATE_NOOP("FourierView", "Sin-составляющая спектра")));
   d.cosineProducts = Products(d.signal.y, d.unitCosine);
   d.sineProducts = Products(d.signal.y, d.unitSine);
   const bool inRange = k >= 1 && k <= kSeriesHarmonics;
@@ -258,7 +260,7 @@ SpectrumData ComputeSpectrum(const LabState& state, const CellLayout& cells,
   }
   const int top = Trunc((H + 10) * 3 + 53);
   const int bottom = Trunc(top + H);
-  const QString frequency = Tr("f, кГц");
+  const QString frequency = Tr(QT_TRANSLATE_NOOP("FourierView", "f, кГц"));
   d.amplitudeCell = {.left = 10,
                      .top = top,
                      .right = Trunc((W - 10) * 0.5f + 10),
@@ -269,9 +271,9 @@ SpectrumData ComputeSpectrum(const LabState& state, const CellLayout& cells,
                      .yMax = yMax,
                      .xStep = 1,
                      .yStep = (yMax - yMin) * 0.25f,
-                     .title = Tr("Амплитудный спектр"),
+                     .title = Tr(QT_TRANSLATE_NOOP("FourierView", "Амплитудный спектр")),
                      .xCaption = frequency,
-                     .yCaption = Tr("A(f), В")};
+                     .yCaption = Tr(QT_TRANSLATE_NOOP("FourierView", "A(f), В"))};
 
   for (int j = 1; j <= kSeriesHarmonics; ++j) d.phase[j] = PhaseAngle(d.a[j], d.b[j]);
   d.phaseCell = {.left = Trunc((W + 10) * 0.5f + 10),
@@ -284,8 +286,8 @@ SpectrumData ComputeSpectrum(const LabState& state, const CellLayout& cells,
                  .yMax = kPi,
                  .xStep = 1,
                  .yStep = kHalfPi,
-                 .title = Tr("Фазовый спектр"),
+                 .title = Tr(QT_TRANSLATE_NOOP("FourierView", "Фазовый спектр")),
                  .xCaption = frequency,
-                 .yCaption = Tr("Ф(f), рад")};
+                 .yCaption = Tr(QT_TRANSLATE_NOOP("FourierView", "Ф(f), рад"))};
   return d;
 }

@@ -95,9 +95,9 @@ ModulationData ComputeModulation(const LabState& state, const CellLayout& cells,
                   .yMax = signalMax,
                   .xStep = 1.5707964f,
                   .yStep = (signalMax - signalMin) * 0.125f,
-                  .title = Tr("Исследуемый сигнал"),
-                  .xCaption = Tr("wt, рад"),
-                  .yCaption = Tr("U, В")};
+                  .title = Tr(QT_TRANSLATE_NOOP("ModulationView", "Исследуемый сигнал")),
+                  .xCaption = Tr(QT_TRANSLATE_NOOP("ModulationView", "wt, рад")),
+                  .yCaption = Tr(QT_TRANSLATE_NOOP("ModulationView", "U, В"))};
 
   // One sample per pixel column. A cell too narrow for its labels has no positive scale: the
   // walk stops rather than loop forever.
@@ -141,9 +141,9 @@ ModulationData ComputeModulation(const LabState& state, const CellLayout& cells,
                     .yMax = d.radioAm ? 2 * yMax : yMax,
                     .xStep = 12 * f1,
                     .yStep = (yMax - yMin) * 0.25f,
-                    .title = Tr("Спектр исследуемого сигнала"),
-                    .xCaption = Tr("f, кГц"),
-                    .yCaption = Tr("A")};
+                    .title = Tr(QT_TRANSLATE_NOOP("ModulationView", "Спектр исследуемого сигнала")),
+                    .xCaption = Tr(QT_TRANSLATE_NOOP("ModulationView", "f, кГц")),
+                    .yCaption = Tr(QT_TRANSLATE_NOOP("ModulationView", "A"))};
   d.lines.reserve(kModulationHarmonics + 1);
   for (int r = 0; r <= kModulationHarmonics; ++r)
     d.lines.push_back({r, static_cast<float>(r * double(f1)), d.radioAm ? 2 * D[r] : D[r]});
