@@ -43,6 +43,21 @@ add_custom_command(
 add_custom_target(signallab_man ALL DEPENDS ${LAB_MAN_GZ})
 install(FILES ${LAB_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The documentation folder: the licence terms in Debian's machine-readable form, the changelog
+# (compressed like the man page) and the README with the pictures it shows.
+set(LAB_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/signallab)
+set(LAB_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(
+  OUTPUT ${LAB_CHANGELOG_GZ}
+  COMMAND gzip -9nc ${LAB_PACKAGING_DIR}/changelog > ${LAB_CHANGELOG_GZ}
+  DEPENDS ${LAB_PACKAGING_DIR}/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(signallab_changelog ALL DEPENDS ${LAB_CHANGELOG_GZ})
+install(FILES ${LAB_PACKAGING_DIR}/copyright ${LAB_CHANGELOG_GZ} ${CMAKE_SOURCE_DIR}/README.md
+        DESTINATION ${LAB_DOC_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${LAB_DOC_DIR}/docs FILES_MATCHING
+        PATTERN "*.png")
+
 # Checks an install into a scratch prefix: every file in place, the menu entry, the metainfo and
 # the man page valid, the PNG icons of the sizes their folders name.
 if(LAB_BUILD_TESTS)
