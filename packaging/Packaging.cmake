@@ -70,12 +70,14 @@ endif()
 
 set(CPACK_PACKAGE_NAME signallab)
 set(CPACK_PACKAGE_VENDOR "Signal Labs")
-set(CPACK_PACKAGE_CONTACT "Signal Labs maintainers <signallab@localhost>")
+# A project address, as the package's maintainer and in the changelog and copyright files.
+set(CPACK_PACKAGE_CONTACT "Signal Labs maintainers <maintainers@signallab.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Trainer for five laboratory works of a signals course")
+# Lines of at most 79 characters: the package's control file indents each by one.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Walsh analysis and synthesis, sampling and sin(x)/x reconstruction, AM/PM/FM signals and
-their line spectra, and Fourier series of periodic signals built harmonic by harmonic.
-The interface is in Russian.")
+    "Walsh analysis and synthesis, sampling and sin(x)/x reconstruction,
+AM/PM/FM signals and their line spectra, and Fourier series of periodic
+signals built harmonic by harmonic. The interface is in Russian.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY signallab)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
