@@ -61,6 +61,9 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${LAB_DOC_DIR}/docs FILE
 # Checks an install into a scratch prefix: every file in place, the menu entry, the metainfo and
 # the man page valid, the PNG icons of the sizes their folders name.
 if(LAB_BUILD_TESTS)
+  # The unit tests compare the menu entry with the names the application gives its windows.
+  target_compile_definitions(lab_tests PRIVATE
+                             LAB_DESKTOP_ENTRY="${LAB_PACKAGING_DIR}/${LAB_APP_ID}.desktop")
   add_test(NAME install_tree
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                    -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DAPP_ID=${LAB_APP_ID}
