@@ -59,7 +59,8 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${LAB_DOC_DIR}/docs FILE
         PATTERN "*.png")
 
 # Checks an install into a scratch prefix: every file in place, the menu entry, the metainfo and
-# the man page valid, the PNG icons of the sizes their folders name.
+# the man page valid, the PNG icons of the sizes their folders name; in a hardened build also the
+# Debian package, with lintian where it is installed.
 if(LAB_BUILD_TESTS)
   # The unit tests compare the menu entry with the names the application gives its windows.
   target_compile_definitions(lab_tests PRIVATE
@@ -68,6 +69,7 @@ if(LAB_BUILD_TESTS)
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                    -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DAPP_ID=${LAB_APP_ID}
                    -DVERSION=${PROJECT_VERSION}
+                   -DLINT_PACKAGE=${LAB_HARDENED}
                    "-DICON_SIZES=${LAB_ICON_SIZES}" -P ${LAB_PACKAGING_DIR}/CheckInstall.cmake)
 endif()
 
