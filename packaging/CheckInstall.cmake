@@ -82,6 +82,7 @@ foreach(work RANGE 1 5)
   set(json ${PREFIX}/action-${work}.json)
   execute_process(COMMAND ${PREFIX}/bin/signallab --work ${work} --export ${json}
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
+  set(written "")
   if(EXISTS ${json})
     file(READ ${json} written)
   endif()
