@@ -7,9 +7,12 @@
 #include "core/UiServices.h"
 
 LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName(AppTitle());
-  // Ties the windows to the installed menu entry and its icon.
-  setDesktopFileName(QStringLiteral("org.signallab.signallab"));
+  // The Russian title captions the message boxes themselves (AppTitle()). The application's name
+  // is the id of the installed menu entry: it is the class of the windows on X11 (the entry's
+  // StartupWMClass), and the desktop file name is their app id on Wayland, so that the desktop
+  // gives them the entry's name and icon.
+  setApplicationName(kAppId);
+  setDesktopFileName(kAppId);
 }
 
 bool LabApplication::notify(QObject* receiver, QEvent* event) {

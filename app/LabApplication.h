@@ -5,6 +5,9 @@
 
 class QWidget;
 
+// The id of the installed menu entry (org.signallab.signallab.desktop), its icon and metainfo.
+inline const QString kAppId = QStringLiteral("org.signallab.signallab");
+
 class LabApplication : public QApplication {
  public:
   LabApplication(int& argc, char** argv);

@@ -43,24 +43,46 @@ add_custom_command(
 add_custom_target(signallab_man ALL DEPENDS ${LAB_MAN_GZ})
 install(FILES ${LAB_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The documentation folder: the licence terms in Debian's machine-readable form, the changelog
+# (compressed like the man page) and the README with the pictures it shows.
+set(LAB_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/signallab)
+set(LAB_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(
+  OUTPUT ${LAB_CHANGELOG_GZ}
+  COMMAND gzip -9nc ${LAB_PACKAGING_DIR}/changelog > ${LAB_CHANGELOG_GZ}
+  DEPENDS ${LAB_PACKAGING_DIR}/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(signallab_changelog ALL DEPENDS ${LAB_CHANGELOG_GZ})
+install(FILES ${LAB_PACKAGING_DIR}/copyright ${LAB_CHANGELOG_GZ} ${CMAKE_SOURCE_DIR}/README.md
+        DESTINATION ${LAB_DOC_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${LAB_DOC_DIR}/docs FILES_MATCHING
+        PATTERN "*.png")
+
 # Checks an install into a scratch prefix: every file in place, the menu entry, the metainfo and
-# the man page valid, the PNG icons of the sizes their folders name.
+# the man page valid, the PNG icons of the sizes their folders name; in a hardened build also the
+# Debian package, with lintian where it is installed.
 if(LAB_BUILD_TESTS)
+  # The unit tests compare the menu entry with the names the application gives its windows.
+  target_compile_definitions(lab_tests PRIVATE
+                             LAB_DESKTOP_ENTRY="${LAB_PACKAGING_DIR}/${LAB_APP_ID}.desktop")
   add_test(NAME install_tree
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                    -DPREFIX=${CMAKE_BINARY_DIR}/install-check -DAPP_ID=${LAB_APP_ID}
                    -DVERSION=${PROJECT_VERSION}
+                   -DLINT_PACKAGE=${LAB_HARDENED}
                    "-DICON_SIZES=${LAB_ICON_SIZES}" -P ${LAB_PACKAGING_DIR}/CheckInstall.cmake)
 endif()
 
 set(CPACK_PACKAGE_NAME signallab)
 set(CPACK_PACKAGE_VENDOR "Signal Labs")
-set(CPACK_PACKAGE_CONTACT "Signal Labs maintainers <signallab@localhost>")
+# A project address, as the package's maintainer and in the changelog and copyright files.
+set(CPACK_PACKAGE_CONTACT "Signal Labs maintainers <maintainers@signallab.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Trainer for five laboratory works of a signals course")
+# Lines of at most 79 characters: the package's control file indents each by one.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Walsh analysis and synthesis, sampling and sin(x)/x reconstruction, AM/PM/FM signals and
-their line spectra, and Fourier series of periodic signals built harmonic by harmonic.
-The interface is in Russian.")
+    "Walsh analysis and synthesis, sampling and sin(x)/x reconstruction,
+AM/PM/FM signals and their line spectra, and Fourier series of periodic
+signals built harmonic by harmonic. The interface is in Russian.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY signallab)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

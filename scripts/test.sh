@@ -74,7 +74,7 @@ build_failed() {
   failed=$((failed + 1))
 }
 
-bash scripts/deps.sh || { echo "Total: 0 passed, 1 failed"; exit 1; }
+bash scripts/deps.sh --test || { echo "Total: 0 passed, 1 failed"; exit 1; }
 
 # Release: everything.
 if cmake --preset release >/dev/null && cmake --build build -j"$jobs"; then
