@@ -7,7 +7,7 @@
 
 #include "app/WindowFont.h"
 #include "plot/GraphFrame.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"
 #include "state/LabState.h"

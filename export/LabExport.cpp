@@ -15,7 +15,7 @@
 #include "works/LabDisplay.h"
 #include "plot/NullCanvas.h"
 #include "plot/PainterCanvas.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "state/LabState.h"
 
 namespace {

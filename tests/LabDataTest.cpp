@@ -10,7 +10,7 @@
 #include "app/WindowFont.h"
 #include "works/LabDisplay.h"
 #include "plot/NullCanvas.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "plot/RecordingCanvas.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
