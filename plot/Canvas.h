@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "signals/VectorState.h"
+
 // Colours as 0xRRGGBB.
 using Rgb = uint32_t;
 constexpr Rgb MakeRgb(int r, int g, int b) {
@@ -30,8 +32,11 @@ constexpr int kDefaultFontSize = 11;
 
 class FrameLog;
 
+// A canvas hands control back to its caller with the wide vector registers cleared
+// (signals/VectorState.h): from its making on, the caller computes at full speed between calls.
 class Canvas {
  public:
+  Canvas() { ClearUpperVectorState(); }  // whatever ran before the drawing may have used them
   virtual ~Canvas() = default;
 
   // Where the graph frames drawn on this canvas are recorded; nowhere unless set.
