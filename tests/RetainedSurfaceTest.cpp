@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "app/WindowFont.h"
+#include "plot/GraphFrame.h"
 #include "plot/raster/RetainedSurface.h"
 #include "state/LabState.h"
+#include "state/NumberFormat.h"
 #include "tests/DrawingOps.h"
 #include "works/LabDisplay.h"
 #include "works/walsh/WalshLab.h"
@@ -84,6 +86,18 @@ TEST(RetainedSurfaceTest, EachTrickOffDrawsTheSamePictures) {
       EXPECT_TRUE(shown(*surfaces[v]) == expected)
           << variants[v].name << ", drawing " << i << " of the sequence";
   }
+}
+
+// The remembered tick labels follow a change of the decimal separator.
+TEST(RetainedSurfaceTest, TickLabelsFollowTheSeparator) {
+  TextCache texts;
+  for (QChar separator : {QLatin1Char('.'), QLatin1Char(','), QLatin1Char('.')}) {
+    SetDecimalSeparator(separator);
+    for (float value : {0.123f, -1.375f, 0.5f})
+      EXPECT_EQ(texts.TickLabel(value), FormatTickValue(value));
+    EXPECT_EQ(texts.TickLabel(0.123f), QStringLiteral("0") + separator + QStringLiteral("125"));
+  }
+  SetDecimalSeparator(QChar());
 }
 
 #if defined(__x86_64__)
@@ -161,6 +175,11 @@ class CheckingCanvas : public Canvas {
   void SetFontSize(int s) override {
     inner_.SetFontSize(s);
     Check("SetFontSize");
+  }
+  QString TickLabel(float value) override {
+    QString label = inner_.TickLabel(value);
+    Check("TickLabel");
+    return label;
   }
   Rgb PenColor() const override { return inner_.PenColor(); }
   PenStyle GetPenStyle() const override { return inner_.GetPenStyle(); }

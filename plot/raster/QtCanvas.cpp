@@ -101,6 +101,10 @@ int QtCanvas::TextWidth(const QString& text) {
   return width;
 }
 
+QString QtCanvas::TickLabel(float value) {
+  return tricks_.textPictures ? texts_->TickLabel(value) : PainterCanvas::TickLabel(value);
+}
+
 void QtCanvas::TextOut(int x, int y, const QString& text) {
   Flush();
   DrawHeldColumns();

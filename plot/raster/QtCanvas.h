@@ -42,7 +42,7 @@
 // The speed tricks of the image canvas, each of which can be turned off (the benchmarks compare
 // with and without); the pixels are the same either way.
 struct RasterTricks {
-  bool textPictures = true;  // texts copied from their pictures, widths remembered
+  bool textPictures = true;  // texts copied from their pictures, widths and tick labels remembered
   bool heldFills = true;     // large fills laid tile by tile (owed tiles)
   bool heldColumns = true;   // one-pixel column strokes written by groups of columns, by rows
   bool keptTiles = true;     // a retained surface's tiles not laid again in the colour they hold
@@ -81,6 +81,7 @@ class QtCanvas : public PainterCanvas {
   int TextWidth(const QString& text) override;
   void TextOut(int x, int y, const QString& text) override;
   void SetFontSize(int size) override;
+  QString TickLabel(float value) override;
   void FillRect(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
 

@@ -1,6 +1,10 @@
 #include "plot/raster/TextCache.h"
 
 #include <QPainter>
+#include <bit>
+
+#include "plot/GraphFrame.h"
+#include "state/NumberFormat.h"
 
 namespace {
 
@@ -76,4 +80,13 @@ const QImage& TextCache::Picture(int fontNumber, const QFont& font, const QFontM
     found = pictures_.insert(key, PaintTextPicture(font, metrics, text, fontColor, brush, format));
   }
   return *found;
+}
+
+// The same few grid values come back on every drawing: each is worked out once for each decimal
+// separator.
+QString TextCache::TickLabel(float value) {
+  const quint64 key = (quint64{DecimalSeparator().unicode()} << 32) | std::bit_cast<quint32>(value);
+  if (const auto found = tickLabels_.constFind(key); found != tickLabels_.constEnd()) return *found;
+  if (tickLabels_.size() >= kMaxTexts) tickLabels_.clear();
+  return *tickLabels_.insert(key, FormatTickValue(value));
 }

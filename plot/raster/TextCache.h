@@ -2,8 +2,8 @@
 // What the image canvas learns of texts, kept from one drawing to the next by whoever owns the
 // canvas's surface: the width of a string in a font, and its picture (the box filled with the
 // brush, the glyphs over it) in a font, colours and pixel format, copied by later drawings
-// instead of being painted again. A handful of screens' worth of texts; when full it starts
-// again. Not shared between threads.
+// instead of being painted again, and the labels of grid values. A handful of screens' worth of
+// texts; when full it starts again. Not shared between threads.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -26,6 +26,9 @@ class TextCache {
   const QImage& Picture(int fontNumber, const QFont& font, const QFontMetrics& metrics,
                         const QString& text, Rgb fontColor, Rgb brush, QImage::Format format);
 
+  // FormatTickValue's label of the value with the decimal separator now in use.
+  QString TickLabel(float value);
+
   struct Key {
     int font = 0;
     Rgb fontColor = 0, brush = 0;
@@ -40,6 +43,7 @@ class TextCache {
   QHash<Key, int> widths_;
   QHash<Key, QImage> pictures_;
   QHash<QString, int> fontNumbers_;
+  QHash<quint64, QString> tickLabels_;  // by separator and the value's bits
   // The last few fonts asked for are compared as fonts first: building a font's key text is
   // what a canvas would otherwise spend most of its setting up on.
   struct Recent {
