@@ -40,13 +40,17 @@
 #include "plot/raster/TextCache.h"
 
 // The speed tricks of the image canvas, each of which can be turned off (the benchmarks compare
-// with and without); the pixels are the same either way.
+// with and without, LAB_BENCH_WITHOUT); the pixels are the same either way. What each saved in
+// the window's events, measured on the shared build machine (CPU time, in-process A/B):
 struct RasterTricks {
-  bool textPictures = true;  // texts copied from their pictures, widths and tick labels remembered
-  bool heldFills = true;     // large fills laid tile by tile (owed tiles)
-  bool heldColumns = true;   // one-pixel column strokes written by groups of columns, by rows
-  bool keptTiles = true;     // a retained surface's tiles not laid again in the colour they hold
-  bool coveredArea = true;   // no background under the area a control hides
+  bool textPictures = true;  // texts copied from their pictures, widths and tick labels
+                             // remembered: 20-70 % of every redraw, 30x on texts alone
+  bool heldFills = true;     // large fills laid tile by tile (owed tiles): 30-70 % at 3840 x 2160
+  bool heldColumns = true;   // one-pixel column strokes written by groups of columns, by rows:
+                             // work 5 16-21 % at 3840 x 2160, 2x on a product cell alone
+  bool keptTiles = true;     // a retained surface's tiles not laid again in the colour they hold:
+                             // 40-60 % at 3840 x 2160 (works 1-3)
+  bool coveredArea = true;   // no background under the area a control hides: within the noise
 };
 
 // What a surface kept from one drawing to the next is known to hold: the tiles laid whole with
