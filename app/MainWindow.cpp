@@ -37,7 +37,6 @@
 #include "works/sampling/SamplingLab.h"
 #include "works/walsh/WalshLab.h"
 #include "plot/GraphFrame.h"
-#include "plot/QtCanvas.h"
 #include "state/CellLayout.h"
 #include "works/Registry.h"
 #include "state/LabState.h"
@@ -74,7 +73,7 @@ QToolButton* MakeToolButton(QWidget* parent, const QString& hint, int image) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(Options options) : QWidget(nullptr) {
+TfrmMain::TfrmMain(Options options) : QWidget(nullptr), surface_(options.rasterTricks) {
   // The window and its controls, still invisible.
   setWindowTitle(tr("Лабораторные работы и все такое"));
   setWindowIcon(AppIcon());
@@ -285,39 +284,28 @@ void TfrmMain::RequestRedraw() {
 
 void TfrmMain::paintEvent(QPaintEvent* event) {
   // Moved to a screen of another pixel ratio: the picture is drawn again at the new one.
-  if (surface_.devicePixelRatio() != devicePixelRatioF()) {
+  if (surface_.Ratio() != devicePixelRatioF()) {
     EnsureSurface();
     surfaceStale_ = true;
   }
   painting_ = true;
   RunGuarded([this] { FormPaint(); });
   painting_ = false;
-  // The surface holds device pixels: the exposed logical rectangle is copied one to one.
-  const QRect r = event->rect();
-  const qreal ratio = surface_.devicePixelRatio();
   QPainter p(this);
-  p.drawImage(QRectF(r), surface_,
-              QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+  surface_.Present(p, event->rect());
   readout_->Paint(p);  // over the picture, never into it
 }
 
 // The surface has the window's size in device pixels, so that lines and texts are as sharp as
 // the screen; the displays draw onto it in logical pixels through the canvas.
-void TfrmMain::EnsureSurface() {
-  const qreal ratio = devicePixelRatioF();
-  // Rounded up, so that a fractional ratio still covers every logical pixel.
-  const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
-                     static_cast<int>(std::ceil(height() * ratio)));
-  if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) return;
-  QImage next(pixels, QImage::Format_RGB32);
-  next.setDevicePixelRatio(ratio);
-  next.fill(QColor(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace)));
-  if (!surface_.isNull()) {
-    QPainter p(&next);
-    p.drawImage(0, 0, surface_);
-  }
-  surface_ = std::move(next);
-  keptTiles_.Reset();
+void TfrmMain::EnsureSurface() { surface_.Resize(size(), devicePixelRatioF()); }
+
+// A canvas on the surface for one drawing; the shown panel's picture hides what lies under it.
+std::unique_ptr<Canvas> TfrmMain::DrawOnSurface() {
+  EnsureSurface();
+  surface_.SetHidden(Panel->isHidden() ? QRect()
+                                       : Panel->iPanel->geometry().translated(Panel->pos()));
+  return surface_.Draw(font());
 }
 
 void TfrmMain::resizeEvent(QResizeEvent*) {
@@ -346,27 +334,17 @@ void TfrmMain::FormResize() {
 void TfrmMain::RedrawLab() {
   ++redrawCount_;
   surfaceStale_ = false;  // cleared first: a display that fails is not retried on every paint
-  EnsureSurface();
   const uint32_t start = TickCount();
   {
-    QtCanvas canvas(surface_, font());
-    canvas.SetCovered(CoveredByPanel());
-    canvas.KeepTiles(keptTiles_);
+    const std::unique_ptr<Canvas> canvas = DrawOnSurface();
     readout_->Log().Clear();
-    canvas.SetFrameLog(&readout_->Log());
-    DrawLab(canvas, &readout_->Data());  // the display of the first digit of signalCode
+    canvas->SetFrameLog(&readout_->Log());
+    DrawLab(*canvas, &readout_->Data());  // the display of the first digit of signalCode
   }
   const uint32_t elapsed = TickCount() - start;
   setWindowTitle(QString::number(elapsed));
   Present(rect());
   readout_->PictureChanged();
-}
-
-// The part of the surface, in its pixels, that the shown panel's picture hides on the screen:
-// its background need not be laid there.
-QRect TfrmMain::CoveredByPanel() const {
-  if (Panel->isHidden() || surface_.devicePixelRatio() != 1) return {};
-  return Panel->iPanel->geometry().translated(Panel->pos());
 }
 
 // Puts a changed part of the picture on the screen; a paint in progress shows it anyway. Only
@@ -540,13 +518,10 @@ void TfrmMain::Button2Click() { SaveScreenPicture(this, SaveDialog1); }
 
 void TfrmMain::sb_SintezChange() {
   labState.walshStep = sb_Sintez->value();
-  EnsureSurface();
   {
-    QtCanvas canvas(surface_, font());
-    canvas.SetCovered(CoveredByPanel());
-    canvas.KeepTiles(keptTiles_);
-    canvas.SetFrameLog(&readout_->Log());
-    DrawWalshSynthesis(canvas, labState.walshStep, &readout_->Data().walsh);
+    const std::unique_ptr<Canvas> canvas = DrawOnSurface();
+    canvas->SetFrameLog(&readout_->Log());
+    DrawWalshSynthesis(*canvas, labState.walshStep, &readout_->Data().walsh);
   }
   readout_->PictureChanged();
   const int columnLeft = Trunc(10 + labState.cellWidth + 1);

@@ -8,7 +8,7 @@
 #include "app/ExportCommands.h"
 #include "app/SavePicture.h"
 #include "cli/CommandLine.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/RetainedSurface.h"
 
 class QAction;
 class QGroupBox;
@@ -27,7 +27,8 @@ class TfrmMain : public QWidget, public CommandTarget {
   Q_OBJECT
  public:
   struct Options {
-    bool showSplash = true;  // tests leave the splash out
+    bool showSplash = true;       // tests leave the splash out
+    RasterTricks rasterTricks{};  // the benchmarks turn them off one by one
   };
 
   explicit TfrmMain(Options options);
@@ -39,7 +40,7 @@ class TfrmMain : public QWidget, public CommandTarget {
 
   // The persistent picture of the client area that the window shows. A paint event only
   // presents it; the picture is redrawn when the state, the size or the work changes.
-  const QImage& Surface() const { return surface_; }
+  const QImage& Surface() const { return surface_.Image(); }
   // Marks the picture as out of date: the next paint event runs RedrawLab once. For changes of
   // the state that do not redraw at once.
   void RequestRedraw();
@@ -123,11 +124,10 @@ class TfrmMain : public QWidget, public CommandTarget {
   void ShowMenuMm(QWidget* source, const QPoint& pos);
   void LayoutBackground();
   void Present(const QRect& region);
-  QRect CoveredByPanel() const;
   void EnsureSurface();
+  std::unique_ptr<Canvas> DrawOnSurface();
 
-  QImage surface_;
-  KeptTiles keptTiles_;       // what the surface is known to hold, for the next drawing
+  RetainedSurface surface_;
   bool surfaceStale_ = true;  // nothing drawn yet, or RequestRedraw since the last RedrawLab
   bool painting_ = false;
   int redrawCount_ = 0;

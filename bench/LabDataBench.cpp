@@ -8,7 +8,7 @@
 #include "app/WindowFont.h"
 #include "works/LabDisplay.h"
 #include "plot/NullCanvas.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "state/LabState.h"
 
 namespace {
@@ -47,8 +47,9 @@ void BM_LabPaintedRedraw(benchmark::State& state) {
   Enter(static_cast<int>(state.range(0)));
   const QFont font = WindowFont();
   QImage surface(kWidth, kHeight, QImage::Format_RGB32);
+  TextCache texts;  // kept from one redraw to the next, as the window's surface keeps it
   for (auto _ : state) {
-    QtCanvas canvas(surface, font);
+    QtCanvas canvas(surface, font, texts, {});
     DrawLab(canvas);
   }
   labState = saved;

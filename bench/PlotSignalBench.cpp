@@ -7,7 +7,7 @@
 
 #include "app/WindowFont.h"
 #include "plot/GraphFrame.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"
 #include "state/LabState.h"
@@ -62,8 +62,9 @@ void BM_FrameAndTraceFullHd(benchmark::State& state) {
   Prepare(2, 21);
   QImage surface(1920, 1080, QImage::Format_RGB32);
   const QFont font = WindowFont();
+  TextCache texts;  // kept from one redraw to the next, as the window's surface keeps it
   for (auto _ : state) {
-    QtCanvas canvas(surface, font);
+    QtCanvas canvas(surface, font, texts, {});
     canvas.SetBrushColor(clBtnFace);
     canvas.ClearClient();
     const PlotFrame f = DrawGraphFrame(canvas, 0, -0.25f, 1, 1.25f, 10, 53, 1910, 1070, 0.0625f,

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "works/Registry.h"
@@ -45,6 +46,37 @@ int Rounds() {
   return rounds;
 }
 int registeringRound = 1;
+
+// LAB_BENCH_WITHOUT names raster tricks (textPictures, heldFills, heldColumns, keptTiles,
+// coveredArea, separated by commas): every case then runs once with all of them and once
+// without each named one, right after each other in every round, so that both see the same
+// load. The case names say which trick was off.
+struct Variant {
+  std::string suffix;  // "" with all tricks
+  RasterTricks tricks;
+};
+const std::vector<Variant>& Variants() {
+  static const std::vector<Variant> variants = [] {
+    std::vector<Variant> v{{}};
+    const QStringList names =
+        qEnvironmentVariable("LAB_BENCH_WITHOUT").split(u',', Qt::SkipEmptyParts);
+    for (const QString& name : names) {
+      Variant off{" without " + name.toStdString(), {}};
+      RasterTricks& t = off.tricks;
+      bool* flag = name == u"textPictures"  ? &t.textPictures
+                   : name == u"heldFills"   ? &t.heldFills
+                   : name == u"heldColumns" ? &t.heldColumns
+                   : name == u"keptTiles"   ? &t.keptTiles
+                   : name == u"coveredArea" ? &t.coveredArea
+                                            : nullptr;
+      if (!flag) qFatal("LAB_BENCH_WITHOUT: no trick named %s", qPrintable(name));
+      *flag = false;
+      v.push_back(off);
+    }
+    return v;
+  }();
+  return variants;
+}
 
 // CPU time of this thread: what the event costs, without the time other processes held the
 // processor (the machine is shared, so the wall-clock figure carries their load).
@@ -111,9 +143,10 @@ class PaintCounter : public QObject {
 // case's signal chosen, each through the handler the user's action runs.
 class DrivenWindow {
  public:
-  DrivenWindow(const Case& c, Size size) {
+  DrivenWindow(const Case& c, Size size, const RasterTricks& tricks) {
     labState = LabState{};
-    window_ = std::make_unique<TfrmMain>(TfrmMain::Options{.showSplash = false});
+    window_ =
+        std::make_unique<TfrmMain>(TfrmMain::Options{.showSplash = false, .rasterTricks = tricks});
     TfrmMain& w = *window_;
     w.resize(size.width, size.height);
     w.show();
@@ -213,13 +246,18 @@ FieldChoice FieldOf(const Case& c) {
   }
 }
 
-void Register(const std::string& name, std::function<void(benchmark::State&)> body) {
-  const std::string named =
-      Rounds() > 1 ? name + "/round:" + std::to_string(registeringRound) : name;
-  benchmark::RegisterBenchmark(named.c_str(), [body](benchmark::State& s) { body(s); })
-      ->Iterations(Runs())
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
+// The body gets the tricks and the suffix of its case name.
+using Body = std::function<void(benchmark::State&, const Variant&)>;
+void Register(const std::string& name, Body body) {
+  for (const Variant& variant : Variants()) {
+    std::string named = name + variant.suffix;
+    if (Rounds() > 1) named += "/round:" + std::to_string(registeringRound);
+    benchmark::RegisterBenchmark(named.c_str(),
+                                 [body, variant](benchmark::State& s) { body(s, variant); })
+        ->Iterations(Runs())
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
 }
 
 // A full redraw, as a resize or a repaint of the whole window runs it.
@@ -227,12 +265,14 @@ void RegisterRedraws() {
   for (Size size : {kFullHd, kUltraHd})
     for (const Case& c : AllCases()) {
       const std::string caseName = Name(c) + " @" + Name(size) + "  full redraw";
-      Register("Redraw/" + Name(c) + "/" + Name(size), [c, size, caseName](benchmark::State& s) {
-        DrivenWindow d(c, size);
-        const bool fullHd = size.width == kFullHd.width;
-        d.Measure(
-            s, caseName, [&d](int) { d.Window().RedrawLab(); }, fullHd ? 2 : 6, fullHd ? 4 : 0);
-      });
+      Register("Redraw/" + Name(c) + "/" + Name(size),
+               [c, size, caseName](benchmark::State& s, const Variant& v) {
+                 DrivenWindow d(c, size, v.tricks);
+                 const bool fullHd = size.width == kFullHd.width;
+                 d.Measure(
+                     s, caseName + v.suffix, [&d](int) { d.Window().RedrawLab(); }, fullHd ? 2 : 6,
+                     fullHd ? 4 : 0);
+               });
     }
 }
 
@@ -240,8 +280,8 @@ void RegisterRedraws() {
 void RegisterCommits() {
   for (const Case& c : AllCases()) {
     const std::string caseName = Name(c) + " @1920x1080  commit field";
-    Register("CommitField/" + Name(c), [c, caseName](benchmark::State& s) {
-      DrivenWindow d(c, kFullHd);
+    Register("CommitField/" + Name(c), [c, caseName](benchmark::State& s, const Variant& v) {
+      DrivenWindow d(c, kFullHd, v.tricks);
       const FieldChoice f = FieldOf(c);
       NumericEdit* edit = d.Panel().Field(f.name);
       if (!edit) {
@@ -249,7 +289,7 @@ void RegisterCommits() {
         return;
       }
       d.Measure(
-          s, caseName,
+          s, caseName + v.suffix,
           [&](int i) {
             edit->setText(i % 2 ? f.a : f.b);
             d.Panel().FieldExit(f.name);
@@ -265,8 +305,8 @@ void RegisterSelectorChanges() {
   for (const Case& c : AllCases()) {
     if (c.work == 5 && c.step != 1) continue;
     const std::string caseName = Name(c) + " @1920x1080  selector change";
-    Register("ChangeSelector/" + Name(c), [c, caseName](benchmark::State& s) {
-      DrivenWindow d(c, kFullHd);
+    Register("ChangeSelector/" + Name(c), [c, caseName](benchmark::State& s, const Variant& v) {
+      DrivenWindow d(c, kFullHd, v.tricks);
       ParameterPanel& p = d.Panel();
       std::function<void(int)> event;
       switch (c.work) {
@@ -296,7 +336,7 @@ void RegisterSelectorChanges() {
           };
           break;
       }
-      d.Measure(s, caseName, event, 0, 4);
+      d.Measure(s, caseName + v.suffix, event, 0, 4);
     });
   }
 }
@@ -309,24 +349,25 @@ void RegisterScrollSteps() {
       if (c.work != 1) continue;
       const std::string caseName = Name(c) + " @" + Name(size) + "  synthesis scroll step";
       Register("ScrollSynthesis/" + Name(c) + "/" + Name(size),
-               [c, size, caseName](benchmark::State& s) {
-                 DrivenWindow d(c, size);
+               [c, size, caseName](benchmark::State& s, const Variant& v) {
+                 DrivenWindow d(c, size, v.tricks);
                  QScrollBar* bar = d.Window().sb_Sintez;
                  const bool fullHd = size.width == kFullHd.width;
                  d.Measure(
-                     s, caseName, [bar](int i) { bar->setValue((i + 1) % 14); }, fullHd ? 0.8 : 0,
-                     fullHd ? 4 : 0);
+                     s, caseName + v.suffix, [bar](int i) { bar->setValue((i + 1) % 14); },
+                     fullHd ? 0.8 : 0, fullHd ? 4 : 0);
                });
     }
   for (const Case& c : AllCases()) {
     if (c.work != 5) continue;
     const std::string caseName = Name(c) + " @1920x1080  step change";
-    Register("Work5Step/" + Name(c), [c, caseName](benchmark::State& s) {
-      DrivenWindow d(c, kFullHd);
+    Register("Work5Step/" + Name(c), [c, caseName](benchmark::State& s, const Variant& v) {
+      DrivenWindow d(c, kFullHd, v.tricks);
       QScrollBar* bar = d.Panel().sb_Step4;
       const int other = c.step == 1 ? 2 : 14;
       d.Measure(
-          s, caseName, [bar, c, other](int i) { bar->setValue(i % 2 ? c.step : other); }, 2, 4);
+          s, caseName + v.suffix, [bar, c, other](int i) { bar->setValue(i % 2 ? c.step : other); },
+          2, 4);
     });
   }
 }

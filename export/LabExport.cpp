@@ -19,7 +19,7 @@
 #include "export/LabRecord.h"
 #include "plot/NullCanvas.h"
 #include "plot/PainterCanvas.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "state/LabState.h"
 #include "works/LabDisplay.h"
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "signals/VectorState.h"
+
 // Colours as 0xRRGGBB.
 using Rgb = uint32_t;
 constexpr Rgb MakeRgb(int r, int g, int b) {
@@ -30,8 +32,13 @@ constexpr int kDefaultFontSize = 11;
 
 class FrameLog;
 
+QString FormatTickValue(float value);  // plot/GraphFrame.h
+
+// A canvas hands control back to its caller with the wide vector registers cleared
+// (signals/VectorState.h): from its making on, the caller computes at full speed between calls.
 class Canvas {
  public:
+  Canvas() { ClearUpperVectorState(); }  // whatever ran before the drawing may have used them
   virtual ~Canvas() = default;
 
   // Where the graph frames drawn on this canvas are recorded; nowhere unless set.
@@ -70,6 +77,10 @@ class Canvas {
   virtual Rgb BrushColor() const = 0;
   virtual Rgb FontColor() const = 0;
   virtual int FontSize() const = 0;
+
+  // The label of a grid value, FormatTickValue's text: a canvas that keeps what it learns of
+  // texts from one drawing to the next may remember it.
+  virtual QString TickLabel(float value) { return FormatTickValue(value); }
 
   // Fills the whole client area with the brush.
   void ClearClient() { FillRect(0, 0, ClientWidth(), ClientHeight()); }

@@ -1,8 +1,5 @@
 #include "plot/GraphFrame.h"
 
-#include <QHash>
-#include <bit>
-
 #include "plot/FrameLog.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
@@ -68,7 +65,7 @@ PlotFrame DrawGraphFrame(Canvas& canvas, float xMin, float yMin, float xMax, flo
       canvas.MoveTo(Trunc(x), frame.plotTop);
       canvas.LineTo(Trunc(x), plotBottom);
       if (!(flags & kNoXLabels)) {
-        const QString s = FormatTickValue(g).left(kTickLabelLength);
+        const QString s = canvas.TickLabel(g).left(kTickLabelLength);
         canvas.TextOut(Trunc(x - canvas.TextWidth(s) / 2), plotBottom + 5, s);
       }
       if (!NextGridValue(g, xStep)) break;
@@ -82,7 +79,7 @@ PlotFrame DrawGraphFrame(Canvas& canvas, float xMin, float yMin, float xMax, flo
       canvas.MoveTo(frame.plotLeft, Trunc(y));
       canvas.LineTo(plotRight, Trunc(y));
       if (!(flags & kNoYLabels)) {
-        const QString s = FormatTickValue(g).left(kTickLabelLength);
+        const QString s = canvas.TickLabel(g).left(kTickLabelLength);
         canvas.TextOut(frame.plotLeft - 5 - canvas.TextWidth(s),
                        Trunc(y - canvas.TextHeight(s) / 2), s);
       }
@@ -137,12 +134,6 @@ void DrawArrowY(Canvas& canvas, int x, int y1, int y2) {
 }
 
 QString FormatTickValue(float value) {
-  // The same few tick values come back on every drawing: each is worked out once for each
-  // decimal separator.
-  static QHash<quint64, QString> known;
-  const quint64 key = (quint64{DecimalSeparator().unicode()} << 32) | std::bit_cast<quint32>(value);
-  if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
-
   // The label shows the value to the nearest 0.005: take it to three decimals, then move the
   // third decimal (a digit of the magnitude) to 0 or 5.
   QString threeDecimals = Format0Hash3(value);
@@ -158,7 +149,5 @@ QString FormatTickValue(float value) {
   const double delta = d >= 0 && d <= 9 ? kNudge[d] : 0;
   if (delta != 0) v = static_cast<float>(v > 0 ? v + delta : v - delta);
   const QString label = Format0Hash3(v);
-  if (known.size() >= 4096) known.clear();
-  known.insert(key, label);
   return label;
 }

@@ -17,7 +17,11 @@ class NullCanvas : public Canvas {
   int ClientWidth() const override { return width_; }
   int ClientHeight() const override { return height_; }
 
-  int TextWidth(const QString& text) override { return metrics_.horizontalAdvance(text); }
+  int TextWidth(const QString& text) override {
+    const int width = metrics_.horizontalAdvance(text);
+    ClearUpperVectorState();
+    return width;
+  }
   int TextHeight(const QString&) override { return metrics_.height(); }
   void TextOut(int, int, const QString&) override {}
   void MoveTo(int, int) override {}
@@ -35,6 +39,7 @@ class NullCanvas : public Canvas {
     fontSize_ = size;
     font_.setPixelSize(size);
     metrics_ = QFontMetrics(font_);
+    ClearUpperVectorState();
   }
 
   Rgb PenColor() const override { return pen_; }

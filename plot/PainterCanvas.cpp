@@ -34,6 +34,7 @@ void PainterCanvas::Init() {
   painter_->setRenderHint(QPainter::TextAntialiasing, true);
   painter_->setFont(font_);
   ApplyPen();
+  ClearUpperVectorState();  // opening the painter
 }
 
 PainterCanvas::~PainterCanvas() {
@@ -126,6 +127,7 @@ void PainterCanvas::SetFontSize(int size) {
   font_.setPixelSize(size);
   painter_->setFont(font_);
   metrics_ = QFontMetrics(font_);
+  ClearUpperVectorState();
 }
 
 int PainterCanvas::TextWidth(const QString& text) { return metrics_.horizontalAdvance(text); }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "signals/VectorState.h"
 #include "state/LabState.h"
 
 namespace {
@@ -221,10 +220,7 @@ float Work5Value(const LabState& s, int variant, float t) {
 
 }  // namespace
 
-float SignalValue(float t) {
-  ClearUpperVectorState();
-  return SignalValue(labState, t);
-}
+float SignalValue(float t) { return SignalValue(labState, t); }
 
 float SignalValue(const LabState& s, float t) {
   const CodeDigits code = DigitsOf(s.signalCode);

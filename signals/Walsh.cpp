@@ -3,8 +3,6 @@
 #include <bit>
 #include <cmath>
 
-#include "signals/VectorState.h"
-
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -22,7 +20,6 @@ int Rademacher(int k, float t) {
 // wal_n(t) = product of r_(j+1)(t) over the set bits j of n (Paley order).
 int WalshFunction(int n, float t) {
   if (n <= 0) return 1;
-  ClearUpperVectorState();
   int result = 1;
   const int bits = static_cast<int>(std::bit_width(static_cast<unsigned>(n)));
   for (int bit = 0; bit < bits; ++bit)

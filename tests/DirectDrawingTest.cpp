@@ -14,7 +14,7 @@
 #include "works/modulation/ModulationLab.h"
 #include "works/sampling/SamplingLab.h"
 #include "works/walsh/WalshLab.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "plot/Trace.h"
 #include "state/LabState.h"
 #include "tests/DrawingOps.h"

@@ -8,7 +8,7 @@
 
 #include "app/WindowFont.h"
 #include "works/LabDisplay.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "state/LabState.h"
 #include "tests/DrawingOps.h"
 

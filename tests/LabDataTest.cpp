@@ -14,7 +14,7 @@
 #include "works/walsh/WalshModel.h"
 #include "export/LabRecord.h"
 #include "plot/NullCanvas.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "plot/RecordingCanvas.h"
 #include "state/CellLayout.h"
 #include "state/LabState.h"

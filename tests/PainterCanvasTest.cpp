@@ -10,7 +10,7 @@
 #include "app/WindowFont.h"
 #include "works/fourier/FourierSeriesLab.h"
 #include "plot/PainterCanvas.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
 

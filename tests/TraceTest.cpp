@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/WindowFont.h"
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 #include "plot/RecordingCanvas.h"
 #include "plot/Trace.h"
 #include "state/LabState.h"

@@ -1,13 +1,11 @@
-#include "plot/QtCanvas.h"
+#include "plot/raster/QtCanvas.h"
 
-#include <QHash>
-#include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 
-#include "plot/PixelLine.h"
+#include "plot/raster/PixelLine.h"
+#include "signals/VectorState.h"
 
 namespace {
 
@@ -29,90 +27,23 @@ bool Writable(const QImage& image) {
   }
 }
 
-// Results that depend only on the font, the colours and the string, kept across redraws. A
-// handful of screens' worth of texts; when full the caches start again.
-constexpr qsizetype kMaxCachedTexts = 4096;
-
-// A text as the caches know it: its font (by number), colours, pixel format and string. A
-// width depends on the font and string alone; the other fields are 0 there.
-struct TextKey {
-  int font = 0;
-  Rgb fontColor = 0, brush = 0;
-  int format = 0;
-  QString text;
-  bool operator==(const TextKey&) const = default;
-};
-
-size_t qHash(const TextKey& key, size_t seed = 0) {
-  return qHashMulti(seed, key.font, key.fontColor, key.brush, key.format, key.text);
-}
-
-QHash<TextKey, int>& WidthCache() {
-  static QHash<TextKey, int> cache;
-  return cache;
-}
-
-// A null picture marks a text whose glyphs reach out of its box: it is always painted.
-QHash<TextKey, QImage>& PictureCache() {
-  static QHash<TextKey, QImage> cache;
-  return cache;
-}
-
-// A number for each font seen (family, size, style …), so that a key need not carry the font.
-// The last few fonts asked for are compared as fonts first: building a font's key text is what
-// a canvas would otherwise spend most of its setting up on.
-int FontNumber(const QFont& font) {
-  static QHash<QString, int> numbers;
-  struct Recent {
-    QFont font;
-    int number = -1;
-  };
-  static std::array<Recent, 4> recent;
-  static size_t next = 0;
-  for (const Recent& r : recent)
-    if (r.number >= 0 && r.font == font) return r.number;
-  const QString key = font.key();
-  auto found = numbers.constFind(key);
-  if (found == numbers.constEnd()) found = numbers.insert(key, static_cast<int>(numbers.size()));
-  recent[next] = {font, *found};
-  next = (next + 1) % recent.size();
-  return *found;
-}
-
-// The text as TextOut paints it: the box filled with the brush, the glyphs over it. Painted on
-// two different backgrounds with room around the box; if any pixel outside the box changes,
-// the glyphs overhang and the picture cannot stand for them.
-QImage PaintTextPicture(const QFont& font, const QFontMetrics& metrics, const QString& text,
-                        Rgb fontColor, Rgb brush, QImage::Format format) {
-  const int w = metrics.horizontalAdvance(text), h = metrics.height();
-  const int margin = h;
-  QImage pictures[2];
-  const QRgb backgrounds[2] = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
-  for (int i = 0; i < 2; ++i) {
-    QImage& p = pictures[i];
-    p = QImage(w + 2 * margin, h + 2 * margin, format);
-    p.fill(backgrounds[i]);
-    QPainter painter(&p);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(font);
-    painter.fillRect(QRect(margin, margin, w, h),
-                     QColor(RedOf(brush), GreenOf(brush), BlueOf(brush)));
-    painter.setPen(QColor(RedOf(fontColor), GreenOf(fontColor), BlueOf(fontColor)));
-    painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
-  }
-  for (int i = 0; i < 2; ++i)
-    for (int y = 0; y < pictures[i].height(); ++y)
-      for (int x = 0; x < pictures[i].width(); ++x) {
-        const bool inBox = x >= margin && x < margin + w && y >= margin && y < margin + h;
-        if (!inBox && pictures[i].pixel(x, y) != backgrounds[i]) return QImage();
-      }
-  return pictures[0].copy(margin, margin, w, h);
-}
-
 }  // namespace
 
 QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
-    : PainterCanvas(image, LogicalWidth(image), LogicalHeight(image), font) {
+    : PainterCanvas(image, LogicalWidth(image), LogicalHeight(image), font),
+      ownTexts_(std::make_unique<TextCache>()),
+      texts_(ownTexts_.get()) {
+  Init(image, mode);
+}
+
+QtCanvas::QtCanvas(QImage& image, const QFont& font, TextCache& texts, RasterTricks tricks)
+    : PainterCanvas(image, LogicalWidth(image), LogicalHeight(image), font),
+      texts_(&texts),
+      tricks_(tricks) {
+  Init(image, Mode::Direct);
+}
+
+void QtCanvas::Init(QImage& image, Mode mode) {
   UsePixelGrid(image.devicePixelRatio() == 1.0);
   if (mode == Mode::Direct && Writable(image)) {
     // The painter is open on the image, so it is no longer shared: these are the pixels it
@@ -122,12 +53,13 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, Mode mode)
     width_ = image.width();
     height_ = image.height();
     format_ = image.format();
-    fontNumber_ = FontNumber(CurrentFont());
+    fontNumber_ = texts_->FontNumber(CurrentFont());
     tileColumns_ = (width_ + kTile - 1) / kTile;
     tileRows_ = (height_ + kTile - 1) / kTile;
     owed_.assign(static_cast<size_t>(tileColumns_) * tileRows_, 0);
     tileColor_.assign(owed_.size(), 0);
   }
+  ClearUpperVectorState();  // opening the painter and the font lookup
 }
 
 void QtCanvas::KeepTiles(KeptTiles& tiles) {
@@ -158,46 +90,37 @@ void QtCanvas::Touch(int left, int top, int right, int bottom) {
 
 void QtCanvas::SetFontSize(int size) {
   PainterCanvas::SetFontSize(size);
-  if (bits_) fontNumber_ = FontNumber(CurrentFont());
+  if (bits_) fontNumber_ = texts_->FontNumber(CurrentFont());
+  ClearUpperVectorState();
 }
 
 int QtCanvas::TextWidth(const QString& text) {
-  if (!bits_) return PainterCanvas::TextWidth(text);
-  QHash<TextKey, int>& cache = WidthCache();
-  const TextKey key{.font = fontNumber_, .text = text};
-  const auto found = cache.constFind(key);
-  if (found != cache.constEnd()) return *found;
-  if (cache.size() >= kMaxCachedTexts) cache.clear();
-  const int width = PainterCanvas::TextWidth(text);
-  cache.insert(key, width);
+  if (!bits_ || !tricks_.textPictures) return PainterCanvas::TextWidth(text);
+  const int width = texts_->Width(fontNumber_, Metrics(), text);
+  ClearUpperVectorState();  // the lookup hashes the string with the wide registers
   return width;
+}
+
+QString QtCanvas::TickLabel(float value) {
+  return tricks_.textPictures ? texts_->TickLabel(value) : PainterCanvas::TickLabel(value);
 }
 
 void QtCanvas::TextOut(int x, int y, const QString& text) {
   Flush();
   DrawHeldColumns();
-  if (!bits_) {
+  if (!bits_ || !tricks_.textPictures) {
     PainterCanvas::TextOut(x, y, text);
     return;
   }
-  QHash<TextKey, QImage>& cache = PictureCache();
-  const TextKey key{.font = fontNumber_,
-                    .fontColor = FontColor(),
-                    .brush = BrushColor(),
-                    .format = static_cast<int>(format_),
-                    .text = text};
-  auto found = cache.constFind(key);
-  if (found == cache.constEnd()) {
-    if (cache.size() >= kMaxCachedTexts) cache.clear();
-    found = cache.insert(
-        key, PaintTextPicture(CurrentFont(), Metrics(), text, FontColor(), BrushColor(), format_));
-  }
-  if (found->isNull()) {
+  const QImage& picture = texts_->Picture(fontNumber_, CurrentFont(), Metrics(), text, FontColor(),
+                                          BrushColor(), format_);
+  ClearUpperVectorState();  // the lookup hashes the string with the wide registers
+  if (picture.isNull()) {
     PainterCanvas::TextOut(x, y, text);
     return;
   }
-  LayBackground(x, y, x + found->width(), y + found->height());
-  Blit(*found, x, y);
+  LayBackground(x, y, x + picture.width(), y + picture.height());
+  Blit(picture, x, y);
 }
 
 // Small fills go straight into the pixels; large ones are held back tile by tile.
@@ -211,7 +134,7 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
   }
   if (right <= left || bottom <= top) return;
   const uint32_t color = 0xFF000000u | BrushColor();
-  if ((int64_t{right} - left) * (int64_t{bottom} - top) > kLargeFill) {
+  if (tricks_.heldFills && (int64_t{right} - left) * (int64_t{bottom} - top) > kLargeFill) {
     HoldFill(left, top, right, bottom, color);
     return;
   }
@@ -384,8 +307,9 @@ void QtCanvas::WillPaint(int left, int top, int right, int bottom) {
 }
 
 bool QtCanvas::HoldColumn(const QPolygon& points, uint32_t color) {
-  if (points.size() != 2 || points[0].x() != points[1].x() || points[0].y() == points[1].y() ||
-      GetPenStyle() != PenStyle::Solid || PenWidth() > 1 || !OnPixelGrid())
+  if (!tricks_.heldColumns || points.size() != 2 || points[0].x() != points[1].x() ||
+      points[0].y() == points[1].y() || GetPenStyle() != PenStyle::Solid || PenWidth() > 1 ||
+      !OnPixelGrid())
     return false;
   if (!held_.empty() && color != heldColor_) DrawHeldColumns();
   heldColor_ = color;

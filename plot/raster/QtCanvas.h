@@ -1,22 +1,57 @@
 #pragma once
-// Canvas on a QImage (the main window's persistent drawing surface, an exported picture). The
-// client area is the image's size in logical pixels, its size divided by its device pixel ratio.
+// Canvas on a QImage (the main window's retained surface, an exported picture). The client
+// area is the image's size in logical pixels, its size divided by its device pixel ratio.
 //
 // On a 32-bit image at ratio 1 the lines are written straight into the pixels: a one-pixel pen
 // along rows and columns, slanted polylines and dotted grid lines as Qt places their pixels,
 // and the two-pixel round pen of the signal curves as the pixels whose centres lie
-// within one pixel of the line. A text is painted once per font,
-// colours and string into a small picture that later calls copy (unless its glyphs reach out
-// of its box), and its measured width is kept likewise. A large fill is laid only where no
-// later fill covers it, no control hides it and a kept surface does not hold it already.
-// Everything else, and every operation in the
-// reference mode, is painted by QPainter; the tests hold the two modes to the same pixels.
+// within one pixel of the line. A text is painted once per font, colours and string into a
+// small picture that later calls copy (unless its glyphs reach out of its box), and its
+// measured width is kept likewise. Everything else, and every operation in the reference
+// mode, is painted by QPainter; the tests hold the two modes to the same pixels.
+//
+// The call protocol. Some drawing is held back and done later, in this order of nesting:
+//  1. a polyline: a run of LineTo with one pen is gathered (PainterCanvas) and stroked at the
+//     next MoveTo, pen change or other drawing;
+//  2. held columns: one-pixel vertical strokes of one colour (a product's shading, the lines
+//     of a spectrum) are written a group of neighbouring columns at a time, at the next
+//     drawing that is not such a stroke, a colour change, or the end;
+//  3. owed tiles: a large fill is laid tile by tile under whatever is drawn over it later,
+//     never where a later fill covers a tile whole, and where it is still owed at the end;
+//  4. the covered area (SetCovered): owed tiles wholly under it are not laid at the end;
+//  5. kept tiles (KeepTiles): a tile that a retained surface is known to hold in a fill's
+//     colour is not laid again.
+// So the image holds the finished picture only once the canvas is gone: while it lives,
+// nobody else reads, writes, copies or resizes the image, and one canvas at a time draws on
+// it. SetCovered and KeepTiles come before the first drawing call. KeptTiles stay true only
+// while every write into the image goes through canvases given them; whoever writes it
+// otherwise resets them. A canvas, its TextCache and its KeptTiles belong to one thread.
+//
+// Every call returns with the upper halves of the vector registers cleared when it may have run
+// Qt code that leaves them in use (see signals/VectorState.h), so that the caller's scalar
+// maths runs at full speed between calls.
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "plot/PainterCanvas.h"
+#include "plot/raster/TextCache.h"
+
+// The speed tricks of the image canvas, each of which can be turned off (the benchmarks compare
+// with and without, LAB_BENCH_WITHOUT); the pixels are the same either way. What each saved in
+// the window's events, measured on the shared build machine (CPU time, in-process A/B):
+struct RasterTricks {
+  bool textPictures = true;  // texts copied from their pictures, widths and tick labels
+                             // remembered: 20-70 % of every redraw, 30x on texts alone
+  bool heldFills = true;     // large fills laid tile by tile (owed tiles): 30-70 % at 3840 x 2160
+  bool heldColumns = true;   // one-pixel column strokes written by groups of columns, by rows:
+                             // work 5 16-21 % at 3840 x 2160, 2x on a product cell alone
+  bool keptTiles = true;     // a retained surface's tiles not laid again in the colour they hold:
+                             // 40-60 % at 3840 x 2160 (works 1-3)
+  bool coveredArea = true;   // no background under the area a control hides: within the noise
+};
 
 // What a surface kept from one drawing to the next is known to hold: the tiles laid whole with
 // one colour and not drawn on since. A canvas given it lays such a tile again only in another
@@ -41,22 +76,26 @@ class QtCanvas : public PainterCanvas {
     Reference,  // everything through QPainter
   };
 
+  // With a text cache of its own, for as long as it lives.
   QtCanvas(QImage& image, const QFont& font, Mode mode = Mode::Direct);
+  // With the text cache of the surface it draws on, and only the given tricks.
+  QtCanvas(QImage& image, const QFont& font, TextCache& texts, RasterTricks tricks);
   ~QtCanvas() override;
 
   int TextWidth(const QString& text) override;
   void TextOut(int x, int y, const QString& text) override;
   void SetFontSize(int size) override;
+  QString TickLabel(float value) override;
   void FillRect(int left, int top, int right, int bottom) override;
   void Rectangle(int left, int top, int right, int bottom) override;
 
   // A part of the image that a control covers wholly on the screen (in pixels of the image): a
   // large fill still owed there at the end is not laid, since nobody would see it. Whatever
-  // else is drawn there is drawn.
+  // else is drawn there is drawn. Before the first drawing call.
   void SetCovered(const QRect& area) { covered_ = area; }
 
   // Every drawing into this image goes through canvases given these tiles (or they are reset):
-  // a background already there need not be laid again.
+  // a background already there need not be laid again. Before the first drawing call.
   void KeepTiles(KeptTiles& tiles);
 
  protected:
@@ -107,6 +146,11 @@ class QtCanvas : public PainterCanvas {
 
   void Blit(const QImage& picture, int x, int y);
 
+  void Init(QImage& image, Mode mode);
+
+  std::unique_ptr<TextCache> ownTexts_;
+  TextCache* texts_;
+  RasterTricks tricks_;
   QImage::Format format_ = QImage::Format_RGB32;
   int fontNumber_ = 0;
   std::vector<uint8_t> owed_;        // per tile, row by row: a held fill is still owed

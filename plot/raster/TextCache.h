@@ -1,0 +1,57 @@
+#pragma once
+// What the image canvas learns of texts, kept from one drawing to the next by whoever owns the
+// canvas's surface: the width of a string in a font, and its picture (the box filled with the
+// brush, the glyphs over it) in a font, colours and pixel format, copied by later drawings
+// instead of being painted again, and the labels of grid values. A handful of screens' worth of
+// texts; when full it starts again. Not shared between threads.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <array>
+
+#include "plot/Canvas.h"
+
+class TextCache {
+ public:
+  // A number for the font (family, size, style …), so that a key need not carry the font.
+  int FontNumber(const QFont& font);
+
+  int Width(int fontNumber, const QFontMetrics& metrics, const QString& text);
+
+  // The picture of the text, or a null image when its glyphs reach out of its box (it must then
+  // be painted where it stands). Valid until the next call.
+  const QImage& Picture(int fontNumber, const QFont& font, const QFontMetrics& metrics,
+                        const QString& text, Rgb fontColor, Rgb brush, QImage::Format format);
+
+  // FormatTickValue's label of the value with the decimal separator now in use.
+  QString TickLabel(float value);
+
+  struct Key {
+    int font = 0;
+    Rgb fontColor = 0, brush = 0;
+    int format = 0;  // a width depends on the font and string alone: 0 here and in the colours
+    QString text;
+    bool operator==(const Key&) const = default;
+  };
+
+ private:
+  static constexpr qsizetype kMaxTexts = 4096;
+
+  QHash<Key, int> widths_;
+  QHash<Key, QImage> pictures_;
+  QHash<QString, int> fontNumbers_;
+  QHash<quint64, QString> tickLabels_;  // by separator and the value's bits
+  // The last few fonts asked for are compared as fonts first: building a font's key text is
+  // what a canvas would otherwise spend most of its setting up on.
+  struct Recent {
+    QFont font;
+    int number = -1;
+  };
+  std::array<Recent, 4> recent_;
+  size_t nextRecent_ = 0;
+};
+
+size_t qHash(const TextCache::Key& key, size_t seed = 0);
