@@ -18,6 +18,7 @@
 #include "export/JpegWriter.h"
 #include "export/LabRecord.h"
 #include "plot/NullCanvas.h"
+#include "state/CellLayout.h"
 #include "plot/PainterCanvas.h"
 #include "plot/raster/QtCanvas.h"
 #include "state/LabState.h"
@@ -83,11 +84,12 @@ QByteArray DrawPdf(const ExportView& view) {
   return bytes;
 }
 
+// The numbers come from the work's model, with no drawing; the null canvas only measures texts
+// in the font the picture is drawn in (the pixel columns of some works depend on it).
 LabRecord Record(const ExportView& view) {
-  NullCanvas canvas(view.width, view.height, view.font);
-  LabData data;
-  DrawLab(canvas, &data);
-  return MakeLabRecord(data, labState);
+  NullCanvas measure(view.width, view.height, view.font);
+  return MakeLabRecord(ComputeLab(labState, CellLayoutOf(labState), TextWidthOn(measure)),
+                       labState);
 }
 
 }  // namespace

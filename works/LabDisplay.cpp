@@ -1,5 +1,6 @@
 #include "works/LabDisplay.h"
 
+#include "signals/VectorState.h"
 #include "state/LabState.h"
 #include "works/fourier/FourierSeriesLab.h"
 #include "works/modulation/ModulationLab.h"
@@ -31,6 +32,8 @@ void DrawLab(Canvas& canvas, LabData* data) {
 }
 
 LabData ComputeLab(const LabState& state, const CellLayout& cells, const TextWidth& textWidth) {
+  // Qt's routines that ran before may leave the vector registers dirty; see VectorState.h.
+  ClearUpperVectorState();
   LabData data;
   const int group = GroupDigit(state.signalCode);
   if (group >= 1 && group <= 4) data.work = state.labNumber;
