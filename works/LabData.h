@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plot/DataSeries.h"
-#include "works/fourier/SpectrumData.h"
+#include "works/fourier/FourierData.h"
 #include "works/modulation/ModulationData.h"
 #include "works/sampling/SamplingData.h"
 #include "works/walsh/WalshData.h"

@@ -6,7 +6,7 @@
 #include "state/CellLayout.h"
 #include "works/CellFrame.h"
 #include "works/Quantity.h"
-#include "works/fourier/SpectrumData.h"
+#include "works/fourier/FourierData.h"
 
 struct LabState;
 
