@@ -31,11 +31,7 @@
 #include "explore/Keyboard.h"
 #include "explore/LiveStep.h"
 #include "explore/Readout.h"
-#include "works/fourier/FourierSeriesLab.h"
 #include "works/LabDisplay.h"
-#include "works/modulation/ModulationLab.h"
-#include "works/sampling/SamplingLab.h"
-#include "works/walsh/WalshLab.h"
 #include "plot/GraphFrame.h"
 #include "state/CellLayout.h"
 #include "works/Registry.h"
@@ -322,9 +318,19 @@ void TfrmMain::LayoutBackground() {
   Image1->setGeometry(0, -5, w, h + 29);
 }
 
+namespace {
+
+// Whether the open work steps through the synthesis bar beside its graphs.
+bool ShowsSynthesisBar() {
+  const WorkRow* row = RowOfState(labState);
+  return row && row->step.control == WorkStep::Control::SynthesisBar;
+}
+
+}  // namespace
+
 void TfrmMain::FormResize() {
   const int w = width(), h = height();
-  if (GroupDigit(labState.signalCode) == 1) sb_Sintez->setGeometry(w - 27, 57, 18, h - 63);
+  if (ShowsSynthesisBar()) sb_Sintez->setGeometry(w - 27, 57, 18, h - 63);
   Panel->setGeometry(w - kPanelWidth - 5, 52, kPanelWidth, h - 53);
   ApplyCellLayout(labState, LayOutCells(w, h, labState.panelShown ? kPanelWidth : 0,
                                         labState.gridCols, labState.gridRows));
@@ -339,7 +345,7 @@ void TfrmMain::RedrawLab() {
     const std::unique_ptr<Canvas> canvas = DrawOnSurface();
     readout_->Log().Clear();
     canvas->SetFrameLog(&readout_->Log());
-    DrawLab(*canvas, &readout_->Data());  // the display of the first digit of signalCode
+    DrawLab(*canvas, &readout_->Data());  // the display of the open work's row
   }
   const uint32_t elapsed = TickCount() - start;
   setWindowTitle(QString::number(elapsed));
@@ -483,7 +489,7 @@ void TfrmMain::tBtn_SettingsClick() {
                                        labState.gridCols, labState.gridRows);
   labState.plotWidth = cells.plotWidth;
   if (labState.signalCode != 0) labState.cellWidth = cells.cellWidth;
-  if (GroupDigit(labState.signalCode) == 1)
+  if (ShowsSynthesisBar())
     sb_Sintez->setGeometry(w - (kPanelWidth + 5) * labState.panelShown - 27, 57, 18, h - 63);
   RedrawLab();
 }
@@ -521,7 +527,8 @@ void TfrmMain::sb_SintezChange() {
   {
     const std::unique_ptr<Canvas> canvas = DrawOnSurface();
     canvas->SetFrameLog(&readout_->Log());
-    DrawWalshSynthesis(*canvas, labState.walshStep, &readout_->Data().walsh);
+    WorkData* model = readout_->Data().model.get();
+    if (!model || !model->DrawStep(*canvas, labState, labState.walshStep)) return;
   }
   readout_->PictureChanged();
   const int columnLeft = Trunc(10 + labState.cellWidth + 1);

@@ -12,75 +12,6 @@ QString Name(std::string_view name) {
   return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-LabRecord::Series SeriesOf(const QString& name, const DataSeries& data, const QString& xUnit,
-                           const QString& yUnit) {
-  return {name, data, xUnit, yUnit};
-}
-
-void AddWalsh(const WalshData& d, LabRecord& r) {
-  r.values.push_back({QStringLiteral("step"), double(d.step)});
-  r.series.push_back(SeriesOf(QStringLiteral("signal"), d.signal, "ms", "V"));
-  DataSeries spectrum;
-  LabRecord::Table table{QStringLiteral("walsh"), {"k", "C_k"}, {}};
-  for (int k = 0; k <= 16; ++k) {
-    spectrum.Add(float(k), d.coefficients[k]);
-    table.rows.push_back({double(k), double(d.coefficients[k])});
-  }
-  r.series.push_back(SeriesOf(QStringLiteral("walsh_spectrum"), spectrum, "k", "V"));
-  for (const WalshData::SynthesisStep& step : d.synthesis) {
-    const QString n = QString::number(step.number);
-    r.series.push_back(SeriesOf(QStringLiteral("synthesis_term_") + n, step.term, "ms", "V"));
-    r.series.push_back(SeriesOf(QStringLiteral("synthesis_sum_") + n, step.sum, "ms", "V"));
-  }
-  r.tables.push_back(std::move(table));
-}
-
-void AddSampling(const SamplingData& d, LabRecord& r) {
-  r.values.push_back({QStringLiteral("error_percent"), double(d.errorPercent)});
-  r.values.push_back({QStringLiteral("samples"), double(d.samples.size())});
-  r.series.push_back(SeriesOf(QStringLiteral("signal"), d.signal, "ms", "V"));
-  DataSeries samples;
-  LabRecord::Table table{QStringLiteral("samples"), {"n", "t_ms", "value"}, {}};
-  for (const SamplingData::Sample& s : d.samples) {
-    samples.Add(s.tMs, s.value);
-    table.rows.push_back({double(s.index), double(s.tMs), double(s.value)});
-  }
-  r.series.push_back(SeriesOf(QStringLiteral("samples"), samples, "ms", "V"));
-  r.series.push_back(SeriesOf(QStringLiteral("reconstruction"), d.reconstruction, "ms", "V"));
-  r.tables.push_back(std::move(table));
-}
-
-void AddModulation(const ModulationData& d, LabRecord& r) {
-  r.values.push_back({QStringLiteral("a0"), double(d.a0)});
-  r.series.push_back(SeriesOf(QStringLiteral("signal"), d.signal, "rad", "V"));
-  DataSeries spectrum;
-  LabRecord::Table table{QStringLiteral("spectrum"), {"n", "f_kHz", "amplitude"}, {}};
-  for (const ModulationData::Line& line : d.lines) {
-    spectrum.Add(line.fKHz, line.height);
-    table.rows.push_back({double(line.n), double(line.fKHz), double(line.height)});
-  }
-  r.series.push_back(SeriesOf(QStringLiteral("spectrum"), spectrum, "kHz", "V"));
-  r.tables.push_back(std::move(table));
-}
-
-void AddSpectrum(const SpectrumData& d, LabRecord& r) {
-  r.values.push_back({QStringLiteral("c0"), double(d.c0)});
-  r.values.push_back({QStringLiteral("step"), double(d.step)});
-  r.series.push_back(SeriesOf(QStringLiteral("signal"), d.signal, "ms", "V"));
-  DataSeries amplitude, phase;
-  amplitude.Add(0, d.c0);
-  LabRecord::Table table{QStringLiteral("coefficients"), {"k", "a_k", "b_k", "A_k", "phi_rad"}, {}};
-  for (int k = 1; k <= 15; ++k) {
-    amplitude.Add(float(k), d.amplitude[k]);
-    phase.Add(float(k), d.phase[k]);
-    table.rows.push_back(
-        {double(k), double(d.a[k]), double(d.b[k]), double(d.amplitude[k]), double(d.phase[k])});
-  }
-  r.series.push_back(SeriesOf(QStringLiteral("amplitude_spectrum"), amplitude, "kHz", "V"));
-  r.series.push_back(SeriesOf(QStringLiteral("phase_spectrum"), phase, "kHz", "rad"));
-  r.tables.push_back(std::move(table));
-}
-
 // A JSON string: quotes, backslashes and control characters escaped; the rest as UTF-8.
 QString JsonString(const QString& text) {
   QString out = QStringLiteral("\"");
@@ -155,23 +86,7 @@ LabRecord MakeLabRecord(const LabData& data, const LabState& state) {
   LabRecord r;
   r.work = data.work;
   r.parameters = ParametersOf(state);
-  switch (data.work) {
-    case 1:
-      AddWalsh(data.walsh, r);
-      break;
-    case 2:
-      AddSampling(data.sampling, r);
-      break;
-    case 3:
-    case 4:
-      AddModulation(data.modulation, r);
-      break;
-    case 5:
-      AddSpectrum(data.spectrum, r);
-      break;
-    default:
-      break;
-  }
+  if (data.model) static_cast<WorkResults&>(r) = data.model->Results();
   return r;
 }
 

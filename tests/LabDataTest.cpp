@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/WindowFont.h"
+#include "works/LabData.h"
 #include "works/LabDisplay.h"
 #include "works/sampling/SamplingModel.h"
 #include "works/walsh/WalshModel.h"
@@ -58,12 +59,12 @@ TEST_F(LabDataTest, WalshCoefficientsAndSynthesisAsShown) {
   labState.walshStep = 13;  // the last three steps
   const LabData d = Draw();
   EXPECT_EQ(d.work, 1);
-  for (int k = 0; k <= 16; ++k) EXPECT_EQ(d.walsh.coefficients[k], labState.walshCoeffs[k]);
-  EXPECT_EQ(d.walsh.signal.x.size(), 1001u);
-  EXPECT_NEAR(d.walsh.signal.x.back(), 8, 0.01);
-  ASSERT_EQ(d.walsh.synthesis.size(), 3u);
+  for (int k = 0; k <= 16; ++k) EXPECT_EQ(d.As<WalshData>().coefficients[k], labState.walshCoeffs[k]);
+  EXPECT_EQ(d.As<WalshData>().signal.x.size(), 1001u);
+  EXPECT_NEAR(d.As<WalshData>().signal.x.back(), 8, 0.01);
+  ASSERT_EQ(d.As<WalshData>().synthesis.size(), 3u);
   for (int r = 0; r < 3; ++r) {
-    const WalshData::SynthesisStep& s = d.walsh.synthesis[r];
+    const WalshData::SynthesisStep& s = d.As<WalshData>().synthesis[r];
     EXPECT_EQ(s.number, 14 + r);
     const QString shown =
         QStringLiteral("C%1 = ").arg(13 + r) + Format0Hash3(labState.walshCoeffs[13 + r]);
@@ -73,7 +74,7 @@ TEST_F(LabDataTest, WalshCoefficientsAndSynthesisAsShown) {
     EXPECT_EQ(s.sum.x[31], 8.0f);
   }
   // The pulse of 1 V over the first ms of 8: all sixteen terms rebuild it, two sixteenths high.
-  const std::vector<float>& sum = d.walsh.synthesis[2].sum.y;
+  const std::vector<float>& sum = d.As<WalshData>().synthesis[2].sum.y;
   EXPECT_NEAR(sum[0], 1.0, 0.01);
   EXPECT_NEAR(sum[3], 1.0, 0.01);
   EXPECT_NEAR(sum[4], 0.0, 0.01);
@@ -83,22 +84,22 @@ TEST_F(LabDataTest, SamplingSamplesReconstructionAndErrorFigure) {
   Enter(2);
   const LabData d = Draw();
   EXPECT_EQ(d.work, 2);
-  ASSERT_EQ(d.sampling.samples.size(), 25u);
+  ASSERT_EQ(d.As<SamplingData>().samples.size(), 25u);
   for (int k = 0; k < 25; ++k) {
-    EXPECT_EQ(d.sampling.samples[k].index, k);
-    EXPECT_NEAR(d.sampling.samples[k].tMs, k / 24.0, 1e-6);
+    EXPECT_EQ(d.As<SamplingData>().samples[k].index, k);
+    EXPECT_NEAR(d.As<SamplingData>().samples[k].tMs, k / 24.0, 1e-6);
   }
-  EXPECT_EQ(d.sampling.samples[0].value, 0.0f);   // the pulse starts strictly after 0
-  EXPECT_EQ(d.sampling.samples[1].value, 1.0f);   // inside the 0.25 ms pulse
-  EXPECT_EQ(d.sampling.samples[12].value, 0.0f);  // after it
-  EXPECT_EQ(d.sampling.reconstruction.x.size(), 1001u);
-  EXPECT_EQ(d.sampling.signal.x.size(), 10000u);
+  EXPECT_EQ(d.As<SamplingData>().samples[0].value, 0.0f);   // the pulse starts strictly after 0
+  EXPECT_EQ(d.As<SamplingData>().samples[1].value, 1.0f);   // inside the 0.25 ms pulse
+  EXPECT_EQ(d.As<SamplingData>().samples[12].value, 0.0f);  // after it
+  EXPECT_EQ(d.As<SamplingData>().reconstruction.x.size(), 1001u);
+  EXPECT_EQ(d.As<SamplingData>().signal.x.size(), 10000u);
   // The error figure as the display writes it, to the figure's precision.
   bool found = false;
   for (const auto& op : canvas.Texts())
     if (op.fontSize == 25) {
       found = true;
-      EXPECT_NEAR(op.text.toDouble(), d.sampling.errorPercent, 1e-5 * d.sampling.errorPercent);
+      EXPECT_NEAR(op.text.toDouble(), d.As<SamplingData>().errorPercent, 1e-5 * d.As<SamplingData>().errorPercent);
     }
   EXPECT_TRUE(found);
 }
@@ -107,17 +108,17 @@ TEST_F(LabDataTest, RadioAmLinesAtCarrierAndSidebands) {
   Enter(3);
   const LabData d = Draw();
   EXPECT_EQ(d.work, 3);
-  ASSERT_EQ(d.modulation.lines.size(), 96u);
+  ASSERT_EQ(d.As<ModulationData>().lines.size(), 96u);
   std::set<float> shown;
-  for (const ModulationData::Line& line : d.modulation.lines) {
+  for (const ModulationData::Line& line : d.As<ModulationData>().lines) {
     EXPECT_FLOAT_EQ(line.fKHz, line.n * 5.0f);
     if (std::fabs(line.height) > 0.01f) shown.insert(line.fKHz);  // a0 is a small dot
   }
   EXPECT_EQ(shown, (std::set<float>{95, 100, 105}));
-  EXPECT_NEAR(d.modulation.lines[20].height, 1.0, 0.01);  // the carrier at twice its part
-  EXPECT_NEAR(d.modulation.lines[19].height, 0.5, 0.01);
-  EXPECT_NEAR(d.modulation.a0, 0, 0.001);
-  EXPECT_NEAR(d.modulation.signal.x.back(), 4 * kPi, 0.01);
+  EXPECT_NEAR(d.As<ModulationData>().lines[20].height, 1.0, 0.01);  // the carrier at twice its part
+  EXPECT_NEAR(d.As<ModulationData>().lines[19].height, 0.5, 0.01);
+  EXPECT_NEAR(d.As<ModulationData>().a0, 0, 0.001);
+  EXPECT_NEAR(d.As<ModulationData>().signal.x.back(), 4 * kPi, 0.01);
 }
 
 TEST_F(LabDataTest, MeanderCoefficientsUpToTheStep) {
@@ -125,17 +126,17 @@ TEST_F(LabDataTest, MeanderCoefficientsUpToTheStep) {
   labState.spectrumStep = 3;
   const LabData d = Draw();
   EXPECT_EQ(d.work, 5);
-  EXPECT_EQ(d.spectrum.step, 3);
-  EXPECT_NEAR(d.spectrum.a[1], 2 / kPi, 0.002);
-  EXPECT_NEAR(d.spectrum.amplitude[1], 2 / kPi, 0.002);
-  EXPECT_NEAR(d.spectrum.a[3], -2 / (3 * kPi), 0.002);
-  EXPECT_NEAR(d.spectrum.phase[3], -kPi, 0.01);
-  EXPECT_EQ(d.spectrum.a[2], 0.0f);
-  EXPECT_EQ(d.spectrum.a[5], 0.0f);  // beyond the step: not computed yet
-  EXPECT_NE(canvas.FindText(QStringLiteral("a3 = ") + FloatToStrGeneral(d.spectrum.a[3]).left(6)),
+  EXPECT_EQ(d.As<SpectrumData>().step, 3);
+  EXPECT_NEAR(d.As<SpectrumData>().a[1], 2 / kPi, 0.002);
+  EXPECT_NEAR(d.As<SpectrumData>().amplitude[1], 2 / kPi, 0.002);
+  EXPECT_NEAR(d.As<SpectrumData>().a[3], -2 / (3 * kPi), 0.002);
+  EXPECT_NEAR(d.As<SpectrumData>().phase[3], -kPi, 0.01);
+  EXPECT_EQ(d.As<SpectrumData>().a[2], 0.0f);
+  EXPECT_EQ(d.As<SpectrumData>().a[5], 0.0f);  // beyond the step: not computed yet
+  EXPECT_NE(canvas.FindText(QStringLiteral("a3 = ") + FloatToStrGeneral(d.As<SpectrumData>().a[3]).left(6)),
             nullptr);
-  EXPECT_NEAR(d.spectrum.signal.x.front(), -0.5, 1e-6);
-  EXPECT_NEAR(d.spectrum.c0, 0, 0.01);
+  EXPECT_NEAR(d.As<SpectrumData>().signal.x.front(), -0.5, 1e-6);
+  EXPECT_NEAR(d.As<SpectrumData>().c0, 0, 0.01);
 }
 
 // The null canvas measures text as the window does, so the cells and with them the sampled
@@ -151,11 +152,11 @@ TEST_F(LabDataTest, NullCanvasGivesTheNumbersOfARealDrawing) {
     }
     NullCanvas null(1366, 768, WindowFont());
     DrawLab(null, &counted);
-    EXPECT_EQ(painted.walsh.signal.y, counted.walsh.signal.y) << work;
-    EXPECT_EQ(painted.sampling.errorPercent, counted.sampling.errorPercent) << work;
-    EXPECT_EQ(painted.modulation.signal.x, counted.modulation.signal.x) << work;
-    EXPECT_EQ(painted.spectrum.signal.x, counted.spectrum.signal.x) << work;
-    EXPECT_EQ(painted.spectrum.a, counted.spectrum.a) << work;
+    EXPECT_EQ(painted.As<WalshData>().signal.y, counted.As<WalshData>().signal.y) << work;
+    EXPECT_EQ(painted.As<SamplingData>().errorPercent, counted.As<SamplingData>().errorPercent) << work;
+    EXPECT_EQ(painted.As<ModulationData>().signal.x, counted.As<ModulationData>().signal.x) << work;
+    EXPECT_EQ(painted.As<SpectrumData>().signal.x, counted.As<SpectrumData>().signal.x) << work;
+    EXPECT_EQ(painted.As<SpectrumData>().a, counted.As<SpectrumData>().a) << work;
   }
 }
 
@@ -174,15 +175,15 @@ TEST_F(LabDataTest, ComputedAsDrawn) {
     NullCanvas measure(1366, 768, WindowFont());
     const LabData computed = ComputeLab(labState, CellLayoutOf(labState), TextWidthOn(measure));
     EXPECT_EQ(computed.work, work);
-    EXPECT_EQ(computed.modulation.signal.x, painted.modulation.signal.x) << work;
-    EXPECT_EQ(computed.modulation.signal.y, painted.modulation.signal.y) << work;
-    EXPECT_EQ(computed.modulation.a0, painted.modulation.a0) << work;
-    EXPECT_EQ(computed.modulation.cosineParts, painted.modulation.cosineParts) << work;
-    EXPECT_EQ(computed.modulation.lines.size(), painted.modulation.lines.size()) << work;
-    EXPECT_EQ(computed.spectrum.signal.y, painted.spectrum.signal.y) << work;
-    EXPECT_EQ(computed.spectrum.c0, painted.spectrum.c0) << work;
-    EXPECT_EQ(computed.spectrum.a, painted.spectrum.a) << work;
-    EXPECT_EQ(computed.spectrum.computedUpTo, work == 5 ? 7 : 0) << work;
+    EXPECT_EQ(computed.As<ModulationData>().signal.x, painted.As<ModulationData>().signal.x) << work;
+    EXPECT_EQ(computed.As<ModulationData>().signal.y, painted.As<ModulationData>().signal.y) << work;
+    EXPECT_EQ(computed.As<ModulationData>().a0, painted.As<ModulationData>().a0) << work;
+    EXPECT_EQ(computed.As<ModulationData>().cosineParts, painted.As<ModulationData>().cosineParts) << work;
+    EXPECT_EQ(computed.As<ModulationData>().lines.size(), painted.As<ModulationData>().lines.size()) << work;
+    EXPECT_EQ(computed.As<SpectrumData>().signal.y, painted.As<SpectrumData>().signal.y) << work;
+    EXPECT_EQ(computed.As<SpectrumData>().c0, painted.As<SpectrumData>().c0) << work;
+    EXPECT_EQ(computed.As<SpectrumData>().a, painted.As<SpectrumData>().a) << work;
+    EXPECT_EQ(computed.As<SpectrumData>().computedUpTo, work == 5 ? 7 : 0) << work;
   }
 }
 
@@ -200,7 +201,7 @@ TEST_F(LabDataTest, ComputedWithoutDrawingAsDrawn) {
     EXPECT_EQ(std::memcmp(&before, &labState, sizeof(LabState)), 0);
     EXPECT_EQ(computed.work, work);
 
-    const WalshData &w1 = drawn.walsh, &w2 = computed.walsh;
+    const WalshData &w1 = drawn.As<WalshData>(), &w2 = computed.As<WalshData>();
     EXPECT_EQ(w1.signal.y, w2.signal.y);
     EXPECT_EQ(w1.coefficients, w2.coefficients);
     EXPECT_EQ(w1.step, w2.step);
@@ -211,7 +212,7 @@ TEST_F(LabDataTest, ComputedWithoutDrawingAsDrawn) {
     }
     EXPECT_EQ(w1.trace.v, w2.trace.v);
 
-    const SamplingData &s1 = drawn.sampling, &s2 = computed.sampling;
+    const SamplingData &s1 = drawn.As<SamplingData>(), &s2 = computed.As<SamplingData>();
     EXPECT_EQ(s1.signal.y, s2.signal.y);
     ASSERT_EQ(s1.samples.size(), s2.samples.size());
     for (size_t k = 0; k < s1.samples.size(); ++k)

@@ -12,6 +12,8 @@
 
 #include "app/MainWindow.h"
 #include "audio/SoundBuffer.h"
+#include "works/Periods.h"
+#include "works/fourier/FourierWork.h"
 #include "explore/Readout.h"
 #include "state/LabState.h"
 #include "tests/FakeUi.h"
@@ -114,7 +116,7 @@ TEST_F(SoundWindowTest, Work5PlaysTheSignalThenItsPartialSum) {
   w_->Lab4Click();
   labState.spectrumStep = 15;
   w_->RedrawLab();
-  const SpectrumData& d = w_->Readout().Data().spectrum;
+  const SpectrumData& d = w_->Readout().Data().As<SpectrumData>();
   // The display's coefficients rebuild its signal: the sum follows the meander.
   const auto signal = Resample(d.signal, -0.5f, 0.5f, 1000);
   const auto sum = PartialFourierSum(d, 15, 1000);

@@ -1,7 +1,14 @@
 #include "works/Registry.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+
+#include "works/fourier/FourierWork.h"
+#include "works/modulation/ModulationWork.h"
+#include "works/sampling/SamplingWork.h"
+#include "works/walsh/WalshWork.h"
 
 namespace {
 
@@ -35,29 +42,50 @@ const std::array<WorkSelector, 3> kSelectors34 = {
 const std::array<WorkSelector, 1> kSelectors5 = {
     WorkSelector{"cb_Type4", 8, [](const LabState& s) { return KindOf(s.signalCode, 41); }}};
 
-const std::array<WorkRow, 5> kWorks = {{
+std::vector<WorkRow>& Rows() {
+  static std::vector<WorkRow> rows = {
     {1, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №1. Анализ и синтез сигналов в базисе "
                                    "функций Уолша"),
-     kPanel1, "cb_Type1", kGroups1, kSelectors1,
+     1, ApplyLabEntry, ComputeWalshWork, kPanel1, "cb_Type1", kGroups1, kSelectors1,
      WorkStep{WorkStep::Control::SynthesisBar, 0, 13}, 0},
     {2, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №2. Дискретизация и восстановление "
                                    "сигналов методом Котельникова"),
-     kPanel2, "cb_Type2", kGroups2, kSelectors2, WorkStep{}, 1},
+     2, ApplyLabEntry, ComputeSamplingWork, kPanel2, "cb_Type2", kGroups2, kSelectors2, WorkStep{}, 1},
     {3, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №3. Исследование сигналов с ЧМ и АИМ"),
-     kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 2},
+     3, ApplyLabEntry, ComputeModulationWork, kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 2},
     {4, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №4. Исследование спектров сигналов с АМ"),
-     kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 3},
+     3, ApplyLabEntry, ComputeModulationWork, kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 3},
     {5, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №5. Исследование спектров сигналов"),
-     kPanel5, "", kGroups5, kSelectors5, WorkStep{WorkStep::Control::PanelStepBar, 1, 15}, 4},
-}};
+     4, ApplyLabEntry, ComputeFourierWork, kPanel5, "", kGroups5, kSelectors5, WorkStep{WorkStep::Control::PanelStepBar, 1, 15}, 4},
+  };
+  return rows;
+}
 
 }  // namespace
 
-std::span<const WorkRow> Works() { return kWorks; }
+std::span<const WorkRow> Works() { return Rows(); }
 
 const WorkRow* FindWork(int number) {
-  for (const WorkRow& row : kWorks)
+  for (const WorkRow& row : Rows())
     if (row.number == number) return &row;
+  return nullptr;
+}
+
+WorkRegistration::WorkRegistration(const WorkRow& row) : number_(row.number) {
+  if (FindWork(row.number)) throw std::logic_error("a work of that number is registered already");
+  Rows().push_back(row);
+}
+
+WorkRegistration::~WorkRegistration() {
+  std::erase_if(Rows(), [this](const WorkRow& row) { return row.number == number_; });
+}
+
+const WorkRow* RowOfState(const LabState& state) {
+  const int group = GroupDigit(state.signalCode);
+  if (group == 0) return nullptr;
+  if (const WorkRow* own = FindWork(state.labNumber); own && own->signalGroup == group) return own;
+  for (const WorkRow& row : Rows())
+    if (row.signalGroup == group) return &row;
   return nullptr;
 }
 

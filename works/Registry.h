@@ -1,16 +1,24 @@
 #pragma once
 // The registry of works: one row per work, saying what the rest of the program needs of it — its
-// number and title, the panel controls it shows and the groups that hold its fields, its
-// selectors, its step control and its task window. Entering, the menus, the keys, export, the
+// number and title, how entering it sets the state, the panel controls it shows and the groups
+// that hold its fields, its selectors, its step control, its task window, and its model, whose
+// data (WorkData) draws the display and gives export, the protocol, the readout and the sound
+// what they need. Entering, the menus, the keys, drawing, export, the readout, the sound, the
 // command line and the benchmarks read these rows; none of them switches on the work number.
+//
+// A new work is a folder under works/ with its model, view and WorkData, and a row here.
 
 #include <QString>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "state/CellLayout.h"
 #include "state/LabState.h"
 #include "state/NumericEntry.h"
+#include "works/CellFrame.h"
+#include "works/WorkData.h"
 
 // A selector of the panel: a combo box or a radio group whose item the state mirrors.
 struct WorkSelector {
@@ -30,6 +38,14 @@ struct WorkStep {
 struct WorkRow {
   int number;         // 1 … 5, as the menu numbers it
   const char* title;  // the menu item and the caption over the graphs (untranslated source)
+  // The first digit of signalCode that the work's display answers to (works 3 and 4 share 3).
+  int signalGroup;
+  // Sets the state for entering the work, with the kind its selector shows.
+  void (*enter)(LabState& state, int work, int kind);
+  // The model: everything the work shows for a state, computed in the given cells; textWidth
+  // measures in the font the picture is drawn in.
+  std::unique_ptr<WorkData> (*compute)(const LabState& state, const CellLayout& cells,
+                                       const TextWidth& textWidth);
   // The panel controls that entering shows (by name), and the selector whose item entering
   // resets to the first one; empty when the work enters with the item its selector shows.
   std::span<const std::string_view> panelControls;
@@ -37,11 +53,29 @@ struct WorkRow {
   std::span<const std::string_view> fieldGroups;  // the panel groups that hold its fields
   std::span<const WorkSelector> selectors;
   WorkStep step;
-  int taskWindow;  // index of its task window among TaskWindows' windows
+  int taskWindow;  // index of its task window among TaskWindows' windows, -1 for none
 };
 
 // Every work, in menu order.
 std::span<const WorkRow> Works();
+
+// A further work, added after the built-in ones for as long as this object lives (tests and
+// tools that bring their own work). Its number must not be taken; the menus list it only when
+// they are built after it was added.
+class WorkRegistration {
+ public:
+  explicit WorkRegistration(const WorkRow& row);
+  ~WorkRegistration();
+  WorkRegistration(const WorkRegistration&) = delete;
+  WorkRegistration& operator=(const WorkRegistration&) = delete;
+
+ private:
+  int number_;
+};
+
+// The row whose display the state shows: that of its work number when it answers to the
+// state's signal group, else the first one that does; nullptr with no work open.
+const WorkRow* RowOfState(const LabState& state);
 
 // The row of work number n; nullptr when there is none.
 const WorkRow* FindWork(int number);

@@ -1,0 +1,92 @@
+#include "works/fourier/FourierWork.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "works/MarkText.h"
+#include "works/Periods.h"
+#include "works/fourier/FourierModel.h"
+#include "works/fourier/FourierView.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The cell that holds the amplitude spectrum and, beside it, the phase spectrum.
+constexpr int kHarmonicsCol = 0, kHarmonicsRow = 3;
+
+class FourierWork final : public WorkDataOf<SpectrumData> {
+ public:
+  using WorkDataOf::WorkDataOf;
+
+  void Draw(Canvas& canvas) const override { DrawSpectrum(canvas, data); }
+
+  WorkResults Results() const override {
+    WorkResults r;
+    r.values.push_back({KeyOf(kMeanValue), double(data.c0)});
+    r.values.push_back({KeyOf(kShownHarmonic), double(data.step)});
+    r.series.push_back({QStringLiteral("signal"), data.signal, "ms", "V"});
+    DataSeries amplitude, phase;
+    amplitude.Add(0, data.c0);
+    WorkResults::Table table{QStringLiteral("coefficients"),
+                             {KeyOf(kHarmonicNumber), KeyOf(kCosineCoefficient),
+                              KeyOf(kSineCoefficient), KeyOf(kHarmonicAmplitude),
+                              KeyOf(kHarmonicPhase)},
+                             {}};
+    for (int k = 1; k <= 15; ++k) {
+      amplitude.Add(float(k), data.amplitude[k]);
+      phase.Add(float(k), data.phase[k]);
+      table.rows.push_back({double(k), double(data.a[k]), double(data.b[k]),
+                            double(data.amplitude[k]), double(data.phase[k])});
+    }
+    r.series.push_back({QStringLiteral("amplitude_spectrum"), amplitude, "kHz", "V"});
+    r.series.push_back({QStringLiteral("phase_spectrum"), phase, "kHz", "rad"});
+    r.tables.push_back(std::move(table));
+    return r;
+  }
+
+  // Each harmonic on both spectra, with its amplitude and phase.
+  std::vector<CellMark> Marks() const override {
+    std::vector<CellMark> marks;
+    if (data.signal.x.empty()) return marks;
+    for (int k = 0; k < static_cast<int>(data.amplitude.size()); ++k) {
+      const float a = k == 0 ? data.c0 : data.amplitude[k];
+      const float phi = k == 0 ? 0.0f : data.phase[k];
+      const QString text = QCoreApplication::translate("Marks", "k = %1: A = %2 В, φ = %3 рад")
+                               .arg(k)
+                               .arg(FixedNumber(a, 3), FixedNumber(phi, 2));
+      marks.push_back({kHarmonicsCol, kHarmonicsRow, 0, double(k), a, true, text});
+      marks.push_back({kHarmonicsCol, kHarmonicsRow, 1, double(k), phi, true, text});
+    }
+    return marks;
+  }
+
+  // One second of the signal at 1 kHz, then one second of the partial sum at the current step.
+  SoundPlan Sound() const override {
+    return {{{Resample(data.signal, -0.5f, 0.5f, kSoundPeriodPoints), 1000, 0.5},
+             {PartialFourierSum(data, data.step, kSoundPeriodPoints), 1000, 0.5}},
+            QCoreApplication::translate("WorkSound", "Сигнал, затем сумма гармоник 0 … %1")
+                .arg(data.step)};
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<WorkData> ComputeFourierWork(const LabState& state, const CellLayout& cells,
+                                             const TextWidth& textWidth) {
+  return std::make_unique<FourierWork>(ComputeSpectrum(state, cells, textWidth));
+}
+
+std::vector<float> PartialFourierSum(const SpectrumData& data, int k, int n) {
+  std::vector<float> out(n);
+  const int top = std::clamp(k, 0, static_cast<int>(data.a.size()) - 1);
+  for (int i = 0; i < n; ++i) {
+    const double x = -0.5 + double(i) / n;
+    double v = data.c0;
+    for (int m = 1; m <= top; ++m)
+      v += data.a[m] * std::cos(2 * kPi * m * x) + data.b[m] * std::sin(2 * kPi * m * x);
+    out[i] = static_cast<float>(v);
+  }
+  return out;
+}

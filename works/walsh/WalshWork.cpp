@@ -1,0 +1,87 @@
+#include "works/walsh/WalshWork.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "state/LabState.h"
+#include "works/MarkText.h"
+#include "works/Periods.h"
+#include "works/walsh/WalshModel.h"
+#include "works/walsh/WalshView.h"
+
+namespace {
+
+// The spectrum cell, where the coefficients stand.
+constexpr int kSpectrumCol = 0, kSpectrumRow = 1;
+
+class WalshWork final : public WorkDataOf<WalshData> {
+ public:
+  using WorkDataOf::WorkDataOf;
+
+  void Draw(Canvas& canvas) const override { DrawWalsh(canvas, data); }
+
+  WorkResults Results() const override {
+    WorkResults r;
+    r.values.push_back({KeyOf(kWalshStep), double(data.step)});
+    r.series.push_back({KeyOf(kWalshSignal), data.signal, "ms", "V"});
+    DataSeries spectrum;
+    WorkResults::Table table{QStringLiteral("walsh"),
+                             {KeyOf(kWalshIndex), KeyOf(kWalshCoefficient)},
+                             {}};
+    for (int k = 0; k <= 16; ++k) {
+      spectrum.Add(float(k), data.coefficients[k]);
+      table.rows.push_back({double(k), double(data.coefficients[k])});
+    }
+    r.series.push_back({QStringLiteral("walsh_spectrum"), spectrum, "k", "V"});
+    for (const WalshData::SynthesisStep& step : data.synthesis) {
+      const QString n = QString::number(step.number);
+      r.series.push_back({KeyOf(kSynthesisTerm) + n, step.term, "ms", "V"});
+      r.series.push_back({KeyOf(kSynthesisSum) + n, step.sum, "ms", "V"});
+    }
+    r.tables.push_back(std::move(table));
+    return r;
+  }
+
+  std::vector<CellMark> Marks() const override {
+    std::vector<CellMark> marks;
+    for (int k = 0; k < static_cast<int>(data.coefficients.size()); ++k)
+      marks.push_back({kSpectrumCol, kSpectrumRow, 0, double(k), double(data.coefficients[k]), true,
+                       QCoreApplication::translate("Marks", "C%1 = %2 В")
+                           .arg(k)
+                           .arg(FixedNumber(data.coefficients[k], 3))});
+    return marks;
+  }
+
+  // The sum of the lowest synthesis cell, the most terms the column shows; 8 ms is 125 Hz.
+  SoundPlan Sound() const override {
+    SoundPlan plan;
+    if (!data.synthesis.empty())
+      plan.parts.push_back(
+          {Resample(data.synthesis.back().sum, 0, 8, kSoundPeriodPoints), 125, 1});
+    return plan;
+  }
+
+  // The scroll step synthesises from the coefficients of the last full redraw.
+  void Keep(LabState& state) const override {
+    std::copy(data.coefficients.begin(), data.coefficients.end(), state.walshCoeffs);
+  }
+
+  // The synthesis column alone, steps step + 1 … step + 3.
+  bool DrawStep(Canvas& canvas, const LabState& state, int step) override {
+    WalshData computed = ComputeWalshSynthesis(state, CellLayoutOf(state), step);
+    DrawWalshSynthesisColumn(canvas, computed);
+    data.coefficients = computed.coefficients;
+    data.functions = computed.functions;
+    data.step = computed.step;
+    data.synthesis = std::move(computed.synthesis);
+    data.trace = std::move(computed.trace);
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<WorkData> ComputeWalshWork(const LabState& state, const CellLayout& cells,
+                                           const TextWidth&) {
+  return std::make_unique<WalshWork>(ComputeWalsh(state, cells));
+}
