@@ -296,11 +296,9 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
 // the screen; the displays draw onto it in logical pixels through the canvas.
 void TfrmMain::EnsureSurface() { surface_.Resize(size(), devicePixelRatioF()); }
 
-// A canvas on the surface for one drawing; the shown panel's picture hides what lies under it.
+// A canvas on the surface for one drawing.
 std::unique_ptr<Canvas> TfrmMain::DrawOnSurface() {
   EnsureSurface();
-  surface_.SetHidden(Panel->isHidden() ? QRect()
-                                       : Panel->iPanel->geometry().translated(Panel->pos()));
   return surface_.Draw(font());
 }
 
@@ -434,7 +432,7 @@ void TfrmMain::EnterWork(int work) {
   int kind = 0;
   if (row->resetSelector.empty() && !row->selectors.empty())
     kind = std::max(0, Panel->SelectorItem(row->selectors.front().name));
-  ApplyLabEntry(labState, work, kind);
+  row->enter(labState, work, kind);
   if (!row->resetSelector.empty()) Panel->ShowSelectorItem(row->resetSelector, 0);
   for (std::string_view name : row->panelControls)
     if (QWidget* control = Panel->Control(name)) control->show();

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ int Rounds() {
 int registeringRound = 1;
 
 // LAB_BENCH_WITHOUT names raster tricks (textPictures, heldFills, heldColumns, keptTiles,
-// coveredArea, separated by commas): every case then runs once with all of them and once
+// separated by commas): every case then runs once with all of them and once
 // without each named one, right after each other in every round, so that both see the same
 // load. The case names say which trick was off.
 struct Variant {
@@ -67,7 +68,6 @@ const std::vector<Variant>& Variants() {
                    : name == u"heldFills"   ? &t.heldFills
                    : name == u"heldColumns" ? &t.heldColumns
                    : name == u"keptTiles"   ? &t.keptTiles
-                   : name == u"coveredArea" ? &t.coveredArea
                                             : nullptr;
       if (!flag) qFatal("LAB_BENCH_WITHOUT: no trick named %s", qPrintable(name));
       *flag = false;
@@ -92,33 +92,23 @@ struct Size {
 constexpr Size kFullHd{1920, 1080};
 constexpr Size kUltraHd{3840, 2160};
 
-// One signal of one work: the selector index of works 1, 2 and 5, the three radio groups of
-// works 3 and 4, and the work-5 step.
+// One signal of one work: an item of each of its selectors and, where the work has a step bar
+// in the panel, its position.
 struct Case {
-  int work = 1;
-  int index = 0;
-  int type = 0, modulation = 1, shape = 0;
-  int step = 1;
+  const WorkRow* row = nullptr;
+  std::vector<int> items;  // one per selector of the row, in the row's order
+  int step = 0;
 };
 
 std::string Name(const Case& c) {
-  std::string s = "work " + std::to_string(c.work);
-  switch (c.work) {
-    case 1:
-      s += " kind " + std::to_string(11 + c.index);
-      break;
-    case 2:
-      s += " kind " + std::to_string(21 + c.index);
-      break;
-    case 3:
-    case 4:
-      s += std::string(c.type == 0 ? " radio" : " video") + " mod " + std::to_string(c.modulation) +
-           " shape " + std::to_string(c.shape);
-      break;
-    case 5:
-      s += " kind " + std::to_string(41 + c.index) + " k=" + std::to_string(c.step);
-      break;
+  std::string s = "work " + std::to_string(c.row->number);
+  for (size_t i = 0; i < c.items.size(); ++i) {
+    s += ' ';
+    s += c.row->selectors[i].name;
+    s += '=';
+    s += std::to_string(c.items[i]);
   }
+  if (c.row->step.control == WorkStep::Control::PanelStepBar) s += " k=" + std::to_string(c.step);
   return s;
 }
 
@@ -151,15 +141,11 @@ class DrivenWindow {
     w.resize(size.width, size.height);
     w.show();
     Settle();
-    w.EnterWork(c.work);
+    w.EnterWork(c.row->number);
     w.tBtn_Settings->click();
     ParameterPanel& p = *w.Panel;
-    const WorkRow& row = *FindWork(c.work);
-    // One selector: the case's kind; three (works 3 and 4): type, modulation and shape.
-    const int items[] = {c.type, c.modulation, c.shape};
-    for (size_t i = 0; i < row.selectors.size(); ++i)
-      p.ChooseItem(row.selectors[i].name, row.selectors.size() == 1 ? c.index : items[i]);
-    if (row.step.control == WorkStep::Control::PanelStepBar) p.sb_Step4->setValue(c.step);
+    for (size_t i = 0; i < c.items.size(); ++i) p.ChooseItem(c.row->selectors[i].name, c.items[i]);
+    if (c.row->step.control == WorkStep::Control::PanelStepBar) p.sb_Step4->setValue(c.step);
     Settle();
     window_->installEventFilter(&counter_);
   }
@@ -209,41 +195,44 @@ class DrivenWindow {
   PaintCounter counter_;
 };
 
-// Every signal of every work; work 5 at its first and last step.
+// Every signal of every work: every combination of its selectors' items, those of a panel step
+// bar at its lowest and highest position.
 std::vector<Case> AllCases() {
   std::vector<Case> cases;
-  for (int i = 0; i < 3; ++i) cases.push_back({.work = 1, .index = i});
-  for (int i = 0; i < 4; ++i) cases.push_back({.work = 2, .index = i});
-  for (int work : {3, 4})
-    for (int type : {0, 1}) {
-      cases.push_back({.work = work, .type = type, .modulation = 0, .shape = 0});
-      for (int modulation = 1; modulation <= 3; ++modulation)
-        for (int shape = 0; shape < 4; ++shape)
-          cases.push_back({.work = work, .type = type, .modulation = modulation, .shape = shape});
+  for (const WorkRow& row : Works()) {
+    std::vector<int> steps = {0};
+    if (row.step.control == WorkStep::Control::PanelStepBar)
+      steps = {row.step.lowest, row.step.highest};
+    for (int step : steps) {
+      std::vector<int> items(row.selectors.size(), 0);
+      for (;;) {
+        cases.push_back({&row, items, step});
+        size_t i = items.size();
+        while (i > 0 && ++items[i - 1] == row.selectors[i - 1].items) items[--i] = 0;
+        if (i == 0) break;
+      }
     }
-  for (int step : {1, 15})
-    for (int i = 0; i < 8; ++i) cases.push_back({.work = 5, .index = i, .step = step});
+  }
   return cases;
 }
 
-// The numeric field each work's event commits, and two values to alternate between, so that
-// every commit is a real change.
+// The field an event commits: the work's first field shown in the panel that stores a number
+// of its own; and two values to alternate between (its value and one step off), so that every
+// commit is a real change.
 struct FieldChoice {
   std::string name;
   QString a, b;
 };
-FieldChoice FieldOf(const Case& c) {
-  switch (c.work) {
-    case 1:
-      return {"txt_E1", "1", "1,2"};
-    case 2:
-      return {"txt_E2", "1", "1,2"};
-    case 3:
-    case 4:
-      return {"txt_A2", "1", "1,2"};
-    default:
-      return {"txt_E4" + std::to_string(c.index + 1), "1", "2"};
+std::optional<FieldChoice> FieldOf(ParameterPanel& panel, const Case& c) {
+  for (const NumericField* f : FieldsOf(*c.row)) {
+    const NumericEdit* edit = panel.Field(f->name);
+    if (f->choose || !f->slot.real || !edit || !edit->isVisibleTo(&panel)) continue;
+    const double v = labState.*(f->slot.real);
+    const double w = v + f->slot.step <= f->slot.upper ? v + f->slot.step : v - f->slot.step;
+    return FieldChoice{std::string(f->name), edit->text(),
+                       QString::number(w, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','))};
   }
+  return std::nullopt;
 }
 
 // The body gets the tricks and the suffix of its case name.
@@ -282,12 +271,13 @@ void RegisterCommits() {
     const std::string caseName = Name(c) + " @1920x1080  commit field";
     Register("CommitField/" + Name(c), [c, caseName](benchmark::State& s, const Variant& v) {
       DrivenWindow d(c, kFullHd, v.tricks);
-      const FieldChoice f = FieldOf(c);
-      NumericEdit* edit = d.Panel().Field(f.name);
-      if (!edit) {
-        s.SkipWithError("no such field");
+      const std::optional<FieldChoice> choice = FieldOf(d.Panel(), c);
+      if (!choice) {
+        s.SkipWithError("no field to commit");
         return;
       }
+      const FieldChoice f = *choice;
+      NumericEdit* edit = d.Panel().Field(f.name);
       d.Measure(
           s, caseName + v.suffix,
           [&](int i) {
@@ -303,39 +293,17 @@ void RegisterCommits() {
 // next one, so the figure is the mean cost of both.
 void RegisterSelectorChanges() {
   for (const Case& c : AllCases()) {
-    if (c.work == 5 && c.step != 1) continue;
+    if (c.row->selectors.empty() || c.step != c.row->step.lowest) continue;
     const std::string caseName = Name(c) + " @1920x1080  selector change";
     Register("ChangeSelector/" + Name(c), [c, caseName](benchmark::State& s, const Variant& v) {
       DrivenWindow d(c, kFullHd, v.tricks);
       ParameterPanel& p = d.Panel();
-      std::function<void(int)> event;
-      switch (c.work) {
-        case 1:
-          event = [&p, c](int i) {
-            p.cb_Type1->setCurrentIndex(i % 2 ? c.index : (c.index + 1) % 3);
-            p.cb_Type1Change();
-          };
-          break;
-        case 2:
-          event = [&p, c](int i) {
-            p.cb_Type2->setCurrentIndex(i % 2 ? c.index : (c.index + 1) % 4);
-            p.cb_Type2Change();
-          };
-          break;
-        case 3:
-        case 4:
-          event = [&p, c](int i) {
-            p.frForm->SetItemIndex(i % 2 ? c.shape : (c.shape + 1) % 4);
-            p.frFormClick();
-          };
-          break;
-        default:
-          event = [&p, c](int i) {
-            p.cb_Type4->setCurrentIndex(i % 2 ? c.index : (c.index + 1) % 8);
-            p.cb_Type4Change();
-          };
-          break;
-      }
+      // The last selector (the signal's kind or shape) between the case's item and the next.
+      const size_t last = c.items.size() - 1;
+      const WorkSelector& selector = c.row->selectors[last];
+      const std::function<void(int)> event = [&p, &selector, item = c.items[last]](int i) {
+        p.ChooseItem(selector.name, i % 2 ? item : (item + 1) % selector.items);
+      };
       d.Measure(s, caseName + v.suffix, event, 0, 4);
     });
   }
@@ -346,7 +314,7 @@ void RegisterSelectorChanges() {
 void RegisterScrollSteps() {
   for (Size size : {kFullHd, kUltraHd})
     for (const Case& c : AllCases()) {
-      if (c.work != 1) continue;
+      if (c.row->step.control != WorkStep::Control::SynthesisBar) continue;
       const std::string caseName = Name(c) + " @" + Name(size) + "  synthesis scroll step";
       Register("ScrollSynthesis/" + Name(c) + "/" + Name(size),
                [c, size, caseName](benchmark::State& s, const Variant& v) {
@@ -354,17 +322,18 @@ void RegisterScrollSteps() {
                  QScrollBar* bar = d.Window().sb_Sintez;
                  const bool fullHd = size.width == kFullHd.width;
                  d.Measure(
-                     s, caseName + v.suffix, [bar](int i) { bar->setValue((i + 1) % 14); },
+                     s, caseName + v.suffix,
+                     [bar](int i) { bar->setValue(bar->minimum() + (i + 1) % (bar->maximum() + 1)); },
                      fullHd ? 0.8 : 0, fullHd ? 4 : 0);
                });
     }
   for (const Case& c : AllCases()) {
-    if (c.work != 5) continue;
+    if (c.row->step.control != WorkStep::Control::PanelStepBar) continue;
     const std::string caseName = Name(c) + " @1920x1080  step change";
     Register("Work5Step/" + Name(c), [c, caseName](benchmark::State& s, const Variant& v) {
       DrivenWindow d(c, kFullHd, v.tricks);
       QScrollBar* bar = d.Panel().sb_Step4;
-      const int other = c.step == 1 ? 2 : 14;
+      const int other = c.step == c.row->step.lowest ? c.step + 1 : c.step - 1;
       d.Measure(
           s, caseName + v.suffix, [bar, c, other](int i) { bar->setValue(i % 2 ? c.step : other); },
           2, 4);

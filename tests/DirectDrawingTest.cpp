@@ -330,7 +330,6 @@ TEST(DirectDrawingTest, KeptTilesChangeNoPixel) {
       const auto pick = [&ops](int n) { return static_cast<int>(ops() % n); };
       QtCanvas canvas(pictures[withTiles], WindowFont());
       if (withTiles) canvas.KeepTiles(tiles);
-      if (pick(4) == 0) canvas.SetCovered(QRect(pick(kW), pick(kH), pick(kW), pick(kH)));
       const int count = 1 + pick(12);
       for (int k = 0; k < count; ++k) {
         canvas.SetPenWidth(1 + pick(2));  // the two-pixel curve pen too

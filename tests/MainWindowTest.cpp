@@ -223,9 +223,10 @@ TEST_F(MainWindowTest, EnteringWithThePanelShownLaysCellsBesideIt) {
 // A redraw does not lay the background under the shown panel, whose picture hides it: the
 // surface there may still hold cells drawn while the panel was away, and the screen shows
 // none of them.
-TEST_F(MainWindowTest, ThePanelHidesWhatTheSurfaceHoldsUnderIt) {
+TEST_F(MainWindowTest, ARedrawBesideThePanelLeavesNothingOfTheWorkBefore) {
   // Both windows show work 1 beside the panel, but the second drew work 2 across the whole
-  // width first. They run one after the other, since they share the state.
+  // width first: under the panel, too, the surface holds what the first one holds. They run
+  // one after the other, since they share the state.
   QImage cleanShown, cleanSurface;
   QRect panel;
   {
@@ -247,7 +248,7 @@ TEST_F(MainWindowTest, ThePanelHidesWhatTheSurfaceHoldsUnderIt) {
   drawn->sb_Sintez->setValue(5);
   ASSERT_FALSE(drawn->Panel->isHidden());
   ASSERT_EQ(drawn->Panel->geometry(), panel);
-  EXPECT_NE(drawn->Surface().copy(panel), cleanSurface.copy(panel));
+  EXPECT_EQ(drawn->Surface().copy(panel), cleanSurface.copy(panel));
   EXPECT_EQ(drawn->grab().toImage(), cleanShown);
 }
 

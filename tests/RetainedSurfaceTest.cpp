@@ -64,26 +64,17 @@ TEST(RetainedSurfaceTest, EachTrickOffDrawsTheSamePictures) {
                                    {"no held fills", {.heldFills = false}},
                                    {"no held columns", {.heldColumns = false}},
                                    {"no kept tiles", {.keptTiles = false}},
-                                   {"no covered area", {.coveredArea = false}},
-                                   {"all off", {false, false, false, false, false}}};
-  // A control over the right part, as the panel: what lies under it is not compared.
-  const QRect hidden(kWidth - 300, 50, 300, kHeight - 50);
+                                   {"all off", {false, false, false, false}}};
   std::vector<std::unique_ptr<RetainedSurface>> surfaces;
   for (const Variant& v : variants) {
     surfaces.push_back(std::make_unique<RetainedSurface>(v.tricks));
     surfaces.back()->Resize(QSize(kWidth, kHeight), 1);
-    surfaces.back()->SetHidden(hidden);
   }
-  const auto shown = [&hidden](const RetainedSurface& s) {
-    QImage image = s.Image().copy();
-    QPainter(&image).fillRect(hidden, Qt::black);
-    return image;
-  };
   for (size_t i = 0; i < kSequence.size(); ++i) {
     for (auto& s : surfaces) Draw(*s->Draw(WindowFont()), kSequence[i]);
-    const QImage expected = shown(*surfaces[0]);
+    const QImage& expected = surfaces[0]->Image();
     for (size_t v = 1; v < variants.size(); ++v)
-      EXPECT_TRUE(shown(*surfaces[v]) == expected)
+      EXPECT_TRUE(surfaces[v]->Image() == expected)
           << variants[v].name << ", drawing " << i << " of the sequence";
   }
 }

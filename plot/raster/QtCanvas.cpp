@@ -173,7 +173,6 @@ void QtCanvas::Blit(const QImage& picture, int x, int y) {
 QtCanvas::~QtCanvas() {
   Flush();
   DrawHeldColumns();
-  DropCovered();
   LayBackground(0, 0, width_, height_);
 }
 
@@ -226,21 +225,6 @@ void QtCanvas::HoldFill(int left, int top, int right, int bottom, uint32_t color
 QtCanvas::TileSpan QtCanvas::WholeTiles(int x0, int y0, int x1, int y1) const {
   return {(x0 + kTile - 1) / kTile, (y0 + kTile - 1) / kTile,
           x1 == width_ ? tileColumns_ : x1 / kTile, y1 == height_ ? tileRows_ : y1 / kTile};
-}
-
-// Tiles wholly under the covered area owe nothing any more.
-void QtCanvas::DropCovered() {
-  if (owedCount_ == 0 || covered_.isEmpty()) return;
-  const int x0 = std::max(covered_.left(), 0), x1 = std::min(covered_.right() + 1, width_);
-  const int y0 = std::max(covered_.top(), 0), y1 = std::min(covered_.bottom() + 1, height_);
-  if (x0 >= x1 || y0 >= y1) return;
-  const auto [c0, r0, c1, r1] = WholeTiles(x0, y0, x1, y1);
-  for (int row = r0; row < r1; ++row)
-    for (int column = c0; column < c1; ++column) {
-      uint8_t& owed = owed_[static_cast<size_t>(row) * tileColumns_ + column];
-      owedCount_ -= owed;
-      owed = 0;
-    }
 }
 
 // Owed tiles next to each other in a row of tiles, and of one colour, are laid together, row

@@ -18,12 +18,11 @@
 //     drawing that is not such a stroke, a colour change, or the end;
 //  3. owed tiles: a large fill is laid tile by tile under whatever is drawn over it later,
 //     never where a later fill covers a tile whole, and where it is still owed at the end;
-//  4. the covered area (SetCovered): owed tiles wholly under it are not laid at the end;
-//  5. kept tiles (KeepTiles): a tile that a retained surface is known to hold in a fill's
+//  4. kept tiles (KeepTiles): a tile that a retained surface is known to hold in a fill's
 //     colour is not laid again.
 // So the image holds the finished picture only once the canvas is gone: while it lives,
 // nobody else reads, writes, copies or resizes the image, and one canvas at a time draws on
-// it. SetCovered and KeepTiles come before the first drawing call. KeptTiles stay true only
+// it. KeepTiles comes before the first drawing call. KeptTiles stay true only
 // while every write into the image goes through canvases given them; whoever writes it
 // otherwise resets them. A canvas, its TextCache and its KeptTiles belong to one thread.
 //
@@ -50,7 +49,6 @@ struct RasterTricks {
                              // work 5 16-21 % at 3840 x 2160, 2x on a product cell alone
   bool keptTiles = true;     // a retained surface's tiles not laid again in the colour they hold:
                              // 40-60 % at 3840 x 2160 (works 1-3)
-  bool coveredArea = true;   // no background under the area a control hides: within the noise
 };
 
 // What a surface kept from one drawing to the next is known to hold: the tiles laid whole with
@@ -92,7 +90,6 @@ class QtCanvas : public PainterCanvas {
   // A part of the image that a control covers wholly on the screen (in pixels of the image): a
   // large fill still owed there at the end is not laid, since nobody would see it. Whatever
   // else is drawn there is drawn. Before the first drawing call.
-  void SetCovered(const QRect& area) { covered_ = area; }
 
   // Every drawing into this image goes through canvases given these tiles (or they are reset):
   // a background already there need not be laid again. Before the first drawing call.
@@ -114,7 +111,6 @@ class QtCanvas : public PainterCanvas {
   // The tiles wholly inside [x0, x1) x [y0, y1), which lies within the image; a tile cut by the
   // image's edge is whole when the area reaches that edge.
   TileSpan WholeTiles(int x0, int y0, int x1, int y1) const;
-  void DropCovered();
   void HoldFill(int left, int top, int right, int bottom, uint32_t color);
   void LayBackground(int left, int top, int right, int bottom);    // owed tiles meeting the area
   void CoverBackground(int left, int top, int right, int bottom);  // a small fill comes
@@ -156,7 +152,6 @@ class QtCanvas : public PainterCanvas {
   std::vector<uint8_t> owed_;        // per tile, row by row: a held fill is still owed
   std::vector<uint32_t> tileColor_;  // and its colour
   int owedCount_ = 0;
-  QRect covered_;
   KeptTiles* kept_ = nullptr;
   int tileColumns_ = 0, tileRows_ = 0;
   uchar* bits_ = nullptr;  // null: no direct writing

@@ -22,7 +22,6 @@ bool RetainedSurface::Resize(QSize logical, qreal ratio) {
 std::unique_ptr<Canvas> RetainedSurface::Draw(const QFont& font) {
   auto canvas = std::make_unique<QtCanvas>(image_, font, texts_, tricks_);
   // Fills are held back only at ratio 1, where logical pixels are the image's.
-  if (tricks_.coveredArea) canvas->SetCovered(hidden_);
   if (tricks_.keptTiles) canvas->KeepTiles(kept_);
   return canvas;
 }

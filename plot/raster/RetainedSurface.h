@@ -25,10 +25,6 @@ class RetainedSurface {
   bool Resize(QSize logical, qreal ratio);
   qreal Ratio() const { return image_.devicePixelRatio(); }
 
-  // The part of the picture (in logical pixels) that a control shown over it hides wholly, or
-  // an empty rectangle: a redraw need not lay its background there.
-  void SetHidden(const QRect& area) { hidden_ = area; }
-
   // A canvas drawing into the picture; the picture is complete when the canvas is gone, and only
   // one is open at a time.
   std::unique_ptr<Canvas> Draw(const QFont& font);
@@ -40,7 +36,6 @@ class RetainedSurface {
  private:
   RasterTricks tricks_;
   QImage image_;
-  QRect hidden_;
   KeptTiles kept_;
   TextCache texts_;
 };
