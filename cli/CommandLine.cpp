@@ -85,8 +85,7 @@ QString CheckOptions(const CommandLine& o) {
       if (!item || *item < 0 || *item >= count)
         return QCoreApplication::translate(
                    "CommandLine", "--set %1=%2: номер пункта должен быть числом от 0 до %3.")
-            .arg(name, value)
-            .arg(count - 1);
+            .arg(name, value, QString::number(count - 1));
     } else if (!fields.contains(name)) {
       return QCoreApplication::translate("CommandLine",
                                          "--set: в работе %1 нет поля \"%2\"; её поля: %3.")
@@ -359,11 +358,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (!m.hasMatch() || w < kMinWidth || h < kMinHeight || w > kMaxWidth || h > kMaxHeight)
       return fail(
           QCoreApplication::translate("CommandLine", "--size %1: ожидается ШxВ от %2x%3 до %4x%5.")
-              .arg(parser.value(size))
-              .arg(kMinWidth)
-              .arg(kMinHeight)
-              .arg(kMaxWidth)
-              .arg(kMaxHeight));
+              .arg(parser.value(size), QString::number(kMinWidth), QString::number(kMinHeight),
+                   QString::number(kMaxWidth), QString::number(kMaxHeight)));
     o.size = QSize(w, h);
   }
   o.exports = parser.values(exportFile);

@@ -169,8 +169,6 @@ QString UnwritableReason(const QString& fileName) {
     return QCoreApplication::translate("FileError",
                                        "Не удаётся создать файл \"%1\": имя занимает %2 байт, а "
                                        "файловая система его папки допускает не больше %3.")
-        .arg(name)
-        .arg(nameBytes)
-        .arg(maxName);
+        .arg(name, QString::number(nameBytes), QString::number(maxName));
   return {};
 }

@@ -74,6 +74,10 @@ TEST_F(CommandLineTest, BadInputGetsOneLineNamingTheProblem) {
       {{"--export", "DIR/a.png"}, "--work"},
       {{"--set", "txt_E1=1"}, "--work"},
       {{"extra"}, "extra"},
+      // An echoed argument is quoted as given, whatever it holds.
+      {{"--work", "5", "--size", "%1x%2", "--export", "DIR/a.png"}, "--size %1x%2: "},
+      {{"--work", "3", "--set", "frForm=%1"}, "--set frForm=%1: "},
+      {{"--work", "5", "--export", "DIR/%1" + QString(300, 'n') + ".png"}, "/%1nnn"},
   };
   QDir(dir.path()).mkdir(QStringLiteral("album.png"));
   for (const Case& c : cases) {
