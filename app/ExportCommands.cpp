@@ -1,5 +1,6 @@
 #include "app/ExportCommands.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPrinter>
 
@@ -33,7 +34,9 @@ void ExportFromWindow(TfrmMain& window, ExportDialogState& dialog) {
   dialog.exportName = fileName;
   const std::optional<ExportFormat> format = ExportFormatOf(fileName);
   if (!format)
-    throw LabError(QStringLiteral("Cannot write file \"%1\". Its extension is none of %2")
+    throw LabError(QCoreApplication::translate("FileError",
+                                               "Не удаётся записать файл \"%1\". Его расширение "
+                                               "не входит в список: %2.")
                        .arg(fileName, ExportExtensions().join(QStringLiteral(", "))));
   ExportLab(fileName, *format, ViewOf(window));
 }

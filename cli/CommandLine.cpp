@@ -70,8 +70,12 @@ int SelectorCount(int work, const QString& name) {
 }
 
 QString CheckOptions(const CommandLine& o) {
-  if (!o.work && (!o.sets.empty() || o.step)) return QStringLiteral("--set and --step need --work");
-  if (!o.work && !o.exports.isEmpty()) return QStringLiteral("--export needs --work");
+  if (!o.work && (!o.sets.empty() || o.step))
+    return QCoreApplication::translate(
+        "CommandLine", "Параметры --set и --step действуют только вместе с --work.");
+  if (!o.work && !o.exports.isEmpty())
+    return QCoreApplication::translate("CommandLine",
+                                       "Параметр --export действует только вместе с --work.");
   const int work = o.work.value_or(0);
   const QStringList fields = FieldNamesOf(work), selectors = SelectorNamesOf(work);
   for (const auto& [name, value] : o.sets) {
@@ -79,20 +83,25 @@ QString CheckOptions(const CommandLine& o) {
       const std::optional<int> item = StrictInt(value);
       const int count = SelectorCount(work, name);
       if (!item || *item < 0 || *item >= count)
-        return QStringLiteral("--set %1=%2: the item must be a number from 0 to %3")
-            .arg(name, value)
-            .arg(count - 1);
+        return QCoreApplication::translate(
+                   "CommandLine", "--set %1=%2: номер пункта должен быть числом от 0 до %3.")
+            .arg(name, value, QString::number(count - 1));
     } else if (!fields.contains(name)) {
-      return QStringLiteral("--set: work %1 has no field \"%2\"; its names are: %3")
+      return QCoreApplication::translate("CommandLine",
+                                         "--set: в работе %1 нет поля \"%2\"; её поля: %3.")
           .arg(work)
           .arg(name, (fields + selectors).join(QStringLiteral(", ")));
     }
   }
   if (o.step) {
     const auto range = StepRange(work);
-    if (!range) return QStringLiteral("--step: work %1 has no step (works 1 and 5 have)").arg(work);
+    if (!range)
+      return QCoreApplication::translate("CommandLine",
+                                         "--step: в работе %1 нет шага (он есть в работах 1 и 5).")
+          .arg(work);
     if (*o.step < range->first || *o.step > range->second)
-      return QStringLiteral("--step %1: work %2 takes a step from %3 to %4")
+      return QCoreApplication::translate("CommandLine",
+                                         "--step %1: работа %2 принимает шаг от %3 до %4.")
           .arg(*o.step)
           .arg(work)
           .arg(range->first)
@@ -100,7 +109,8 @@ QString CheckOptions(const CommandLine& o) {
   }
   for (const QString& file : o.exports) {
     if (!ExportFormatOf(file))
-      return QStringLiteral("--export %1: the extension must be one of %2")
+      return QCoreApplication::translate("CommandLine",
+                                         "--export %1: расширение должно быть одним из: %2.")
           .arg(file, ExportExtensions().join(QStringLiteral(", ")));
     const QString reason = UnwritableReason(file);
     if (!reason.isEmpty()) return QStringLiteral("--export: ") + reason;
@@ -208,7 +218,9 @@ QStringList InstalledPlatforms() {
 QString CheckRawArguments(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     if (const std::optional<QString> shown = ShowInvalidUtf8(argv[i]))
-      return QStringLiteral("argument \"%1\" is not valid UTF-8").arg(*shown);
+      return QCoreApplication::translate("CommandLine",
+                                         "Аргумент \"%1\" не является допустимым текстом UTF-8.")
+          .arg(*shown);
   }
   for (int i = 1; i + 1 < argc; ++i) {
     const std::string_view option(argv[i]);
@@ -222,7 +234,8 @@ QString CheckRawArguments(int argc, const char* const* argv) {
       found =
           found || installed.contains(entry.section(QLatin1Char(':'), 0, 0), Qt::CaseInsensitive);
     if (!found)
-      return QStringLiteral("%1 %2: no such platform; installed are: %3")
+      return QCoreApplication::translate("CommandLine",
+                                         "%1 %2: такой платформы нет; установлены: %3.")
           .arg(QString::fromUtf8(option), value, installed.join(QStringLiteral(", ")));
   }
   return {};
@@ -261,29 +274,37 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   ParsedCommandLine out;
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Лабораторные работы по сигналам. With --export the files are written "
-                     "without a window."));
+      QCoreApplication::translate("CommandLine",
+                                  "Лабораторные работы по сигналам. С параметром --export файлы "
+                                  "записываются без окна."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  const QCommandLineOption work(QStringLiteral("work"), QStringLiteral("Enter work N (1-5)."),
-                                QStringLiteral("N"));
+  const QCommandLineOption work(
+      QStringLiteral("work"), QCoreApplication::translate("CommandLine", "Открыть работу N (1-5)."),
+      QStringLiteral("N"));
   const QCommandLineOption set(
       QStringLiteral("set"),
-      QStringLiteral("Commit field NAME (txt_E1, txt_N45, ...) as if VALUE were typed, or choose "
-                     "item VALUE of a selector (cb_Type1, frForm, ...). Repeatable, in order."),
-      QStringLiteral("NAME=VALUE"));
+      QCoreApplication::translate(
+          "CommandLine",
+          "Ввести в поле ИМЯ (txt_E1, txt_N45, ...) ЗНАЧЕНИЕ, как если бы его набрали, или выбрать "
+          "пункт номер ЗНАЧЕНИЕ списка (cb_Type1, frForm, ...). Можно повторять; применяется по "
+          "порядку."),
+      QCoreApplication::translate("CommandLine", "ИМЯ=ЗНАЧЕНИЕ"));
   const QCommandLineOption step(
       QStringLiteral("step"),
-      QStringLiteral("Work 1: synthesis position 0-13; work 5: harmonic 1-15."),
+      QCoreApplication::translate("CommandLine",
+                                  "Работа 1: позиция синтеза 0-13; работа 5: гармоника 1-15."),
       QStringLiteral("K"));
-  const QCommandLineOption size(QStringLiteral("size"),
-                                QStringLiteral("Drawing size, default 1920x1080."),
-                                QStringLiteral("WxH"));
+  const QCommandLineOption size(
+      QStringLiteral("size"),
+      QCoreApplication::translate("CommandLine", "Размер рисунка, по умолчанию 1920x1080."),
+      QCoreApplication::translate("CommandLine", "ШxВ"));
   const QCommandLineOption exportFile(
       QStringLiteral("export"),
-      QStringLiteral("Write FILE (png, svg, pdf, csv, json, jpg by extension) and exit; "
-                     "repeatable."),
-      QStringLiteral("FILE"));
+      QCoreApplication::translate("CommandLine",
+                                  "Записать ФАЙЛ (png, svg, pdf, csv, json, jpg по расширению) и "
+                                  "завершиться; можно повторять."),
+      QCoreApplication::translate("CommandLine", "ФАЙЛ"));
   parser.addOptions({work, set, step, size, exportFile});
 
   const auto fail = [&out](const QString& text) {
@@ -303,24 +324,30 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     return out;
   }
   if (!parser.positionalArguments().isEmpty())
-    return fail(QStringLiteral("Unexpected argument '%1'").arg(parser.positionalArguments()[0]));
+    return fail(QCoreApplication::translate("CommandLine", "Лишний аргумент '%1'.")
+                    .arg(parser.positionalArguments()[0]));
 
   CommandLine& o = out.options;
   if (parser.isSet(work)) {
     const std::optional<int> n = StrictInt(parser.value(work));
     if (!n || *n < 1 || *n > 5)
-      return fail(QStringLiteral("--work %1: the work must be 1 to 5").arg(parser.value(work)));
+      return fail(QCoreApplication::translate("CommandLine",
+                                              "--work %1: номер работы должен быть от 1 до 5.")
+                      .arg(parser.value(work)));
     o.work = n;
   }
   for (const QString& s : parser.values(set)) {
     const qsizetype eq = s.indexOf(QLatin1Char('='));
-    if (eq <= 0) return fail(QStringLiteral("--set %1: expected NAME=VALUE").arg(s));
+    if (eq <= 0)
+      return fail(
+          QCoreApplication::translate("CommandLine", "--set %1: ожидается ИМЯ=ЗНАЧЕНИЕ.").arg(s));
     o.sets.emplace_back(s.left(eq), s.mid(eq + 1));
   }
   if (parser.isSet(step)) {
     const std::optional<int> k = StrictInt(parser.value(step));
     if (!k)
-      return fail(QStringLiteral("--step %1: expected a whole number").arg(parser.value(step)));
+      return fail(QCoreApplication::translate("CommandLine", "--step %1: ожидается целое число.")
+                      .arg(parser.value(step)));
     o.step = k;
   }
   if (parser.isSet(size)) {
@@ -329,12 +356,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (!m.hasMatch() || w < kMinWidth || h < kMinHeight || w > kMaxWidth || h > kMaxHeight)
-      return fail(QStringLiteral("--size %1: expected WxH from %2x%3 to %4x%5")
-                      .arg(parser.value(size))
-                      .arg(kMinWidth)
-                      .arg(kMinHeight)
-                      .arg(kMaxWidth)
-                      .arg(kMaxHeight));
+      return fail(
+          QCoreApplication::translate("CommandLine", "--size %1: ожидается ШxВ от %2x%3 до %4x%5.")
+              .arg(parser.value(size), QString::number(kMinWidth), QString::number(kMinHeight),
+                   QString::number(kMaxWidth), QString::number(kMaxHeight)));
     o.size = QSize(w, h);
   }
   o.exports = parser.values(exportFile);

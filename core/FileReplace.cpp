@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +23,14 @@ constexpr int kMaxLinks = 40;
 
 QString NativeName(const QString& fileName) { return QDir::toNativeSeparators(fileName); }
 
-LabError SaveError(const char* what, const QString& fileName, int error) {
-  return LabError(QStringLiteral("Cannot %1 file \"%2\". %3")
-                      .arg(QLatin1String(what), NativeName(fileName), qt_error_string(error)));
+enum class Step { Create, Write };
+
+LabError SaveError(Step step, const QString& fileName, int error) {
+  const QString sentence =
+      step == Step::Create
+          ? QCoreApplication::translate("FileError", "Не удаётся создать файл \"%1\". %2")
+          : QCoreApplication::translate("FileError", "Не удаётся записать файл \"%1\". %2");
+  return LabError(sentence.arg(NativeName(fileName), qt_error_string(error)));
 }
 
 // A file written and flushed under its temporary name, not yet renamed.
@@ -114,7 +120,7 @@ void ReplaceFiles(const std::vector<FileToWrite>& files) {
     const int error = WriteTemporary(calls, w.temporary, w.target, file.bytes, &creating);
     if (error != 0) {
       RemoveTemporaries(calls, written, 0);
-      throw SaveError(creating ? "create" : "write", file.name, error);
+      throw SaveError(creating ? Step::Create : Step::Write, file.name, error);
     }
     written.push_back(w);
   }
@@ -122,7 +128,7 @@ void ReplaceFiles(const std::vector<FileToWrite>& files) {
     if (calls.Rename(written[i].temporary.constData(), written[i].target.constData()) != 0) {
       const int error = errno;
       RemoveTemporaries(calls, written, i);
-      throw SaveError("write", files[i].name, error);
+      throw SaveError(Step::Write, files[i].name, error);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "export/JpegWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageWriter>
 
@@ -18,14 +19,19 @@ QString NativeName(const QString& fileName) { return QDir::toNativeSeparators(fi
 
 QByteArray EncodeJpeg(const QImage& image, int quality) {
   if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-    throw LabError(QStringLiteral("The picture to be saved is empty"));
+    throw LabError(QCoreApplication::translate("FileError", "Сохраняемый рисунок пуст."));
   // Qt's writer would only say "unknown error" here.
   if (image.width() > kMaxJpegDimension || image.height() > kMaxJpegDimension)
-    throw LabError(QStringLiteral("JPEG error: Maximum supported image dimension is %1 pixels")
-                       .arg(kMaxJpegDimension));
+    throw LabError(
+        QCoreApplication::translate("FileError",
+                                    "Ошибка JPEG: рисунок может быть не больше %1 точек в ширину "
+                                    "и в высоту.")
+            .arg(kMaxJpegDimension));
   // 24-bit colour, as a screen in any pixel format is saved.
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  if (rgb.isNull()) throw LabError(QStringLiteral("Not enough memory to convert the picture"));
+  if (rgb.isNull())
+    throw LabError(QCoreApplication::translate("FileError",
+                                               "Недостаточно памяти для преобразования рисунка."));
 
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -36,7 +42,8 @@ QByteArray EncodeJpeg(const QImage& image, int quality) {
   writer.setProgressiveScanWrite(false);
   writer.setOptimizedWrite(false);
   if (!writer.write(rgb))
-    throw LabError(QStringLiteral("JPEG error: %1").arg(writer.errorString()));
+    throw LabError(
+        QCoreApplication::translate("FileError", "Ошибка JPEG: %1").arg(writer.errorString()));
   return bytes;
 }
 
@@ -49,8 +56,8 @@ void WriteJpegFile(const QImage& image, const QString& fileName, int quality) {
   try {
     bytes = EncodeJpeg(image, quality);
   } catch (const LabError& e) {
-    throw LabError(
-        QStringLiteral("Cannot write file \"%1\". %2").arg(NativeName(fileName), e.Text()));
+    throw LabError(QCoreApplication::translate("FileError", "Не удаётся записать файл \"%1\". %2")
+                       .arg(NativeName(fileName), e.Text()));
   }
   WriteFileReplacing(fileName, bytes);
 }

@@ -32,7 +32,8 @@ QImage DrawPicture(const ExportView& view) {
   const double ratio = view.devicePixelRatio > 0 ? view.devicePixelRatio : 1;
   QImage image(static_cast<int>(view.width * ratio), static_cast<int>(view.height * ratio),
                QImage::Format_RGB32);
-  if (image.isNull()) throw LabError(QStringLiteral("Not enough memory for the picture"));
+  if (image.isNull())
+    throw LabError(QCoreApplication::translate("FileError", "Недостаточно памяти для рисунка."));
   image.setDevicePixelRatio(ratio);
   image.fill(QColor(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace)));
   {
@@ -132,7 +133,7 @@ QByteArray RenderExportFile(const QString& fileName, ExportFormat format, const 
   try {
     return RenderExport(format, view);
   } catch (const LabError& e) {
-    throw LabError(QStringLiteral("Cannot write file \"%1\". %2")
+    throw LabError(QCoreApplication::translate("FileError", "Не удаётся записать файл \"%1\". %2")
                        .arg(QDir::toNativeSeparators(fileName), e.Text()));
   }
 }
@@ -142,26 +143,32 @@ void ExportLab(const QString& fileName, ExportFormat format, const ExportView& v
 }
 
 QString UnwritableReason(const QString& fileName) {
-  if (fileName.isEmpty()) return QStringLiteral("No file name given");
+  if (fileName.isEmpty()) return QCoreApplication::translate("FileError", "Имя файла не задано.");
   // A symbolic link is written through: what counts is where it leads.
   const QFileInfo target(ResolvedTarget(fileName));
   const QFileInfo folder(target.absolutePath());
   const QString name = QDir::toNativeSeparators(fileName);
   if (!folder.exists() || !folder.isDir())
-    return QStringLiteral("Cannot create file \"%1\": its folder does not exist").arg(name);
-  if (target.isDir()) return QStringLiteral("Cannot create file \"%1\": it is a folder").arg(name);
+    return QCoreApplication::translate("FileError",
+                                       "Не удаётся создать файл \"%1\": его папки не существует.")
+        .arg(name);
+  if (target.isDir())
+    return QCoreApplication::translate("FileError", "Не удаётся создать файл \"%1\": это папка.")
+        .arg(name);
   if (!folder.isWritable())
-    return QStringLiteral("Cannot create file \"%1\": its folder is not writable").arg(name);
+    return QCoreApplication::translate(
+               "FileError", "Не удаётся создать файл \"%1\": в его папку запись запрещена.")
+        .arg(name);
   if (target.exists() && !target.isWritable())
-    return QStringLiteral("Cannot create file \"%1\": the file is read-only").arg(name);
+    return QCoreApplication::translate(
+               "FileError", "Не удаётся создать файл \"%1\": файл доступен только для чтения.")
+        .arg(name);
   const long maxName = ::pathconf(QFile::encodeName(folder.filePath()).constData(), _PC_NAME_MAX);
   const qsizetype nameBytes = QFile::encodeName(target.fileName()).size();
   if (maxName > 0 && nameBytes > maxName)
-    return QStringLiteral(
-               "Cannot create file \"%1\": the name is %2 bytes long, its folder's "
-               "file system takes at most %3")
-        .arg(name)
-        .arg(nameBytes)
-        .arg(maxName);
+    return QCoreApplication::translate("FileError",
+                                       "Не удаётся создать файл \"%1\": имя занимает %2 байт, а "
+                                       "файловая система его папки допускает не больше %3.")
+        .arg(name, QString::number(nameBytes), QString::number(maxName));
   return {};
 }

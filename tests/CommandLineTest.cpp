@@ -55,25 +55,29 @@ TEST_F(CommandLineTest, BadInputGetsOneLineNamingTheProblem) {
   };
   const Case cases[] = {
       {{"--frobnicate"}, "frobnicate"},
-      {{"--work", "0", "--export", "DIR/a.png"}, "1 to 5"},
-      {{"--work", "6"}, "1 to 5"},
-      {{"--work", "two"}, "1 to 5"},
+      {{"--work", "0", "--export", "DIR/a.png"}, "от 1 до 5"},
+      {{"--work", "6"}, "от 1 до 5"},
+      {{"--work", "two"}, "от 1 до 5"},
       {{"--work", "5", "--set", "txt_E1=2", "--export", "DIR/a.png"}, "txt_E41, txt_tz41"},
-      {{"--work", "5", "--set", "E41"}, "NAME=VALUE"},
-      {{"--work", "3", "--set", "frForm=4"}, "0 to 3"},
-      {{"--work", "1", "--set", "cb_Type1=x"}, "0 to 2"},
-      {{"--work", "5", "--step", "16"}, "1 to 15"},
-      {{"--work", "1", "--step", "14"}, "0 to 13"},
-      {{"--work", "2", "--step", "1"}, "no step"},
+      {{"--work", "5", "--set", "E41"}, "ИМЯ=ЗНАЧЕНИЕ"},
+      {{"--work", "3", "--set", "frForm=4"}, "от 0 до 3"},
+      {{"--work", "1", "--set", "cb_Type1=x"}, "от 0 до 2"},
+      {{"--work", "5", "--step", "16"}, "от 1 до 15"},
+      {{"--work", "1", "--step", "14"}, "от 0 до 13"},
+      {{"--work", "2", "--step", "1"}, "нет шага"},
       {{"--work", "5", "--size", "0x0", "--export", "DIR/a.png"}, "0x0"},
       {{"--work", "5", "--size", "100000x100000", "--export", "DIR/a.png"}, "100000x100000"},
-      {{"--work", "5", "--size", "1920", "--export", "DIR/a.png"}, "WxH"},
-      {{"--work", "5", "--export", "DIR/missing/a.png"}, "does not exist"},
-      {{"--work", "5", "--export", "DIR/album.png"}, "is a folder"},
+      {{"--work", "5", "--size", "1920", "--export", "DIR/a.png"}, "ШxВ"},
+      {{"--work", "5", "--export", "DIR/missing/a.png"}, "папки не существует"},
+      {{"--work", "5", "--export", "DIR/album.png"}, "это папка"},
       {{"--work", "5", "--export", "DIR/a.txt"}, "png, svg, pdf, csv, json, jpg"},
       {{"--export", "DIR/a.png"}, "--work"},
       {{"--set", "txt_E1=1"}, "--work"},
       {{"extra"}, "extra"},
+      // An echoed argument is quoted as given, whatever it holds.
+      {{"--work", "5", "--size", "%1x%2", "--export", "DIR/a.png"}, "--size %1x%2: "},
+      {{"--work", "3", "--set", "frForm=%1"}, "--set frForm=%1: "},
+      {{"--work", "5", "--export", "DIR/%1" + QString(300, 'n') + ".png"}, "/%1nnn"},
   };
   QDir(dir.path()).mkdir(QStringLiteral("album.png"));
   for (const Case& c : cases) {
@@ -92,7 +96,7 @@ TEST_F(CommandLineTest, ReadOnlyFolderIsRefused) {
   QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const ParsedCommandLine p = Parse({"--work", "5", "--export", "DIR/locked/a.png"});
   EXPECT_EQ(p.action, ParsedCommandLine::Action::Error);
-  EXPECT_TRUE(p.text.contains(QStringLiteral("not writable"))) << p.text.toStdString();
+  EXPECT_TRUE(p.text.contains(QStringLiteral("запись запрещена"))) << p.text.toStdString();
 }
 
 TEST_F(CommandLineTest, GoodInputIsParsedInOrder) {
@@ -144,15 +148,15 @@ TEST(CommandLineText, RawArgumentsMustBeUtf8AndNameAnInstalledPlatform) {
   };
   const Case cases[] = {
       {{"--export", "работа.png"}, nullptr},
-      {{"--export", "\xff.csv"}, "\"\\xFF.csv\" is not valid UTF-8"},
+      {{"--export", "\xff.csv"}, "\"\\xFF.csv\" не является допустимым текстом UTF-8"},
       {{"--export", "\xc0\xae.csv"}, "\\xC0\\xAE.csv"},       // overlong full stop
       {{"--set", "txt_E1=\xed\xa0\x80"}, "\\xED\\xA0\\x80"},  // a surrogate
       {{"--export", "a\xd0.csv"}, "a\\xD0.csv"},              // cut short
       {{"-platform", "offscreen"}, nullptr},
       {{"--platform", "offscreen:fontengine=freetype"}, nullptr},
       {{"-platform", "nosuch;offscreen"}, nullptr},
-      {{"-platform", "nosuch"}, "-platform nosuch: no such platform"},
-      {{"--platform", "nosuch"}, "--platform nosuch: no such platform"},
+      {{"-platform", "nosuch"}, "-platform nosuch: такой платформы нет"},
+      {{"--platform", "nosuch"}, "--platform nosuch: такой платформы нет"},
   };
   ASSERT_TRUE(InstalledPlatforms().contains(QStringLiteral("offscreen")))
       << InstalledPlatforms().join(' ').toStdString();
@@ -228,16 +232,16 @@ TEST_F(CommandLineTest, ExitCodesOfTheProgram) {
        {"--work", "2", "--set", "txt_N=99999999999", "--export", "DIR/a.csv"},
        2,
        "not a valid integer value"},
-      {"work out of range", {"--work", "6", "--export", "DIR/a.png"}, 2, "1 to 5"},
-      {"missing folder", {"--work", "5", "--export", "DIR/missing/a.png"}, 2, "does not exist"},
+      {"work out of range", {"--work", "6", "--export", "DIR/a.png"}, 2, "от 1 до 5"},
+      {"missing folder", {"--work", "5", "--export", "DIR/missing/a.png"}, 2, "не существует"},
       {"dangling link into a missing folder",
        {"--work", "5", "--export", "DIR/dangling.png"},
        2,
-       "does not exist"},
-      {"read-only folder", {"--work", "5", "--export", "DIR/locked/a.png"}, 2, "not writable"},
-      {"name too long", {"--work", "5", "--export", tooLong}, 2, "260 bytes"},
-      {"unknown platform", {"-platform", "nosuch", "--work", "5"}, 2, "no such platform"},
-      {"unknown platform, two dashes", {"--platform", "nosuch"}, 2, "no such platform"},
+       "не существует"},
+      {"read-only folder", {"--work", "5", "--export", "DIR/locked/a.png"}, 2, "запись запрещена"},
+      {"name too long", {"--work", "5", "--export", tooLong}, 2, "260 байт"},
+      {"unknown platform", {"-platform", "nosuch", "--work", "5"}, 2, "такой платформы нет"},
+      {"unknown platform, two dashes", {"--platform", "nosuch"}, 2, "такой платформы нет"},
       {"newline in an argument", {"--work", "5\n--evil"}, 2, "--work 5\\n--evil"},
       {"escape in an argument", {"--work", "5", "--set", "\x1b[2J=1"}, 2, "\\x1B[2J"},
       {"disk full while writing",
@@ -254,7 +258,7 @@ TEST_F(CommandLineTest, ExitCodesOfTheProgram) {
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (QString::fromUtf8(c.says) == QLatin1String("not writable") && geteuid() == 0)
+    if (QString::fromUtf8(c.says) == QStringLiteral("запись запрещена") && geteuid() == 0)
       continue;  // root writes into read-only folders
     QStringList args;
     for (QString a : c.args) args << a.replace(QStringLiteral("DIR"), dir.path());
@@ -292,6 +296,48 @@ TEST_F(CommandLineTest, ExitCodesOfTheProgram) {
   EXPECT_EQ(p.exitCode(), 2);
   EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("\\xFF.csv")));
   EXPECT_EQ(Files(), QStringList({"a.csv", "b.png"}));
+}
+
+// The help and the error lines are in one language whatever the system's locale: the program's
+// texts and Qt's own ("Usage:", "Options:", its parser's errors) alike, with no English sentence
+// among the Russian ones.
+TEST(CommandLineProgram, HelpAndErrorsAreOneLanguageInEveryLocale) {
+  const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/signallab");
+  if (!QFileInfo::exists(program)) GTEST_SKIP() << "signallab is not built";
+  // Two Latin words in a row make an English phrase; option and field names stand alone.
+  const QRegularExpression english(QStringLiteral("\\b[A-Za-z]{2,} [a-z]{2,}\\b"));
+  const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+  for (const char* locale : {"C", "C.UTF-8", "ru_RU.UTF-8", "en_US.UTF-8"}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    const auto run = [&](const QStringList& args) {
+      QProcess p;
+      p.setProcessEnvironment(env);
+      p.start(program, args);
+      EXPECT_TRUE(p.waitForFinished(30000));
+      return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())
+          .split(QLatin1Char('\n'))
+          .filter(QRegularExpression(QStringLiteral("\\S")))
+          .filter(QRegularExpression(QStringLiteral("^(?!QStandardPaths: )")));
+    };
+    const QStringList help = run({QStringLiteral("--help")});
+    SCOPED_TRACE(std::string(locale) + "\n" + help.join('\n').toStdString());
+    EXPECT_TRUE(help.join('\n').contains(QStringLiteral("Параметры:")));
+    EXPECT_TRUE(help.join('\n').contains(QStringLiteral("--export <ФАЙЛ>")));
+    for (const QStringList& args :
+         {QStringList{"--frobnicate"}, QStringList{"--work"}, QStringList{"--work", "9"},
+          QStringList{"--work", "5", "--size", "1x1"}, QStringList{"surplus"}}) {
+      const QStringList error = run(args);
+      ASSERT_EQ(error.size(), 1) << error.join('\n').toStdString();
+      EXPECT_TRUE(error.first().contains(cyrillic)) << error.first().toStdString();
+      EXPECT_FALSE(error.first().contains(english)) << error.first().toStdString();
+    }
+    for (const QString& line : help) EXPECT_FALSE(line.contains(english)) << line.toStdString();
+  }
 }
 
 // The built program itself, without any display.

@@ -1,8 +1,9 @@
 // The interface's texts pass through translation: with a translator that wraps every source
 // text in markers, every Russian text the window, its panel, its task windows, its pictures and
 // its readout show comes out wrapped, and each is in the English catalogue that lupdate writes.
-// The readout still finds its cells when their captions change, and the catalogues are embedded
-// in the program.
+// The readout still finds its cells when their captions change, the command line's help and
+// errors and the file errors are translated like the window, and the catalogues are embedded in
+// the program.
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,7 +34,12 @@
 #include "app/Splash.h"
 #include "app/TaskPictures.h"
 #include "app/TaskWindows.h"
+#include "cli/CommandLine.h"
+#include "core/ErrorDisplay.h"
+#include "core/FileReplace.h"
 #include "explore/Marks.h"
+#include "export/JpegWriter.h"
+#include "export/LabExport.h"
 #include "state/CellLayout.h"
 #include "state/LabState.h"
 #include "tests/FakeUi.h"
@@ -241,6 +250,91 @@ TEST_F(TranslationTest, TheCatalogueHoldsEveryTextShown) {
   EXPECT_GT(marker_.asked.size(), 150u);
   for (const Entry& e : marker_.asked)
     EXPECT_TRUE(catalogue.count(e)) << e.first.toStdString() << ": " << e.second.toStdString();
+}
+
+// The help and every error line of the command line, and the errors of writing files: each
+// sentence in one piece through translation (here the marker, then the English catalogue).
+QStringList CommandLineAndFileTexts(const QString& dir) {
+  const QList<QStringList> arguments = {
+      {"--help"},
+      {"extra"},
+      {"--work", "6"},
+      {"--work", "5", "--set", "E41"},
+      {"--work", "5", "--set", "nope=1"},
+      {"--work", "3", "--set", "frForm=4"},
+      {"--work", "2", "--step", "1"},
+      {"--work", "5", "--step", "16"},
+      {"--work", "5", "--step", "x"},
+      {"--work", "5", "--size", "1x1"},
+      {"--set", "txt_E1=1"},
+      {"--export", dir + "/a.png"},
+      {"--work", "5", "--export", dir + "/a.txt"},
+      {"--work", "5", "--export", dir + "/missing/a.png"},
+      {"--work", "5", "--export", dir + "/folder.png"},
+      {"--work", "5", "--export", dir + "/" + QString(300, QLatin1Char('n')) + ".png"},
+  };
+  QStringList texts;
+  for (const QStringList& args : arguments)
+    texts << ParseCommandLine(QStringList{"signallab"} + args).text;
+  const char* notUtf8[] = {"signallab", "--export", "\xff.csv"};
+  const char* noPlatform[] = {"signallab", "-platform", "nosuch"};
+  texts << CheckRawArguments(3, notUtf8) << CheckRawArguments(3, noPlatform)
+        << UnwritableReason(QString());
+
+  class FailingFlush : public FileCalls {
+   public:
+    FailingFlush() { SetFileCalls(this); }
+    ~FailingFlush() override { SetFileCalls(nullptr); }
+    int DataSync(int) override {
+      errno = EIO;
+      return -1;
+    }
+  };
+  const auto errorOf = [](auto write) {
+    try {
+      write();
+    } catch (const LabError& e) {
+      return e.Text();
+    }
+    return QString();
+  };
+  texts << errorOf([&] { ReplaceFiles({{dir + "/missing/a.png", "x"}}); });
+  texts << errorOf([&] {
+    FailingFlush failing;
+    ReplaceFiles({{dir + "/a.png", "x"}});
+  });
+  texts << errorOf([&] { WriteJpegFile(QImage(), dir + "/empty.jpg", 90); });
+  texts << errorOf(
+      [&] { WriteJpegFile(QImage(65501, 1, QImage::Format_RGB32), dir + "/w.jpg", 90); });
+  return texts;
+}
+
+TEST_F(TranslationTest, CommandLineAndFileErrorsAreTranslated) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+  Install();
+  const QStringList marked = CommandLineAndFileTexts(dir.path());
+  Uninstall();
+  for (const QString& text : marked) {
+    EXPECT_TRUE(text.contains(kOpen)) << text.toStdString();
+    EXPECT_FALSE(HasUnmarkedRussian(text)) << text.toStdString();
+  }
+  const std::set<Entry> catalogue =
+      CatalogueEntries(QStringLiteral(LAB_TRANSLATIONS_DIR "/signallab_en.ts"));
+  for (const Entry& e : marker_.asked)
+    EXPECT_TRUE(catalogue.count(e)) << e.first.toStdString() << ": " << e.second.toStdString();
+
+  // The English catalogue has them all: nothing Russian is left but the system's cause.
+  QTranslator english;
+  ASSERT_TRUE(english.load(QStringLiteral("signallab_en"), QStringLiteral(":/i18n")));
+  QCoreApplication::installTranslator(&english);
+  const QStringList translated = CommandLineAndFileTexts(dir.path());
+  QCoreApplication::removeTranslator(&english);
+  for (QString text : translated) {
+    text.remove(qt_error_string(ENOENT)).remove(qt_error_string(EIO));
+    EXPECT_FALSE(text.contains(kCyrillic)) << text.toStdString();
+  }
+  EXPECT_TRUE(translated.first().contains(QStringLiteral("Write FILE (png, svg")));
 }
 
 // The program's catalogues are built into it; Russian, the language of the source, needs none.

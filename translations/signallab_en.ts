@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Параметры --set и --step действуют только вместе с --work.</source>
+        <translation>--set and --step need --work.</translation>
+    </message>
+    <message>
+        <source>Параметр --export действует только вместе с --work.</source>
+        <translation>--export needs --work.</translation>
+    </message>
+    <message>
+        <source>--set %1=%2: номер пункта должен быть числом от 0 до %3.</source>
+        <translation>--set %1=%2: the item must be a number from 0 to %3.</translation>
+    </message>
+    <message>
+        <source>--set: в работе %1 нет поля &quot;%2&quot;; её поля: %3.</source>
+        <translation>--set: work %1 has no field &quot;%2&quot;; its names are: %3.</translation>
+    </message>
+    <message>
+        <source>--step: в работе %1 нет шага (он есть в работах 1 и 5).</source>
+        <translation>--step: work %1 has no step (works 1 and 5 have one).</translation>
+    </message>
+    <message>
+        <source>--step %1: работа %2 принимает шаг от %3 до %4.</source>
+        <translation>--step %1: work %2 takes a step from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>--export %1: расширение должно быть одним из: %2.</source>
+        <translation>--export %1: the extension must be one of %2.</translation>
+    </message>
+    <message>
+        <source>Аргумент &quot;%1&quot; не является допустимым текстом UTF-8.</source>
+        <translation>Argument &quot;%1&quot; is not valid UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 %2: такой платформы нет; установлены: %3.</source>
+        <translation>%1 %2: no such platform; installed are: %3.</translation>
+    </message>
+    <message>
+        <source>Лабораторные работы по сигналам. С параметром --export файлы записываются без окна.</source>
+        <translation>Laboratory works on signals. With --export the files are written without a window.</translation>
+    </message>
+    <message>
+        <source>Открыть работу N (1-5).</source>
+        <translation>Enter work N (1-5).</translation>
+    </message>
+    <message>
+        <source>Ввести в поле ИМЯ (txt_E1, txt_N45, ...) ЗНАЧЕНИЕ, как если бы его набрали, или выбрать пункт номер ЗНАЧЕНИЕ списка (cb_Type1, frForm, ...). Можно повторять; применяется по порядку.</source>
+        <translation>Commit field NAME (txt_E1, txt_N45, ...) as if VALUE were typed, or choose item VALUE of a selector (cb_Type1, frForm, ...). Repeatable, in order.</translation>
+    </message>
+    <message>
+        <source>ИМЯ=ЗНАЧЕНИЕ</source>
+        <translation>NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>Работа 1: позиция синтеза 0-13; работа 5: гармоника 1-15.</source>
+        <translation>Work 1: synthesis position 0-13; work 5: harmonic 1-15.</translation>
+    </message>
+    <message>
+        <source>Размер рисунка, по умолчанию 1920x1080.</source>
+        <translation>Drawing size, default 1920x1080.</translation>
+    </message>
+    <message>
+        <source>ШxВ</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Записать ФАЙЛ (png, svg, pdf, csv, json, jpg по расширению) и завершиться; можно повторять.</source>
+        <translation>Write FILE (png, svg, pdf, csv, json, jpg by extension) and exit; repeatable.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент &apos;%1&apos;.</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--work %1: номер работы должен быть от 1 до 5.</source>
+        <translation>--work %1: the work must be 1 to 5.</translation>
+    </message>
+    <message>
+        <source>--set %1: ожидается ИМЯ=ЗНАЧЕНИЕ.</source>
+        <translation>--set %1: expected NAME=VALUE.</translation>
+    </message>
+    <message>
+        <source>--step %1: ожидается целое число.</source>
+        <translation>--step %1: expected a whole number.</translation>
+    </message>
+    <message>
+        <source>--size %1: ожидается ШxВ от %2x%3 до %4x%5.</source>
+        <translation>--size %1: expected WxH from %2x%3 to %4x%5.</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Не удаётся создать файл &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл &quot;%1&quot;. %2</source>
+        <translation>Cannot write file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Сохраняемый рисунок пуст.</source>
+        <translation>The picture to be saved is empty.</translation>
+    </message>
+    <message>
+        <source>Ошибка JPEG: рисунок может быть не больше %1 точек в ширину и в высоту.</source>
+        <translation>JPEG error: Maximum supported image dimension is %1 pixels.</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для преобразования рисунка.</source>
+        <translation>Not enough memory to convert the picture.</translation>
+    </message>
+    <message>
+        <source>Ошибка JPEG: %1</source>
+        <translation>JPEG error: %1</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для рисунка.</source>
+        <translation>Not enough memory for the picture.</translation>
+    </message>
+    <message>
+        <source>Имя файла не задано.</source>
+        <translation>No file name given.</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать файл &quot;%1&quot;: его папки не существует.</source>
+        <translation>Cannot create file &quot;%1&quot;: its folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать файл &quot;%1&quot;: это папка.</source>
+        <translation>Cannot create file &quot;%1&quot;: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать файл &quot;%1&quot;: в его папку запись запрещена.</source>
+        <translation>Cannot create file &quot;%1&quot;: its folder is not writable.</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать файл &quot;%1&quot;: файл доступен только для чтения.</source>
+        <translation>Cannot create file &quot;%1&quot;: the file is read-only.</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать файл &quot;%1&quot;: имя занимает %2 байт, а файловая система его папки допускает не больше %3.</source>
+        <translation>Cannot create file &quot;%1&quot;: the name is %2 bytes long, its folder&apos;s file system takes at most %3.</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл &quot;%1&quot;. Его расширение не входит в список: %2.</source>
+        <translation>Cannot write file &quot;%1&quot;. Its extension is none of %2.</translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать изображение экрана.</source>
+        <translation>Cannot read the screen.</translation>
+    </message>
+</context>
+<context>
     <name>FourierView</name>
     <message>
         <source>t, мс</source>
@@ -370,6 +528,13 @@
     <message>
         <source>Востановленный сигнал</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavePicture</name>
+    <message>
+        <source>Graphics files (*.bmp *.jpg *.gif *.tif *.png)</source>
+        <translation>Graphics files (*.bmp *.jpg *.gif *.tif *.png)</translation>
     </message>
 </context>
 <context>
