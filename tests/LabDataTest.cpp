@@ -260,6 +260,10 @@ TEST_F(LabDataTest, QuantityKeysAreTheExportedNames) {
   EXPECT_TRUE(valueNames(sampling).contains(kSampleCount.key));
   EXPECT_TRUE(seriesNames(sampling).contains(kSamplingSignal.key));
   EXPECT_TRUE(seriesNames(sampling).contains(kReconstruction.key));
+  // The same quantities give the columns their headers for people, with their units.
+  QStringList headers;
+  for (const Quantity& q : sampling.tables[0].quantities) headers << HeaderOf(q);
+  EXPECT_EQ(headers, QStringList({"k", "t, мс", "U, В"}));
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ namespace {
 constexpr int kTestWork = 6;
 constexpr const char* kTestTitle = "Проверочная работа";
 
+constexpr Quantity kX{"x", "x", ""}, kY{"y", "y", QT_TRANSLATE_NOOP("Quantity", "В")};
+
 struct TestData {
   CellLayout cells;
   float level = 0;
@@ -58,7 +60,9 @@ class TestWork final : public WorkDataOf<TestData> {
     line.Add(0, 0);
     line.Add(1, data.level);
     r.series.push_back({QStringLiteral("signal"), line, "ms", "V"});
-    r.tables.push_back({QStringLiteral("points"), {"x", "y"}, {{0, 0}, {1, data.level}}});
+    WorkResults::Table points = WorkResults::Table::Of(QStringLiteral("points"), {kX, kY});
+    points.rows = {{0, 0}, {1, data.level}};
+    r.tables.push_back(std::move(points));
     return r;
   }
   std::vector<CellMark> Marks() const override {

@@ -508,6 +508,33 @@
     </message>
 </context>
 <context>
+    <name>Quantity</name>
+    <message>
+        <source>В</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ф</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SamplingView</name>
     <message>
         <source>t, мс</source>

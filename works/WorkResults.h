@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 #include "plot/DataSeries.h"
@@ -21,14 +22,19 @@ struct WorkResults {
   };
   struct Table {
     QString name;
-    QStringList columns;
+    QStringList columns;  // the names in files
     std::vector<std::vector<double>> rows;
+    std::vector<Quantity> quantities;  // what each column holds, where known
+
+    // An empty table of the quantities, its columns named by their keys.
+    static Table Of(QString name, std::initializer_list<Quantity> quantities) {
+      Table t{std::move(name), {}, {}, quantities};
+      for (const Quantity& q : quantities) t.columns << KeyOf(q);
+      return t;
+    }
   };
 
   std::vector<Number> values;
   std::vector<Series> series;  // "signal" first
   std::vector<Table> tables;   // the work's main table first
 };
-
-// A quantity's name in files.
-inline QString KeyOf(const Quantity& q) { return QString::fromUtf8(q.key); }

@@ -13,11 +13,11 @@ struct LabState;
 // The quantities of the series as the files, the readout and the protocol name them.
 inline constexpr Quantity kShownHarmonic{"step", "k", ""};
 inline constexpr Quantity kHarmonicNumber{"k", "k", ""};
-inline constexpr Quantity kMeanValue{"c0", "c0", "В"};
-inline constexpr Quantity kCosineCoefficient{"a_k", "a", "В"};
-inline constexpr Quantity kSineCoefficient{"b_k", "b", "В"};
-inline constexpr Quantity kHarmonicAmplitude{"A_k", "A", "В"};
-inline constexpr Quantity kHarmonicPhase{"phi_rad", "Ф", "рад"};
+inline constexpr Quantity kMeanValue{"c0", "c0", QT_TRANSLATE_NOOP("Quantity", "В")};
+inline constexpr Quantity kCosineCoefficient{"a_k", "a", QT_TRANSLATE_NOOP("Quantity", "В")};
+inline constexpr Quantity kSineCoefficient{"b_k", "b", QT_TRANSLATE_NOOP("Quantity", "В")};
+inline constexpr Quantity kHarmonicAmplitude{"A_k", "A", QT_TRANSLATE_NOOP("Quantity", "В")};
+inline constexpr Quantity kHarmonicPhase{"phi_rad", QT_TRANSLATE_NOOP("Quantity", "Ф"), QT_TRANSLATE_NOOP("Quantity", "рад")};
 
 // Reads only its arguments; textWidth measures in the font the picture will be drawn in, which
 // fixes the pixel columns. The coefficients are shared with a second core, which works on a copy

@@ -39,7 +39,7 @@ void DrawValueBox(Canvas& canvas, const PlotFrame& frame, int x0, const Quantity
   QString number = FloatToStrGeneral(value);
   number = number.left(number.startsWith(QLatin1Char('-')) ? 6 : 5);
   const QString text =
-      QString::fromUtf8(quantity.symbol) + QString::number(k) + QStringLiteral(" = ") + number;
+      SymbolOf(quantity) + QString::number(k) + QStringLiteral(" = ") + number;
   const int left = x0 - 4, top = frame.plotTop - 20;
   const int right = x0 + canvas.TextWidth(text) + 6;
   const int bottom = frame.plotTop - 16 + canvas.TextHeight(text);

@@ -29,11 +29,9 @@ class FourierWork final : public WorkDataOf<SpectrumData> {
     r.series.push_back({QStringLiteral("signal"), data.signal, "ms", "V"});
     DataSeries amplitude, phase;
     amplitude.Add(0, data.c0);
-    WorkResults::Table table{QStringLiteral("coefficients"),
-                             {KeyOf(kHarmonicNumber), KeyOf(kCosineCoefficient),
-                              KeyOf(kSineCoefficient), KeyOf(kHarmonicAmplitude),
-                              KeyOf(kHarmonicPhase)},
-                             {}};
+    WorkResults::Table table = WorkResults::Table::Of(
+        QStringLiteral("coefficients"), {kHarmonicNumber, kCosineCoefficient, kSineCoefficient,
+                                         kHarmonicAmplitude, kHarmonicPhase});
     for (int k = 1; k <= 15; ++k) {
       amplitude.Add(float(k), data.amplitude[k]);
       phase.Add(float(k), data.phase[k]);

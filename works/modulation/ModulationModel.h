@@ -10,10 +10,10 @@
 struct LabState;
 
 // The quantities of the spectrum as the files, the readout and the protocol name them.
-inline constexpr Quantity kConstantComponent{"a0", "a0", "В"};
+inline constexpr Quantity kConstantComponent{"a0", "a0", QT_TRANSLATE_NOOP("Quantity", "В")};
 inline constexpr Quantity kLineNumber{"n", "n", ""};
-inline constexpr Quantity kLineFrequency{"f_kHz", "f", "кГц"};
-inline constexpr Quantity kLineHeight{"amplitude", "A", "В"};
+inline constexpr Quantity kLineFrequency{"f_kHz", "f", QT_TRANSLATE_NOOP("Quantity", "кГц")};
+inline constexpr Quantity kLineHeight{"amplitude", "A", QT_TRANSLATE_NOOP("Quantity", "В")};
 
 // Reads only its arguments; textWidth measures in the font the picture will be drawn in, which
 // fixes the signal cell's pixel columns. The harmonics are shared with a second core, which

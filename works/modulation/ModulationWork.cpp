@@ -28,9 +28,8 @@ class ModulationWork final : public WorkDataOf<ModulationData> {
     r.values.push_back({KeyOf(kConstantComponent), double(data.a0)});
     r.series.push_back({QStringLiteral("signal"), data.signal, "rad", "V"});
     DataSeries spectrum;
-    WorkResults::Table table{QStringLiteral("spectrum"),
-                             {KeyOf(kLineNumber), KeyOf(kLineFrequency), KeyOf(kLineHeight)},
-                             {}};
+    WorkResults::Table table = WorkResults::Table::Of(
+        QStringLiteral("spectrum"), {kLineNumber, kLineFrequency, kLineHeight});
     for (const ModulationData::Line& line : data.lines) {
       spectrum.Add(line.fKHz, line.height);
       table.rows.push_back({double(line.n), double(line.fKHz), double(line.height)});

@@ -12,10 +12,10 @@ struct LabState;
 // The quantities a person reads off work 2.
 inline constexpr Quantity kSampleCount{"samples", "N", ""};
 inline constexpr Quantity kSampleIndex{"n", "k", ""};
-inline constexpr Quantity kSampleTime{"t_ms", "t", "мс"};
-inline constexpr Quantity kSampleValue{"value", "U", "В"};
-inline constexpr Quantity kSamplingSignal{"signal", "U", "В"};
-inline constexpr Quantity kReconstruction{"reconstruction", "U", "В"};
+inline constexpr Quantity kSampleTime{"t_ms", "t", QT_TRANSLATE_NOOP("Quantity", "мс")};
+inline constexpr Quantity kSampleValue{"value", "U", QT_TRANSLATE_NOOP("Quantity", "В")};
+inline constexpr Quantity kSamplingSignal{"signal", "U", QT_TRANSLATE_NOOP("Quantity", "В")};
+inline constexpr Quantity kReconstruction{"reconstruction", "U", QT_TRANSLATE_NOOP("Quantity", "В")};
 // The area between the rebuilt and the true signal, times 100.
 inline constexpr Quantity kErrorFigure{"error_percent", "δ", "%"};
 

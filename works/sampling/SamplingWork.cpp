@@ -24,9 +24,8 @@ class SamplingWork final : public WorkDataOf<SamplingData> {
     r.values.push_back({KeyOf(kSampleCount), double(data.samples.size())});
     r.series.push_back({KeyOf(kSamplingSignal), data.signal, "ms", "V"});
     DataSeries samples;
-    WorkResults::Table table{QStringLiteral("samples"),
-                             {KeyOf(kSampleIndex), KeyOf(kSampleTime), KeyOf(kSampleValue)},
-                             {}};
+    WorkResults::Table table = WorkResults::Table::Of(
+        QStringLiteral("samples"), {kSampleIndex, kSampleTime, kSampleValue});
     for (const SamplingData::Sample& s : data.samples) {
       samples.Add(s.tMs, s.value);
       table.rows.push_back({double(s.index), double(s.tMs), double(s.value)});

@@ -11,14 +11,14 @@
 struct LabState;
 
 // The quantities a person reads off work 1.
-inline constexpr Quantity kWalshTime{"t_ms", "t", "мс"};  // 8 ms to the window
-inline constexpr Quantity kWalshSignal{"signal", "S(t)", "В"};
+inline constexpr Quantity kWalshTime{"t_ms", "t", QT_TRANSLATE_NOOP("Quantity", "мс")};  // 8 ms to the window
+inline constexpr Quantity kWalshSignal{"signal", "S(t)", QT_TRANSLATE_NOOP("Quantity", "В")};
 inline constexpr Quantity kWalshIndex{"k", "k", ""};  // the number of a Walsh function
-inline constexpr Quantity kWalshCoefficient{"C_k", "C", "В"};
-inline constexpr Quantity kWalshStep{"step", "шаг", ""};  // the first synthesis step shown, 0-based
+inline constexpr Quantity kWalshCoefficient{"C_k", "C", QT_TRANSLATE_NOOP("Quantity", "В")};
+inline constexpr Quantity kWalshStep{"step", QT_TRANSLATE_NOOP("Quantity", "шаг"), ""};  // the first synthesis step shown, 0-based
 // One synthesis step's term C_i·wal_i and partial sum; in files followed by the step's number.
-inline constexpr Quantity kSynthesisTerm{"synthesis_term_", "U", "В"};
-inline constexpr Quantity kSynthesisSum{"synthesis_sum_", "U", "В"};
+inline constexpr Quantity kSynthesisTerm{"synthesis_term_", "U", QT_TRANSLATE_NOOP("Quantity", "В")};
+inline constexpr Quantity kSynthesisSum{"synthesis_sum_", "U", QT_TRANSLATE_NOOP("Quantity", "В")};
 
 // Everything work 1 shows for the state and the layout, the synthesis at state.walshStep.
 // Samples the trace on the second core while the first computes the rest.

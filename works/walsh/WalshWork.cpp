@@ -25,9 +25,8 @@ class WalshWork final : public WorkDataOf<WalshData> {
     r.values.push_back({KeyOf(kWalshStep), double(data.step)});
     r.series.push_back({KeyOf(kWalshSignal), data.signal, "ms", "V"});
     DataSeries spectrum;
-    WorkResults::Table table{QStringLiteral("walsh"),
-                             {KeyOf(kWalshIndex), KeyOf(kWalshCoefficient)},
-                             {}};
+    WorkResults::Table table =
+        WorkResults::Table::Of(QStringLiteral("walsh"), {kWalshIndex, kWalshCoefficient});
     for (int k = 0; k <= 16; ++k) {
       spectrum.Add(float(k), data.coefficients[k]);
       table.rows.push_back({double(k), double(data.coefficients[k])});
