@@ -1,23 +1,21 @@
 #include "export/Protocol.h"
 
 #include <QBuffer>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRadioButton>
 #include <algorithm>
 
 #include "export/LabRecord.h"
 #include "panel/ParameterPanel.h"
-#include "panel/RadioGroup.h"
 #include "plot/NullCanvas.h"
 #include "plot/PainterCanvas.h"
 #include "state/LabState.h"
 #include "state/NumericEntry.h"
 #include "works/LabDisplay.h"
+#include "works/Registry.h"
 
 namespace {
 
@@ -90,27 +88,19 @@ QFont PointFont(int points, bool bold = false) {
 std::vector<ProtocolContent::Row> ShownParameters(const ParameterPanel& panel) {
   std::vector<ProtocolContent::Row> rows;
   const auto shown = [&panel](const QWidget* w) { return w && w->isVisibleTo(&panel); };
-  const auto combo = [&](const QLabel* caption, const QComboBox* box) {
-    if (shown(box)) rows.push_back({caption ? caption->text() : QString(), box->currentText()});
-  };
-  const auto radio = [&](const RadioGroup* group) {
-    if (!shown(group)) return;
-    const QRadioButton* b = group->Button(group->ItemIndex());
-    rows.push_back({group->title(), b ? b->text() : QString()});
-  };
-  combo(panel.lbl_Type1, panel.cb_Type1);
-  combo(panel.lbl_Type2, panel.cb_Type2);
-  radio(panel.frType);
-  radio(panel.frModulation);
-  radio(panel.frForm);
-  combo(panel.lblType4, panel.cb_Type4);
+  const WorkRow* row = RowOfState(labState);
+  if (row)
+    for (const WorkSelector& selector : row->selectors)
+      if (shown(panel.Control(selector.name)))
+        rows.push_back({panel.SelectorCaption(selector.name), panel.SelectorText(selector.name)});
   for (const NumericField& f : NumericFields()) {
     const NumericEdit* edit = panel.Field(f.name);
     if (!shown(edit)) continue;
     const QLabel* label = panel.FieldLabel(f.name);
     rows.push_back({label ? label->text() : QString(), edit->text()});
   }
-  if (shown(panel.lbl_Step4)) rows.push_back({panel.lbl_Step4->text(), QString()});
+  if (row && row->step.control == WorkStep::Control::PanelStepBar && shown(panel.lbl_Step4))
+    rows.push_back({panel.lbl_Step4->text(), QString()});
   return rows;
 }
 

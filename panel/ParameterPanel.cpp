@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -107,6 +108,23 @@ int ParameterPanel::SelectorItem(std::string_view name) const {
   return -1;
 }
 
+QString ParameterPanel::SelectorCaption(std::string_view name) const {
+  QWidget* control = Control(name);
+  if (auto* group = qobject_cast<RadioGroup*>(control)) return group->title();
+  if (!control) return {};
+  for (const QLabel* label : findChildren<QLabel*>())
+    if (label->buddy() == control) return label->text();
+  return {};
+}
+
+QString ParameterPanel::SelectorText(std::string_view name) const {
+  QWidget* control = Control(name);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
+  if (auto* group = qobject_cast<RadioGroup*>(control))
+    if (const QRadioButton* b = group->Button(group->ItemIndex())) return b->text();
+  return {};
+}
+
 void ParameterPanel::ShowSelectorItem(std::string_view name, int index) {
   QWidget* control = Control(name);
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -136,6 +154,7 @@ void ParameterPanel::BuildWork1() {
   cb_Type1 = MakeKindList(this, 103,
                           {tr("Прямоугольный импульс"), tr("Синусоидальное напряжение"),
                            tr("Пилообразное напряжение")});
+  lbl_Type1->setBuddy(cb_Type1);
   cb_Type1->setToolTip(tr("Изменение формы сигнала"));
   connect(cb_Type1, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type1Change(); }); });
@@ -147,6 +166,7 @@ void ParameterPanel::BuildWork2() {
   cb_Type2 = MakeKindList(this, 178,
                           {tr("Прямоугольные импульсы"), tr("Треугольные импульсы"),
                            tr("Пилообразные импульсы"), tr("Синусоидальное колебание")});
+  lbl_Type2->setBuddy(cb_Type2);
   cb_Type2->setToolTip(tr("Изменение формы сигнала"));
   connect(cb_Type2, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type2Change(); }); });
@@ -190,6 +210,7 @@ void ParameterPanel::BuildWork5() {
                    {tr("Меандр"), tr("Прямоугольные импульсы"), tr("Импульсы пилообразной формы"),
                     tr("Колебания треугольной формы"), tr("Импульс вида sin(x)/x"),
                     tr("АМ колебание"), tr("Фазоманипулированное колебание"), tr("ЧМ колебание")});
+  lblType4->setBuddy(cb_Type4);
   connect(cb_Type4, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type4Change(); }); });
 

@@ -57,6 +57,9 @@ class ParameterPanel : public QWidget {
   QWidget* Control(std::string_view name) const;
   // The item a selector (combo box or radio group) of that name shows; -1 if there is none.
   int SelectorItem(std::string_view name) const;
+  // A selector's caption (a radio group's title, a list's label) and the text of its item.
+  QString SelectorCaption(std::string_view name) const;
+  QString SelectorText(std::string_view name) const;
   // Shows the item without running the selector's change handler.
   void ShowSelectorItem(std::string_view name, int index);
   // Chooses the item as a click would, running the selector's change handler.

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <algorithm>
 #include <csignal>
 #include <iterator>
@@ -400,6 +401,30 @@ TEST_F(ExportWindowTest, FailureShowsTheErrorAndKeepsTheFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"kept.png"}));
 }
 
+// Each selector of the open work, and its step bar, by caption and shown item.
+TEST_F(ExportWindowTest, ProtocolListsTheSelectorsOfTheOpenWork) {
+  struct Case {
+    void (TfrmMain::*enter)();
+    std::vector<std::pair<QString, QString>> rows;
+  };
+  const Case cases[] = {
+      {&TfrmMain::pm_Lab1Click, {{"Вид сигнала", "Прямоугольный импульс"}}},
+      {&TfrmMain::pm_Lab3Click,
+       {{"Тип сигнала", "Радиосигнал"}, {"Модуляция", "Амплитудная"}, {"Форма сигнала", "Синусоида"}}},
+      {&TfrmMain::Lab4Click, {{"Вид сигнала", "Меандр"}, {"Шаг №1", ""}}},
+  };
+  for (const Case& c : cases) {
+    (window.get()->*c.enter)();
+    std::vector<std::pair<QString, QString>> selectors;
+    for (const ProtocolContent::Row& r : ShownParameters(*window->Panel))
+      for (const auto& expected : c.rows)
+        if (r.label == expected.first) selectors.push_back({r.label, r.value});
+    EXPECT_EQ(selectors, c.rows) << c.rows.front().second.toStdString();
+    ui.answers = {true};
+    window->tBtn_Back->click();
+  }
+}
+
 TEST_F(ExportWindowTest, ProtocolIsAnA4PdfWithTheShownParameters) {
   window->pm_Lab2Click();
   const std::vector<ProtocolContent::Row> rows = ShownParameters(*window->Panel);
@@ -411,6 +436,7 @@ TEST_F(ExportWindowTest, ProtocolIsAnA4PdfWithTheShownParameters) {
   EXPECT_TRUE(has("N", "25"));
   EXPECT_TRUE(has("fпп", "8"));
   EXPECT_FALSE(has("E, В", "1")) << "a field of work 5";
+  EXPECT_TRUE(has("Вид сигнала", "Прямоугольные импульсы"));
 
   ui.saveName = Path(QStringLiteral("protocol"));
   window->mm_Protocol->trigger();
