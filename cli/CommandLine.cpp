@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <cstdio>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -43,6 +44,35 @@ std::optional<std::pair<int, int>> StepRange(int work) {
   const WorkRow* row = FindWork(work);
   if (!row || row->step.control == WorkStep::Control::None) return std::nullopt;
   return std::pair{row->step.lowest, row->step.highest};
+}
+
+// The lowest and highest work number.
+std::pair<int, int> WorkNumbers() {
+  std::pair<int, int> range{0, 0};
+  for (const WorkRow& row : Works()) {
+    if (range.first == 0 || row.number < range.first) range.first = row.number;
+    range.second = std::max(range.second, row.number);
+  }
+  return range;
+}
+
+// The works that take a step, "1, 5", and what their steps are, for the help.
+QString WorksWithSteps() {
+  QStringList numbers;
+  for (const WorkRow& row : Works())
+    if (row.step.control != WorkStep::Control::None) numbers << QString::number(row.number);
+  return numbers.join(QStringLiteral(", "));
+}
+QString StepsHelp() {
+  QStringList steps;
+  for (const WorkRow& row : Works())
+    if (row.step.control != WorkStep::Control::None)
+      steps << QCoreApplication::translate("CommandLine", "работа %1: %2 %3-%4")
+                   .arg(QString::number(row.number),
+                        QCoreApplication::translate("Works", row.step.what),
+                        QString::number(row.step.lowest), QString::number(row.step.highest));
+  return QCoreApplication::translate("CommandLine", "Шаг работы: %1.")
+      .arg(steps.join(QStringLiteral("; ")));
 }
 
 // Services for a run without a person: no questions, errors kept for the caller.
@@ -97,8 +127,8 @@ QString CheckOptions(const CommandLine& o) {
     const auto range = StepRange(work);
     if (!range)
       return QCoreApplication::translate("CommandLine",
-                                         "--step: в работе %1 нет шага (он есть в работах 1 и 5).")
-          .arg(work);
+                                         "--step: в работе %1 нет шага (он есть в работах %2).")
+          .arg(QString::number(work), WorksWithSteps());
     if (*o.step < range->first || *o.step > range->second)
       return QCoreApplication::translate("CommandLine",
                                          "--step %1: работа %2 принимает шаг от %3 до %4.")
@@ -280,7 +310,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption work(
-      QStringLiteral("work"), QCoreApplication::translate("CommandLine", "Открыть работу N (1-5)."),
+      QStringLiteral("work"),
+      QCoreApplication::translate("CommandLine", "Открыть работу N (%1-%2).")
+          .arg(QString::number(WorkNumbers().first), QString::number(WorkNumbers().second)),
       QStringLiteral("N"));
   const QCommandLineOption set(
       QStringLiteral("set"),
@@ -292,8 +324,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
       QCoreApplication::translate("CommandLine", "ИМЯ=ЗНАЧЕНИЕ"));
   const QCommandLineOption step(
       QStringLiteral("step"),
-      QCoreApplication::translate("CommandLine",
-                                  "Работа 1: позиция синтеза 0-13; работа 5: гармоника 1-15."),
+      StepsHelp(),
       QStringLiteral("K"));
   const QCommandLineOption size(
       QStringLiteral("size"),
@@ -330,10 +361,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine& o = out.options;
   if (parser.isSet(work)) {
     const std::optional<int> n = StrictInt(parser.value(work));
-    if (!n || *n < 1 || *n > 5)
+    if (!n || !FindWork(*n))
       return fail(QCoreApplication::translate("CommandLine",
-                                              "--work %1: номер работы должен быть от 1 до 5.")
-                      .arg(parser.value(work)));
+                                              "--work %1: номер работы должен быть от %2 до %3.")
+                      .arg(parser.value(work), QString::number(WorkNumbers().first),
+                           QString::number(WorkNumbers().second)));
     o.work = n;
   }
   for (const QString& s : parser.values(set)) {

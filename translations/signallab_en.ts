@@ -20,10 +20,6 @@
         <translation>--set: work %1 has no field &quot;%2&quot;; its names are: %3.</translation>
     </message>
     <message>
-        <source>--step: в работе %1 нет шага (он есть в работах 1 и 5).</source>
-        <translation>--step: work %1 has no step (works 1 and 5 have one).</translation>
-    </message>
-    <message>
         <source>--step %1: работа %2 принимает шаг от %3 до %4.</source>
         <translation>--step %1: work %2 takes a step from %3 to %4.</translation>
     </message>
@@ -44,20 +40,12 @@
         <translation>Laboratory works on signals. With --export the files are written without a window.</translation>
     </message>
     <message>
-        <source>Открыть работу N (1-5).</source>
-        <translation>Enter work N (1-5).</translation>
-    </message>
-    <message>
         <source>Ввести в поле ИМЯ (txt_E1, txt_N45, ...) ЗНАЧЕНИЕ, как если бы его набрали, или выбрать пункт номер ЗНАЧЕНИЕ списка (cb_Type1, frForm, ...). Можно повторять; применяется по порядку.</source>
         <translation>Commit field NAME (txt_E1, txt_N45, ...) as if VALUE were typed, or choose item VALUE of a selector (cb_Type1, frForm, ...). Repeatable, in order.</translation>
     </message>
     <message>
         <source>ИМЯ=ЗНАЧЕНИЕ</source>
         <translation>NAME=VALUE</translation>
-    </message>
-    <message>
-        <source>Работа 1: позиция синтеза 0-13; работа 5: гармоника 1-15.</source>
-        <translation>Work 1: synthesis position 0-13; work 5: harmonic 1-15.</translation>
     </message>
     <message>
         <source>Размер рисунка, по умолчанию 1920x1080.</source>
@@ -80,10 +68,6 @@
         <translation>Unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>--work %1: номер работы должен быть от 1 до 5.</source>
-        <translation>--work %1: the work must be 1 to 5.</translation>
-    </message>
-    <message>
         <source>--set %1: ожидается ИМЯ=ЗНАЧЕНИЕ.</source>
         <translation>--set %1: expected NAME=VALUE.</translation>
     </message>
@@ -94,6 +78,26 @@
     <message>
         <source>--size %1: ожидается ШxВ от %2x%3 до %4x%5.</source>
         <translation>--size %1: expected WxH from %2x%3 to %4x%5.</translation>
+    </message>
+    <message>
+        <source>работа %1: %2 %3-%4</source>
+        <translation>work %1: %2 %3-%4</translation>
+    </message>
+    <message>
+        <source>Шаг работы: %1.</source>
+        <translation>The work&apos;s step: %1.</translation>
+    </message>
+    <message>
+        <source>--step: в работе %1 нет шага (он есть в работах %2).</source>
+        <translation>--step: work %1 has no step (works %2 have one).</translation>
+    </message>
+    <message>
+        <source>Открыть работу N (%1-%2).</source>
+        <translation>Enter work N (%1-%2).</translation>
+    </message>
+    <message>
+        <source>--work %1: номер работы должен быть от %2 до %3.</source>
+        <translation>--work %1: the work must be %2 to %3.</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1146,14 @@
     <message>
         <source>Лабораторная работа №5. Исследование спектров сигналов</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>позиция синтеза</source>
+        <translation>synthesis position</translation>
+    </message>
+    <message>
+        <source>гармоника</source>
+        <translation>harmonic</translation>
     </message>
 </context>
 </TS>

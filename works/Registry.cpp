@@ -47,7 +47,8 @@ std::vector<WorkRow>& Rows() {
     {1, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №1. Анализ и синтез сигналов в базисе "
                                    "функций Уолша"),
      1, ApplyLabEntry, ComputeWalshWork, kPanel1, "cb_Type1", kGroups1, kSelectors1,
-     WorkStep{WorkStep::Control::SynthesisBar, 0, 13}, 0},
+     WorkStep{WorkStep::Control::SynthesisBar, 0, 13,
+              QT_TRANSLATE_NOOP("Works", "позиция синтеза")}, 0},
     {2, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №2. Дискретизация и восстановление "
                                    "сигналов методом Котельникова"),
      2, ApplyLabEntry, ComputeSamplingWork, kPanel2, "cb_Type2", kGroups2, kSelectors2, WorkStep{}, 1},
@@ -56,7 +57,8 @@ std::vector<WorkRow>& Rows() {
     {4, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №4. Исследование спектров сигналов с АМ"),
      3, ApplyLabEntry, ComputeModulationWork, kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 3},
     {5, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №5. Исследование спектров сигналов"),
-     4, ApplyLabEntry, ComputeFourierWork, kPanel5, "", kGroups5, kSelectors5, WorkStep{WorkStep::Control::PanelStepBar, 1, 15}, 4},
+     4, ApplyLabEntry, ComputeFourierWork, kPanel5, "", kGroups5, kSelectors5, WorkStep{WorkStep::Control::PanelStepBar, 1, 15,
+                                         QT_TRANSLATE_NOOP("Works", "гармоника")}, 4},
   };
   return rows;
 }

@@ -33,6 +33,7 @@ struct WorkStep {
   Control control = Control::None;
   int lowest = 0;
   int highest = 0;
+  const char* what = "";  // what one position is, untranslated source (context "Works")
 };
 
 struct WorkRow {
