@@ -7,6 +7,7 @@
 #include <QImage>
 #include <algorithm>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "app/WindowFont.h"
@@ -214,10 +215,9 @@ TEST(DirectDrawingTest, PolylinesAsQPainter) {
       for (size_t k = 1; k < points.size(); ++k) canvas.LineTo(points[k].x(), points[k].y());
     }
     if (pictures[0] != pictures[1] && differing++ < 5) {
-      std::string text;
-      for (const QPoint& p : points)
-        text += "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") ";
-      ADD_FAILURE() << "polyline " << text;
+      std::ostringstream text;
+      for (const QPoint& p : points) text << '(' << p.x() << ", " << p.y() << ") ";
+      ADD_FAILURE() << "polyline " << text.str();
     }
   }
   EXPECT_EQ(differing, 0);
