@@ -309,10 +309,11 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                   "записываются без окна."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  const std::pair<int, int> works = WorkNumbers();
   const QCommandLineOption work(
       QStringLiteral("work"),
       QCoreApplication::translate("CommandLine", "Открыть работу N (%1-%2).")
-          .arg(QString::number(WorkNumbers().first), QString::number(WorkNumbers().second)),
+          .arg(QString::number(works.first), QString::number(works.second)),
       QStringLiteral("N"));
   const QCommandLineOption set(
       QStringLiteral("set"),
@@ -364,8 +365,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (!n || !FindWork(*n))
       return fail(QCoreApplication::translate("CommandLine",
                                               "--work %1: номер работы должен быть от %2 до %3.")
-                      .arg(parser.value(work), QString::number(WorkNumbers().first),
-                           QString::number(WorkNumbers().second)));
+                      .arg(parser.value(work), QString::number(works.first),
+                           QString::number(works.second)));
     o.work = n;
   }
   for (const QString& s : parser.values(set)) {

@@ -81,6 +81,10 @@ QString FloatToStrGeneral(double value) {
 }
 
 QString FormatDecimals(double value, int decimals, bool trimZeros) {
+  return FormatDecimals(value, decimals, trimZeros, DecimalSeparator());
+}
+
+QString FormatDecimals(double value, int decimals, bool trimZeros, QChar separator) {
   if (std::isnan(value) || std::isinf(value)) return FloatToStrGeneral(value);
   // The exact binary value rounded at the wanted decimal; an exact half goes away from zero.
   QString text = QString::number(value, 'f', decimals);
@@ -92,6 +96,6 @@ QString FormatDecimals(double value, int decimals, bool trimZeros) {
   if (text.startsWith(QLatin1Char('-')) &&
       text.count(QLatin1Char('0')) + text.count(QLatin1Char('.')) == text.size() - 1)
     text.remove(0, 1);
-  text.replace(QLatin1Char('.'), DecimalSeparator());
+  text.replace(QLatin1Char('.'), separator);
   return text;
 }

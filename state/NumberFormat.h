@@ -20,6 +20,8 @@ QString FloatToStrGeneral(double value);
 // trimZeros drops trailing zeros and a bare separator ("0.###"); otherwise the decimals are
 // always written ("0.000"). A leading "-" only when the rounded value is not zero.
 QString FormatDecimals(double value, int decimals, bool trimZeros);
+// The same with a given separator, whatever the settings.
+QString FormatDecimals(double value, int decimals, bool trimZeros, QChar separator);
 
 // The "0.###" form.
 inline QString Format0Hash3(double value) { return FormatDecimals(value, 3, true); }

@@ -4,12 +4,15 @@
 
 #include "signals/SignalValue.h"
 #include "state/LabState.h"
-#include "works/MarkText.h"
+#include "state/NumberFormat.h"
 #include "works/Periods.h"
 #include "works/modulation/ModulationModel.h"
 #include "works/modulation/ModulationView.h"
 
 namespace {
+
+// The readout writes its numbers with a point, whatever the settings.
+constexpr QLatin1Char kPoint('.');
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -28,8 +31,8 @@ class ModulationWork final : public WorkDataOf<ModulationData> {
     r.values.push_back({KeyOf(kConstantComponent), double(data.a0)});
     r.series.push_back({QStringLiteral("signal"), data.signal, "rad", "V"});
     DataSeries spectrum;
-    WorkResults::Table table = WorkResults::Table::Of(
-        QStringLiteral("spectrum"), {kLineNumber, kLineFrequency, kLineHeight});
+    WorkResults::Table table = WorkResults::Table::Of(QStringLiteral("spectrum"),
+                                                      {kLineNumber, kLineFrequency, kLineHeight});
     for (const ModulationData::Line& line : data.lines) {
       spectrum.Add(line.fKHz, line.height);
       table.rows.push_back({double(line.n), double(line.fKHz), double(line.height)});
@@ -42,10 +45,11 @@ class ModulationWork final : public WorkDataOf<ModulationData> {
   std::vector<CellMark> Marks() const override {
     std::vector<CellMark> marks;
     for (const ModulationData::Line& l : data.lines)
-      marks.push_back({kSpectrumCol, kSpectrumRow, 0, l.fKHz, l.height, true,
-                       QCoreApplication::translate("Marks", "n = %1, f = %2 кГц, %3 В")
-                           .arg(l.n)
-                           .arg(QString::number(l.fKHz, 'g', 6), FixedNumber(l.height, 3))});
+      marks.push_back(
+          {kSpectrumCol, kSpectrumRow, 0, l.fKHz, l.height, true,
+           QCoreApplication::translate("Marks", "n = %1, f = %2 кГц, %3 В")
+               .arg(l.n)
+               .arg(QString::number(l.fKHz, 'g', 6), FormatDecimals(l.height, 3, false, kPoint))});
     return marks;
   }
 

@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 
-#include "works/MarkText.h"
+#include "state/NumberFormat.h"
 #include "works/Periods.h"
 #include "works/sampling/SamplingModel.h"
 #include "works/sampling/SamplingView.h"
 
 namespace {
+
+// The readout writes its numbers with a point, whatever the settings.
+constexpr QLatin1Char kPoint('.');
 
 // The sampled signal's cell, where the samples stand.
 constexpr int kSamplesCol = 0, kSamplesRow = 1;
@@ -24,8 +27,8 @@ class SamplingWork final : public WorkDataOf<SamplingData> {
     r.values.push_back({KeyOf(kSampleCount), double(data.samples.size())});
     r.series.push_back({KeyOf(kSamplingSignal), data.signal, "ms", "V"});
     DataSeries samples;
-    WorkResults::Table table = WorkResults::Table::Of(
-        QStringLiteral("samples"), {kSampleIndex, kSampleTime, kSampleValue});
+    WorkResults::Table table = WorkResults::Table::Of(QStringLiteral("samples"),
+                                                      {kSampleIndex, kSampleTime, kSampleValue});
     for (const SamplingData::Sample& s : data.samples) {
       samples.Add(s.tMs, s.value);
       table.rows.push_back({double(s.index), double(s.tMs), double(s.value)});
@@ -41,7 +44,8 @@ class SamplingWork final : public WorkDataOf<SamplingData> {
     for (const SamplingData::Sample& s : data.samples)
       marks.push_back({kSamplesCol, kSamplesRow, 0, s.tMs, s.value, true,
                        QCoreApplication::translate("Marks", "t = %1 мс, %2 В")
-                           .arg(ShortNumber(s.tMs), ShortNumber(s.value))});
+                           .arg(FormatDecimals(s.tMs, 3, true, kPoint),
+                                FormatDecimals(s.value, 3, true, kPoint))});
     return marks;
   }
 

@@ -4,12 +4,15 @@
 #include <algorithm>
 
 #include "state/LabState.h"
-#include "works/MarkText.h"
+#include "state/NumberFormat.h"
 #include "works/Periods.h"
 #include "works/walsh/WalshModel.h"
 #include "works/walsh/WalshView.h"
 
 namespace {
+
+// The readout writes its numbers with a point, whatever the settings.
+constexpr QLatin1Char kPoint('.');
 
 // The spectrum cell, where the coefficients stand.
 constexpr int kSpectrumCol = 0, kSpectrumRow = 1;
@@ -47,7 +50,7 @@ class WalshWork final : public WorkDataOf<WalshData> {
       marks.push_back({kSpectrumCol, kSpectrumRow, 0, double(k), double(data.coefficients[k]), true,
                        QCoreApplication::translate("Marks", "C%1 = %2 В")
                            .arg(k)
-                           .arg(FixedNumber(data.coefficients[k], 3))});
+                           .arg(FormatDecimals(data.coefficients[k], 3, false, kPoint))});
     return marks;
   }
 
@@ -55,8 +58,7 @@ class WalshWork final : public WorkDataOf<WalshData> {
   SoundPlan Sound() const override {
     SoundPlan plan;
     if (!data.synthesis.empty())
-      plan.parts.push_back(
-          {Resample(data.synthesis.back().sum, 0, 8, kSoundPeriodPoints), 125, 1});
+      plan.parts.push_back({Resample(data.synthesis.back().sum, 0, 8, kSoundPeriodPoints), 125, 1});
     return plan;
   }
 
