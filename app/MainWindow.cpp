@@ -21,9 +21,11 @@
 #include <cmath>
 
 #include "core/ErrorDisplay.h"
+#include "app/Language.h"
 #include "app/Pictures.h"
 #include "app/Splash.h"
 #include "app/TaskWindows.h"
+#include "core/TranslatedText.h"
 #include "core/UiServices.h"
 #include "app/WindowFont.h"
 #include "audio/ListenAction.h"
@@ -56,9 +58,14 @@ uint32_t TickCount() {
   return static_cast<uint32_t>(timer.elapsed());
 }
 
-QToolButton* MakeToolButton(QWidget* parent, const QString& hint, int image) {
+// The window's own text (a source of the context "TfrmMain") in the interface's language.
+void Tr(QObject* object, const char* property, const char* source) {
+  SetTranslated(object, property, "TfrmMain", source);
+}
+
+QToolButton* MakeToolButton(QWidget* parent, const char* hint, int image) {
   auto* b = new QToolButton(parent);
-  b->setToolTip(hint);
+  Tr(b, "toolTip", hint);
   b->setIcon(ToolbarImage(image));
   b->setIconSize(QSize(32, 32));
   b->setFixedSize(41, 38);
@@ -125,17 +132,22 @@ void TfrmMain::BuildMenus() {
   FillWorkMenu(PM1);
 
   mm = new QMenu(this);
-  QMenu* file = mm->addMenu(tr("Фаил"));
-  QMenu* works = file->addMenu(tr("Выбор лабораторной работы"));
+  QMenu* file = mm->addMenu(QString());
+  Tr(file, "title", QT_TRANSLATE_NOOP("TfrmMain", "Фаил"));
+  QMenu* works = file->addMenu(QString());
+  Tr(works, "title", QT_TRANSLATE_NOOP("TfrmMain", "Выбор лабораторной работы"));
   Vlab = works->menuAction();
   FillWorkMenu(works);
-  mm_Back = file->addAction(tr("Выйти из лабораторной работы"));
+  mm_Back = file->addAction(QString());
+  Tr(mm_Back, "text", QT_TRANSLATE_NOOP("TfrmMain", "Выйти из лабораторной работы"));
   mm_Back->setEnabled(false);
   connect(mm_Back, &QAction::triggered, this, [this] { RunGuarded([this] { mm_BackClick(); }); });
-  mm_Export = file->addAction(tr("Экспорт…"));
+  mm_Export = file->addAction(QString());
+  Tr(mm_Export, "text", QT_TRANSLATE_NOOP("TfrmMain", "Экспорт…"));
   connect(mm_Export, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_ExportClick(); }); });
-  mm_Protocol = file->addAction(tr("Протокол…"));
+  mm_Protocol = file->addAction(QString());
+  Tr(mm_Protocol, "text", QT_TRANSLATE_NOOP("TfrmMain", "Протокол…"));
   connect(mm_Protocol, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_ProtocolClick(); }); });
   connect(file, &QMenu::aboutToShow, this, [this] {
@@ -143,21 +155,27 @@ void TfrmMain::BuildMenus() {
     mm_Protocol->setEnabled(labState.signalCode != 0);
   });
   file->addAction(QStringLiteral("  "));
-  mm_Exit = file->addAction(tr("Выход из программы"));
+  mm_Exit = file->addAction(QString());
+  Tr(mm_Exit, "text", QT_TRANSLATE_NOOP("TfrmMain", "Выход из программы"));
   connect(mm_Exit, &QAction::triggered, this, [this] { RunGuarded([this] { mm_ExitClick(); }); });
 
-  QMenu* signal = mm->addMenu(tr("Сигнал"));
+  QMenu* signal = mm->addMenu(QString());
+  Tr(signal, "title", QT_TRANSLATE_NOOP("TfrmMain", "Сигнал"));
   signalMenu_ = signal;
-  mm_Settings = signal->addAction(tr("Изменение параметров сигнала"));
+  mm_Settings = signal->addAction(QString());
+  Tr(mm_Settings, "text", QT_TRANSLATE_NOOP("TfrmMain", "Изменение параметров сигнала"));
   mm_Settings->setEnabled(false);
   connect(mm_Settings, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_SettingsClick(); }); });
 
-  QMenu* help = mm->addMenu(tr("Помощь"));
-  help->addAction(tr("О Работе"));
+  QMenu* help = mm->addMenu(QString());
+  Tr(help, "title", QT_TRANSLATE_NOOP("TfrmMain", "Помощь"));
+  Tr(help->addAction(QString()), "text", QT_TRANSLATE_NOOP("TfrmMain", "О Работе"));
   help->addAction(QStringLiteral(" "));
-  help->addAction(tr("О программе"));
+  Tr(help->addAction(QString()), "text", QT_TRANSLATE_NOOP("TfrmMain", "О программе"));
   help->menuAction()->setVisible(false);
+
+  AddLanguageMenu(mm);
 }
 
 void TfrmMain::PlaceListening(ListenControls* controls) {
@@ -170,8 +188,11 @@ void TfrmMain::PlaceListening(ListenControls* controls) {
 
 void TfrmMain::FillWorkMenu(QMenu* menu) {
   for (const WorkRow& row : Works()) {
-    QAction* item = menu->addAction(WorkTitle(row));
+    QAction* item = menu->addAction(QString());
     const int work = row.number;
+    OnLanguage(item, "text", [item, work] {
+      if (const WorkRow* found = FindWork(work)) item->setText(WorkTitle(*found));
+    });
     connect(item, &QAction::triggered, this,
             [this, work] { RunGuarded([this, work] { EnterWork(work); }); });
   }
@@ -191,15 +212,19 @@ void TfrmMain::BuildToolBar() {
   row->setContentsMargins(0, 2, 0, 3);
   row->setSpacing(0);
 
-  tBtn_Labs = MakeToolButton(ToolBar1, tr("Выбор лабораторной работы"), 0);
+  tBtn_Labs =
+      MakeToolButton(ToolBar1, QT_TRANSLATE_NOOP("TfrmMain", "Выбор лабораторной работы"), 0);
   tBtn_Labs->setMenu(PM1);
   tBtn_Labs->setPopupMode(QToolButton::InstantPopup);
-  ToolButton2 = MakeToolButton(ToolBar1, tr("Задание на лабораторную работу"), 1);
+  ToolButton2 =
+      MakeToolButton(ToolBar1, QT_TRANSLATE_NOOP("TfrmMain", "Задание на лабораторную работу"), 1);
   ToolButton2->setEnabled(false);
-  tBtn_Settings = MakeToolButton(ToolBar1, tr("Изменение параметров сигнала"), 4);
+  tBtn_Settings =
+      MakeToolButton(ToolBar1, QT_TRANSLATE_NOOP("TfrmMain", "Изменение параметров сигнала"), 4);
   tBtn_Settings->setCheckable(true);
   tBtn_Settings->setEnabled(false);
-  tBtn_Back = MakeToolButton(ToolBar1, tr("Выход из лабораторной работы"), 2);
+  tBtn_Back =
+      MakeToolButton(ToolBar1, QT_TRANSLATE_NOOP("TfrmMain", "Выход из лабораторной работы"), 2);
   tBtn_Back->setEnabled(false);
 
   Edit1 = new QLineEdit(QStringLiteral("Edit1"), ToolBar1);
@@ -207,19 +232,24 @@ void TfrmMain::BuildToolBar() {
   Edit1->setFont(FontOrSans(QStringLiteral("MS Sans Serif"), 24));
   Edit1->hide();
 
-  Button2 = new QPushButton(tr("Сохранить график в файл"), ToolBar1);
+  Button2 = new QPushButton(ToolBar1);
   QFont bold = font();
   bold.setBold(true);
   Button2->setFont(bold);
-  // Never narrower than its bold caption, which the system's font may set wider than designed.
-  Button2->setMinimumSize(std::max(164, Button2->sizeHint().width()), 38);
   Button2->setMaximumHeight(38);
+  OnLanguage(Button2, "text", [this] {
+    Button2->setText(tr("Сохранить график в файл"));
+    // Never narrower than its bold caption, which the system's font or the language may set
+    // wider than designed.
+    Button2->setMinimumSize(std::max(164, Button2->sizeHint().width()), 38);
+  });
 
-  tBtn_Exit = MakeToolButton(ToolBar1, tr("Выход из программы"), 3);
-  ToolButton6 = MakeToolButton(ToolBar1, tr("Помощь"), 5);
+  tBtn_Exit = MakeToolButton(ToolBar1, QT_TRANSLATE_NOOP("TfrmMain", "Выход из программы"), 3);
+  ToolButton6 = MakeToolButton(ToolBar1, QT_TRANSLATE_NOOP("TfrmMain", "Помощь"), 5);
   ToolButton6->hide();
 
-  L1 = new QLabel(tr(kStartTitle), ToolBar1);
+  L1 = new QLabel(ToolBar1);
+  Tr(L1, "text", kStartTitle);
   L1->setFont(FontOrSans(QStringLiteral("Tahoma"), 16, true));
   L1->setMinimumSize(274, 38);
   L1->setMaximumHeight(38);
@@ -300,6 +330,15 @@ void TfrmMain::EnsureSurface() { surface_.Resize(size(), devicePixelRatioF()); }
 std::unique_ptr<Canvas> TfrmMain::DrawOnSurface() {
   EnsureSurface();
   return surface_.Draw(font());
+}
+
+// Every text has followed a change of language by now; the pictures, whose captions and axis
+// titles are drawn, are drawn again in it.
+void TfrmMain::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  if (redrawCount_ == 0) setWindowTitle(tr("Лабораторные работы и все такое"));
+  RequestRedraw();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent*) {
@@ -437,7 +476,9 @@ void TfrmMain::EnterWork(int work) {
   for (std::string_view name : row->panelControls)
     if (QWidget* control = Panel->Control(name)) control->show();
   EnterLab();
-  L1->setText(WorkTitle(*row));
+  OnLanguage(L1, "text", [this, work] {
+    if (const WorkRow* found = FindWork(work)) L1->setText(WorkTitle(*found));
+  });
   FormResize();
   if (row->step.control == WorkStep::Control::SynthesisBar) sb_Sintez->show();
 }
@@ -457,7 +498,7 @@ void TfrmMain::tBtn_BackClick() {
   ToolButton2->setEnabled(false);
   tBtn_Settings->setEnabled(false);
   mm_Settings->setEnabled(false);
-  L1->setText(tr(kLeftTitle));
+  Tr(L1, "text", kLeftTitle);
   tBtn_Labs->setEnabled(true);
   if (tBtn_Settings->isChecked()) tBtn_SettingsClick();  // although just disabled
   tBtn_Exit->setEnabled(true);

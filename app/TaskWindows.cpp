@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/ErrorDisplay.h"
+#include "core/TranslatedText.h"
 #include "app/Splash.h"
 #include "app/TaskPictures.h"
 #include "app/WindowFont.h"
@@ -38,7 +39,7 @@ QFont TaskFont(int pixelHeight) {
 
 TaskWindow::TaskWindow(const char* caption, QSize outerSize, QPoint position, int fontHeight)
     : QWidget(nullptr), font_(TaskFont(fontHeight)) {
-  setWindowTitle(Translated(caption));
+  SetTranslated(this, "windowTitle", "TaskWindow", caption);
   setFont(font_);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kFace);
@@ -91,7 +92,7 @@ void TaskWindow::Extend(const QRect& item) {
 }
 
 QLabel* TaskWindow::AddLabel(int left, int top, const char* text, const QColor& color) {
-  auto* label = new QLabel(Translated(text), content_);
+  auto* label = new QLabel(content_);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font_);
   if (color != Qt::black) {
@@ -100,8 +101,11 @@ QLabel* TaskWindow::AddLabel(int left, int top, const char* text, const QColor& 
     label->setPalette(pal);
   }
   label->move(left, top);
-  label->adjustSize();  // labels size themselves to their text
-  Extend(label->geometry());
+  OnLanguage(label, "text", [this, label, text] {
+    label->setText(Translated(text));
+    label->adjustSize();  // labels size themselves to their text
+    Extend(label->geometry());
+  });
   return label;
 }
 
@@ -113,7 +117,8 @@ QWidget* TaskWindow::AddPicture(int left, int top, int width, int height, DrawnP
 }
 
 void TaskWindow::AddCloseButton(int left, int top, int width, int height) {
-  Button1 = new QPushButton(Translated(QT_TRANSLATE_NOOP("TaskWindow", "ЗАКРЫТЬ")), content_);
+  Button1 = new QPushButton(content_);
+  SetTranslated(Button1, "text", "TaskWindow", QT_TRANSLATE_NOOP("TaskWindow", "ЗАКРЫТЬ"));
   Button1->setFont(font_);
   Button1->setGeometry(left, top, width, height);
   connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button1Click(); }); });

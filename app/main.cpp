@@ -8,8 +8,8 @@
 
 #include "core/ErrorDisplay.h"
 #include "app/LabApplication.h"
+#include "app/Language.h"
 #include "app/MainWindow.h"
-#include "app/QtTranslation.h"
 #include "app/TaskWindows.h"
 #include "core/UiServices.h"
 #include "cli/CommandLine.h"
@@ -27,7 +27,8 @@ int main(int argc, char* argv[]) {
   if (WantsHeadless(rawArguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   LabApplication app(argc, argv);
-  InstallLanguage(QString::fromLatin1(kSourceLanguage));
+  // The help and the errors below already speak the run's language.
+  SwitchLanguage(StartLanguage(app.arguments()), false);
   const ParsedCommandLine command = ParseCommandLine(app.arguments());
   switch (command.action) {
     case ParsedCommandLine::Action::Help:

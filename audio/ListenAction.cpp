@@ -9,6 +9,7 @@
 #include "audio/SoundBuffer.h"
 #include "audio/SoundPlayer.h"
 #include "core/ErrorDisplay.h"
+#include "core/TranslatedText.h"
 #include "core/UiServices.h"
 #include "explore/Keyboard.h"
 #include "explore/Readout.h"
@@ -32,7 +33,7 @@ ListenControls::ListenControls(QWidget& window, ReadoutOverlay& readout, QWidget
       player_(new SoundPlayer(this)) {
   button_ = new QToolButton(&window);
   button_->setObjectName(QStringLiteral("tBtn_Listen"));
-  button_->setToolTip(ListenText());
+  OnLanguage(button_, "toolTip", [this] { button_->setToolTip(ListenText()); });
   button_->setIcon(window.style()->standardIcon(QStyle::SP_MediaVolume));
   button_->setIconSize(QSize(32, 32));
   button_->setFixedSize(41, 38);
@@ -42,7 +43,8 @@ ListenControls::ListenControls(QWidget& window, ReadoutOverlay& readout, QWidget
   connect(button_, &QToolButton::clicked, this, [this] { RunGuarded([this] { Toggle(); }); });
 
   const QKeySequence keys(Qt::Key_F5);
-  item_ = new QAction(ListenText(), this);
+  item_ = new QAction(this);
+  OnLanguage(item_, "text", [this] { item_->setText(ListenText()); });
   item_->setObjectName(QStringLiteral("mm_Listen"));
   item_->setShortcut(keys);
   item_->setShortcutContext(Qt::WidgetShortcut);

@@ -300,6 +300,19 @@ bool WantsHeadless(const QStringList& arguments) {
   return parsed.action != ParsedCommandLine::Action::Run || !parsed.options.exports.isEmpty();
 }
 
+QString LanguageArgument(const QStringList& arguments) {
+  QString value;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (a == QLatin1String("--")) break;
+    if (a == QLatin1String("--lang") && i + 1 < arguments.size())
+      value = arguments[++i];
+    else if (a.startsWith(QLatin1String("--lang=")))
+      value = a.section(QLatin1Char('='), 1);
+  }
+  return value;
+}
+
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   ParsedCommandLine out;
   QCommandLineParser parser;
@@ -337,7 +350,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                   "Записать ФАЙЛ (png, svg, pdf, csv, json, jpg по расширению) и "
                                   "завершиться; можно повторять."),
       QCoreApplication::translate("CommandLine", "ФАЙЛ"));
-  parser.addOptions({work, set, step, size, exportFile});
+  const QCommandLineOption language(
+      QStringLiteral("lang"),
+      QCoreApplication::translate("CommandLine",
+                                  "Язык интерфейса, рисунков и протоколов в этом запуске: ru или "
+                                  "en (по умолчанию тот, что выбран в меню, сначала ru)."),
+      QCoreApplication::translate("CommandLine", "ЯЗЫК"));
+  parser.addOptions({language, work, set, step, size, exportFile});
 
   const auto fail = [&out](const QString& text) {
     out.action = ParsedCommandLine::Action::Error;
@@ -360,6 +379,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                     .arg(parser.positionalArguments()[0]));
 
   CommandLine& o = out.options;
+  if (parser.isSet(language)) {
+    o.language = parser.value(language);
+    if (o.language != QLatin1String("ru") && o.language != QLatin1String("en"))
+      return fail(QCoreApplication::translate("CommandLine", "--lang %1: ожидается ru или en.")
+                      .arg(o.language));
+  }
   if (parser.isSet(work)) {
     const std::optional<int> n = StrictInt(parser.value(work));
     if (!n || !FindWork(*n))

@@ -1,5 +1,5 @@
 #pragma once
-// The command line: signallab [--work N] [--set NAME=VALUE]… [--step K] [--size WxH]
+// The command line: signallab [--lang ru|en] [--work N] [--set NAME=VALUE]… [--step K] [--size WxH]
 // [--export FILE]…. With --export it draws and writes the files without showing a window;
 // otherwise the arguments set up the window the program then shows. Bad input gets one line on
 // standard error and exit code 2, before anything is written; a failure while writing gets exit
@@ -40,6 +40,7 @@ struct CommandLine {
   std::optional<int> step;
   QSize size{1920, 1080};
   QStringList exports;
+  QString language;  // --lang, empty when not given
 };
 
 struct ParsedCommandLine {
@@ -67,6 +68,10 @@ void PrintCommandLineError(const QString& text);
 // Parses the arguments (the first is the program's name) and checks everything that needs no
 // window: the work, the names the work has, the step's range, the size, the targets' folders.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+// The value of --lang among the arguments ("--lang en" or "--lang=en"), as given, or empty: read
+// before the arguments are parsed, so that the help and the errors are in that language.
+QString LanguageArgument(const QStringList& arguments);
 
 // Whether the arguments ask for files, help, the version or are wrong: all of which run without
 // any window, so the caller picks the offscreen platform before the application starts unless

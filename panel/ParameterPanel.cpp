@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/ErrorDisplay.h"
+#include "core/TranslatedText.h"
 #include "plot/Canvas.h"
 #include "plot/GraphFrame.h"
 #include "state/LabState.h"
@@ -35,15 +36,22 @@ void SetBackground(QWidget* w, const QColor& colour) {
   w->setAutoFillBackground(true);
 }
 
-QGroupBox* MakeGroup(const QString& title, QWidget* parent, int top, int height) {
-  auto* box = new QGroupBox(title, parent);
+// The panel's own text (a source of the context "ParameterPanel") in the interface's language.
+void Tr(QObject* object, const char* property, const char* source) {
+  SetTranslated(object, property, "ParameterPanel", source);
+}
+
+QGroupBox* MakeGroup(const char* title, QWidget* parent, int top, int height) {
+  auto* box = new QGroupBox(parent);
+  Tr(box, "title", title);
   box->setGeometry(kGroupLeft, top, kGroupWidth, height);
   return box;
 }
 
 // A bold centred caption over a signal-kind list, on the panel's gradient.
 QLabel* MakeKindCaption(QWidget* parent, int top) {
-  auto* label = new QLabel(ParameterPanel::tr("Вид сигнала"), parent);
+  auto* label = new QLabel(parent);
+  Tr(label, "text", QT_TRANSLATE_NOOP("ParameterPanel", "Вид сигнала"));
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
@@ -52,13 +60,29 @@ QLabel* MakeKindCaption(QWidget* parent, int top) {
   return label;
 }
 
-QComboBox* MakeKindList(QWidget* parent, int top, const QStringList& items) {
+QComboBox* MakeKindList(QWidget* parent, int top, std::vector<const char*> items) {
   auto* list = new QComboBox(parent);
   list->setEditable(false);
-  list->addItems(items);
+  for (std::size_t i = 0; i < items.size(); ++i) list->addItem(QString());
+  // Renaming the items keeps the chosen one and runs no handler.
+  OnLanguage(list, "items", [list, items] {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      list->setItemText(static_cast<int>(i),
+                        QCoreApplication::translate("ParameterPanel", items[i]));
+  });
   list->setCurrentIndex(0);
   list->setGeometry(kGroupLeft, top, kGroupWidth, kFieldHeight);
   return list;
+}
+
+// A group of radio buttons whose title and items follow the interface's language.
+RadioGroup* MakeRadioGroup(QWidget* parent, const char* title, std::vector<const char*> items) {
+  auto* group =
+      new RadioGroup(QString(), QStringList(static_cast<qsizetype>(items.size())), parent);
+  Tr(group, "title", title);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    Tr(group->Button(static_cast<int>(i)), "text", items[i]);
+  return group;
 }
 
 }  // namespace
@@ -149,50 +173,60 @@ void ParameterPanel::ChooseItem(std::string_view name, int index) {
 }
 
 void ParameterPanel::BuildWork1() {
-  frSettings1 = MakeGroup(tr("Параметры сигнала"), this, 5, 74);
+  frSettings1 = MakeGroup(QT_TRANSLATE_NOOP("ParameterPanel", "Параметры сигнала"), this, 5, 74);
   lbl_Type1 = MakeKindCaption(this, 84);
   cb_Type1 = MakeKindList(this, 103,
-                          {tr("Прямоугольный импульс"), tr("Синусоидальное напряжение"),
-                           tr("Пилообразное напряжение")});
+                          {QT_TRANSLATE_NOOP("ParameterPanel", "Прямоугольный импульс"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Синусоидальное напряжение"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Пилообразное напряжение")});
   lbl_Type1->setBuddy(cb_Type1);
-  cb_Type1->setToolTip(tr("Изменение формы сигнала"));
+  Tr(cb_Type1, "toolTip", QT_TRANSLATE_NOOP("ParameterPanel", "Изменение формы сигнала"));
   connect(cb_Type1, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type1Change(); }); });
 }
 
 void ParameterPanel::BuildWork2() {
-  frSettings2 = MakeGroup(tr("Параметры сигнала"), this, 5, 148);
+  frSettings2 = MakeGroup(QT_TRANSLATE_NOOP("ParameterPanel", "Параметры сигнала"), this, 5, 148);
   lbl_Type2 = MakeKindCaption(this, 158);
   cb_Type2 = MakeKindList(this, 178,
-                          {tr("Прямоугольные импульсы"), tr("Треугольные импульсы"),
-                           tr("Пилообразные импульсы"), tr("Синусоидальное колебание")});
+                          {QT_TRANSLATE_NOOP("ParameterPanel", "Прямоугольные импульсы"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Треугольные импульсы"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Пилообразные импульсы"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Синусоидальное колебание")});
   lbl_Type2->setBuddy(cb_Type2);
-  cb_Type2->setToolTip(tr("Изменение формы сигнала"));
+  Tr(cb_Type2, "toolTip", QT_TRANSLATE_NOOP("ParameterPanel", "Изменение формы сигнала"));
   connect(cb_Type2, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type2Change(); }); });
 }
 
 void ParameterPanel::BuildWork34() {
-  frType = new RadioGroup(tr("Тип сигнала"), {tr("Радиосигнал"), tr("Видеосигнал")}, this);
+  frType = MakeRadioGroup(this, QT_TRANSLATE_NOOP("ParameterPanel", "Тип сигнала"),
+                          {QT_TRANSLATE_NOOP("ParameterPanel", "Радиосигнал"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Видеосигнал")});
   frType->setGeometry(kGroupLeft, 5, kGroupWidth, 60);
   frType->SetItemIndex(0);
   frType->SetOnClick([this] { RunGuarded([this] { frTypeClick(); }); });
 
-  frModulation = new RadioGroup(
-      tr("Модуляция"), {tr("Нет"), tr("Амплитудная"), tr("Фазовая"), tr("Частотная")}, this);
+  frModulation = MakeRadioGroup(this, QT_TRANSLATE_NOOP("ParameterPanel", "Модуляция"),
+                                {QT_TRANSLATE_NOOP("ParameterPanel", "Нет"),
+                                 QT_TRANSLATE_NOOP("ParameterPanel", "Амплитудная"),
+                                 QT_TRANSLATE_NOOP("ParameterPanel", "Фазовая"),
+                                 QT_TRANSLATE_NOOP("ParameterPanel", "Частотная")});
   frModulation->setGeometry(kGroupLeft, 70, kGroupWidth, 102);
   frModulation->SetItemIndex(1);
   frModulation->SetOnClick([this] { RunGuarded([this] { frModulationClick(); }); });
 
-  frForm =
-      new RadioGroup(tr("Форма сигнала"),
-                     {tr("Синусоида"), tr("Прямоугольник"), tr("Треугольник"), tr("Пила")}, this);
+  frForm = MakeRadioGroup(this, QT_TRANSLATE_NOOP("ParameterPanel", "Форма сигнала"),
+                          {QT_TRANSLATE_NOOP("ParameterPanel", "Синусоида"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Прямоугольник"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Треугольник"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Пила")});
   frForm->setGeometry(kGroupLeft, 178, kGroupWidth, 102);
   frForm->SetItemIndex(0);
   frForm->SetOnClick([this] { RunGuarded([this] { frFormClick(); }); });
 
-  frSM = MakeGroup(tr("НЧ колебания"), this, 285, 124);
-  frFM = MakeGroup(tr("ВЧ колебания"), this, 415, 123);
+  frSM = MakeGroup(QT_TRANSLATE_NOOP("ParameterPanel", "НЧ колебания"), this, 285, 124);
+  frFM = MakeGroup(QT_TRANSLATE_NOOP("ParameterPanel", "ВЧ колебания"), this, 415, 123);
 }
 
 void ParameterPanel::BuildWork5() {
@@ -202,19 +236,25 @@ void ParameterPanel::BuildWork5() {
   panel4->setGeometry(0, 0, kWidth, 208);
   SetBackground(panel4, ColorOf(clBtnFace));
 
-  lblType4 = new QLabel(tr("Вид сигнала"), panel4);
+  lblType4 = new QLabel(panel4);
+  Tr(lblType4, "text", QT_TRANSLATE_NOOP("ParameterPanel", "Вид сигнала"));
   lblType4->setAlignment(Qt::AlignCenter);
   lblType4->setGeometry(kGroupLeft, 5, kGroupWidth, 16);
-  cb_Type4 =
-      MakeKindList(panel4, 25,
-                   {tr("Меандр"), tr("Прямоугольные импульсы"), tr("Импульсы пилообразной формы"),
-                    tr("Колебания треугольной формы"), tr("Импульс вида sin(x)/x"),
-                    tr("АМ колебание"), tr("Фазоманипулированное колебание"), tr("ЧМ колебание")});
+  cb_Type4 = MakeKindList(panel4, 25,
+                          {QT_TRANSLATE_NOOP("ParameterPanel", "Меандр"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Прямоугольные импульсы"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Импульсы пилообразной формы"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Колебания треугольной формы"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Импульс вида sin(x)/x"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "АМ колебание"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "Фазоманипулированное колебание"),
+                           QT_TRANSLATE_NOOP("ParameterPanel", "ЧМ колебание")});
   lblType4->setBuddy(cb_Type4);
   connect(cb_Type4, &QComboBox::activated, this,
           [this] { RunGuarded([this] { cb_Type4Change(); }); });
 
-  lbl_Step4 = new QLabel(tr("Шаг №%1").arg(1), panel4);
+  lbl_Step4 = new QLabel(panel4);
+  ShowStepCaption(1);
   lbl_Step4->setGeometry(8, 56, 56, 14);
   sb_Step4 = new QScrollBar(Qt::Horizontal, panel4);
   sb_Step4->setGeometry(68, 54, 141, 17);
@@ -227,7 +267,8 @@ void ParameterPanel::BuildWork5() {
 
   QGroupBox** boxes[8] = {&fr_Settings41, &fr_Settings42, &fr_Settings43, &fr_Settings44,
                           &fr_Settings45, &fr_Settings46, &fr_Settings47, &fr_Settings48};
-  for (QGroupBox** box : boxes) *box = MakeGroup(tr("Настройки сигнала"), panel4, 78, 124);
+  for (QGroupBox** box : boxes)
+    *box = MakeGroup(QT_TRANSLATE_NOOP("ParameterPanel", "Настройки сигнала"), panel4, 78, 124);
 }
 
 void ParameterPanel::BuildFields() {
@@ -243,7 +284,8 @@ void ParameterPanel::BuildFields() {
     const int top = kFieldTop + row * kFieldPitch;
     const int fieldLeft = 6 + labelWidth + 6;
 
-    auto* label = new QLabel(FieldLabelText(field), box);
+    auto* label = new QLabel(box);
+    OnLanguage(label, "text", [label, &field] { label->setText(FieldLabelText(field)); });
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(6, top, labelWidth, kFieldHeight);
     auto* edit = new NumericEdit(QString::fromUtf8(field.defaultText), box);
@@ -335,12 +377,12 @@ void ParameterPanel::ShowKind1() {
   if (i == 0) {
     lbl_ti1->show();
     txt_ti1->show();
-    lbl_ti1->setText(QCoreApplication::translate("NumericField", "tи"));
+    SetTranslated(lbl_ti1, "text", "NumericField", QT_TRANSLATE_NOOP("NumericField", "tи"));
     txt_ti1->setText(FormatR5(labState.pulseWidthTi));
   } else if (i == 1) {
     lbl_ti1->show();
     txt_ti1->show();
-    lbl_ti1->setText(QCoreApplication::translate("NumericField", "f"));
+    SetTranslated(lbl_ti1, "text", "NumericField", QT_TRANSLATE_NOOP("NumericField", "f"));
     txt_ti1->setText(FormatR5(labState.startPhase));
   } else if (i == 2) {
     lbl_ti1->hide();
@@ -356,12 +398,12 @@ void ParameterPanel::cb_Type2Change() {
 
 void ParameterPanel::ShowKind2() {
   if (cb_Type2->currentIndex() == 3) {
-    lbl_ti2->setText(QCoreApplication::translate("NumericField", "f"));
+    SetTranslated(lbl_ti2, "text", "NumericField", QT_TRANSLATE_NOOP("NumericField", "f"));
     txt_ti2->setText(FormatR5(labState.startPhase));
     lbl_tz->hide();
     txt_tz->hide();
   } else {
-    lbl_ti2->setText(QCoreApplication::translate("NumericField", "tи"));
+    SetTranslated(lbl_ti2, "text", "NumericField", QT_TRANSLATE_NOOP("NumericField", "tи"));
     txt_ti2->setText(FormatR5(labState.pulseWidthTi));
     lbl_tz->show();
     txt_tz->show();
@@ -401,15 +443,18 @@ void ParameterPanel::frModulationClick() {
 void ParameterPanel::ShowModulationField() {
   switch (labState.modulation) {
     case 1:
-      lbl_A1->setText(QCoreApplication::translate("NumericField", "Амплитуда, В"));
+      SetTranslated(lbl_A1, "text", "NumericField",
+                    QT_TRANSLATE_NOOP("NumericField", "Амплитуда, В"));
       txt_A1->setText(FormatR5(labState.lfAmplitude));
       break;
     case 2:
-      lbl_A1->setText(QCoreApplication::translate("NumericField", "Амплитуда, гр"));
+      SetTranslated(lbl_A1, "text", "NumericField",
+                    QT_TRANSLATE_NOOP("NumericField", "Амплитуда, гр"));
       txt_A1->setText(FormatR5(labState.phaseDeviation));
       break;
     case 3:
-      lbl_A1->setText(QCoreApplication::translate("NumericField", "Девиация, кГц"));
+      SetTranslated(lbl_A1, "text", "NumericField",
+                    QT_TRANSLATE_NOOP("NumericField", "Девиация, кГц"));
       txt_A1->setText(FormatR5(labState.freqDeviation));
       break;
     default:  // no modulation: the field keeps what it shows
@@ -418,9 +463,13 @@ void ParameterPanel::ShowModulationField() {
   a1Modulation_ = labState.modulation;
 }
 
+void ParameterPanel::ShowStepCaption(int step) {
+  OnLanguage(lbl_Step4, "text", [this, step] { lbl_Step4->setText(tr("Шаг №%1").arg(step)); });
+}
+
 void ParameterPanel::sb_Step4Change() {
   labState.spectrumStep = sb_Step4->value();
-  lbl_Step4->setText(tr("Шаг №%1").arg(labState.spectrumStep));
+  ShowStepCaption(labState.spectrumStep);
   redrawLab_();
 }
 
@@ -440,7 +489,7 @@ void ParameterPanel::ShowState() {
     const QSignalBlocker quiet(sb_Step4);
     sb_Step4->setValue(labState.spectrumStep);
   }
-  lbl_Step4->setText(tr("Шаг №%1").arg(labState.spectrumStep));
+  ShowStepCaption(labState.spectrumStep);
   frType->SetItemIndex(labState.signalType);
   frModulation->SetItemIndex(labState.modulation);
   frForm->SetItemIndex(labState.waveShape);

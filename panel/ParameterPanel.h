@@ -131,6 +131,7 @@ class ParameterPanel : public QWidget {
   void ShowKind2();
   void ShowKind4();
   void ShowModulationField();
+  void ShowStepCaption(int step);
   std::array<QGroupBox*, 8> Settings4Groups() const;
 
   std::function<void()> redrawLab_;

@@ -108,14 +108,15 @@ TEST_F(MainWindowTest, StartsIdleWithItsControls) {
   EXPECT_EQ(labState.gridCols, 0);
   EXPECT_EQ(labState.spectrumStep, 1);
   EXPECT_EQ(labState.N45, 10.0f);
-  // The menus: five works, and "Помощь" hidden.
+  // The menus: five works, "Помощь" hidden, and the languages.
   ASSERT_EQ(w->PM1->actions().size(), 5);
   EXPECT_EQ(w->PM1->actions()[4]->text(), kTitles[4]);
   const QList<QAction*> top = w->mm->actions();
-  ASSERT_EQ(top.size(), 3);
+  ASSERT_EQ(top.size(), 4);
   EXPECT_EQ(top[0]->text(), QStringLiteral("Фаил"));
   EXPECT_EQ(top[1]->text(), QStringLiteral("Сигнал"));
   EXPECT_FALSE(top[2]->isVisible());
+  EXPECT_EQ(top[3]->text(), QStringLiteral("Язык / Language"));
   EXPECT_EQ(w->Vlab->menu()->actions().size(), 5);
 }
 

@@ -99,6 +99,18 @@
         <source>--work %1: номер работы должен быть от %2 до %3.</source>
         <translation>--work %1: the work must be %2 to %3.</translation>
     </message>
+    <message>
+        <source>Язык интерфейса, рисунков и протоколов в этом запуске: ru или en (по умолчанию тот, что выбран в меню, сначала ru).</source>
+        <translation>Language of the interface, pictures and protocols for this run: ru or en (by default the one chosen in the menu, at first ru).</translation>
+    </message>
+    <message>
+        <source>ЯЗЫК</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>--lang %1: ожидается ru или en.</source>
+        <translation>--lang %1: expected ru or en.</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -167,398 +179,409 @@
     <name>FourierView</name>
     <message>
         <source>t, мс</source>
-        <translation type="unfinished"></translation>
+        <translation>t, ms</translation>
     </message>
     <message>
         <source>U, В</source>
-        <translation type="unfinished"></translation>
+        <translation>U, V</translation>
     </message>
     <message>
         <source>Исходный сигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Original signal</translation>
     </message>
     <message>
         <source>Cos-составляющая спектра</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosine part of the spectrum</translation>
     </message>
     <message>
         <source>Sin-составляющая спектра</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine part of the spectrum</translation>
     </message>
     <message>
         <source>f, кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>f, kHz</translation>
     </message>
     <message>
         <source>Амплитудный спектр</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude spectrum</translation>
     </message>
     <message>
         <source>A(f), В</source>
-        <translation type="unfinished"></translation>
+        <translation>A(f), V</translation>
     </message>
     <message>
         <source>Фазовый спектр</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase spectrum</translation>
     </message>
     <message>
         <source>Ф(f), рад</source>
-        <translation type="unfinished"></translation>
+        <translation>φ(f), rad</translation>
     </message>
 </context>
 <context>
     <name>LabExport</name>
     <message>
         <source>Лабораторная работа</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory work</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Язык / Language</source>
+        <translation>Язык / Language</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
     </message>
 </context>
 <context>
     <name>ListenControls</name>
     <message>
         <source>Прослушать сигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen to the signal</translation>
     </message>
     <message>
         <source>Нет устройства вывода звука: прослушать сигнал нельзя.</source>
-        <translation type="unfinished"></translation>
+        <translation>No sound output device: the signal cannot be played.</translation>
     </message>
 </context>
 <context>
     <name>Marks</name>
     <message>
         <source>C%1 = %2 В</source>
-        <translation type="unfinished"></translation>
+        <translation>C%1 = %2 V</translation>
     </message>
     <message>
         <source>t = %1 мс, %2 В</source>
-        <translation type="unfinished"></translation>
+        <translation>t = %1 ms, %2 V</translation>
     </message>
     <message>
         <source>n = %1, f = %2 кГц, %3 В</source>
-        <translation type="unfinished"></translation>
+        <translation>n = %1, f = %2 kHz, %3 V</translation>
     </message>
     <message>
         <source>k = %1: A = %2 В, φ = %3 рад</source>
-        <translation type="unfinished"></translation>
+        <translation>k = %1: A = %2 V, φ = %3 rad</translation>
     </message>
 </context>
 <context>
     <name>ModulationView</name>
     <message>
         <source>Исследуемый сигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal under study</translation>
     </message>
     <message>
         <source>wt, рад</source>
-        <translation type="unfinished"></translation>
+        <translation>ωt, rad</translation>
     </message>
     <message>
         <source>U, В</source>
-        <translation type="unfinished"></translation>
+        <translation>U, V</translation>
     </message>
     <message>
         <source>Спектр исследуемого сигнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectrum of the signal under study</translation>
     </message>
     <message>
         <source>f, кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>f, kHz</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>NumericField</name>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>tи</source>
-        <translation type="unfinished"></translation>
+        <translation>τ</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>fпп</source>
-        <translation type="unfinished"></translation>
+        <translation>fcut</translation>
     </message>
     <message>
         <source>tз</source>
-        <translation type="unfinished"></translation>
+        <translation>td</translation>
     </message>
     <message>
         <source>Амплитуда, В</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude, V</translation>
     </message>
     <message>
         <source>Частота, кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency, kHz</translation>
     </message>
     <message>
         <source>Фаза, град</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase, deg</translation>
     </message>
     <message>
         <source>Длит-сть, мс</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration, ms</translation>
     </message>
     <message>
         <source>Смещение, В</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset, V</translation>
     </message>
     <message>
         <source>E, В</source>
-        <translation type="unfinished"></translation>
+        <translation>E, V</translation>
     </message>
     <message>
         <source>tз, мс</source>
-        <translation type="unfinished"></translation>
+        <translation>td, ms</translation>
     </message>
     <message>
         <source>U0, В</source>
-        <translation type="unfinished"></translation>
+        <translation>U0, V</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>tи, мс</source>
-        <translation type="unfinished"></translation>
+        <translation>τ, ms</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished"></translation>
+        <translation>φ</translation>
     </message>
     <message>
         <source>Амплитуда, гр</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude, deg</translation>
     </message>
     <message>
         <source>Девиация, кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviation, kHz</translation>
     </message>
 </context>
 <context>
     <name>ParameterPanel</name>
     <message>
         <source>Вид сигнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal kind</translation>
     </message>
     <message>
         <source>Параметры сигнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal parameters</translation>
     </message>
     <message>
         <source>Прямоугольный импульс</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangular pulse</translation>
     </message>
     <message>
         <source>Синусоидальное напряжение</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine voltage</translation>
     </message>
     <message>
         <source>Пилообразное напряжение</source>
-        <translation type="unfinished"></translation>
+        <translation>Sawtooth voltage</translation>
     </message>
     <message>
         <source>Изменение формы сигнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the signal&apos;s shape</translation>
     </message>
     <message>
         <source>Прямоугольные импульсы</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangular pulses</translation>
     </message>
     <message>
         <source>Треугольные импульсы</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangular pulses</translation>
     </message>
     <message>
         <source>Пилообразные импульсы</source>
-        <translation type="unfinished"></translation>
+        <translation>Sawtooth pulses</translation>
     </message>
     <message>
         <source>Синусоидальное колебание</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine oscillation</translation>
     </message>
     <message>
         <source>Тип сигнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal type</translation>
     </message>
     <message>
         <source>Радиосигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio signal</translation>
     </message>
     <message>
         <source>Видеосигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Video signal</translation>
     </message>
     <message>
         <source>Модуляция</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulation</translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Амплитудная</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Фазовая</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Частотная</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Форма сигнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal shape</translation>
     </message>
     <message>
         <source>Синусоида</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine</translation>
     </message>
     <message>
         <source>Прямоугольник</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Треугольник</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Пила</source>
-        <translation type="unfinished"></translation>
+        <translation>Sawtooth</translation>
     </message>
     <message>
         <source>НЧ колебания</source>
-        <translation type="unfinished"></translation>
+        <translation>LF oscillation</translation>
     </message>
     <message>
         <source>ВЧ колебания</source>
-        <translation type="unfinished"></translation>
+        <translation>HF oscillation</translation>
     </message>
     <message>
         <source>Меандр</source>
-        <translation type="unfinished"></translation>
+        <translation>Square wave</translation>
     </message>
     <message>
         <source>Импульсы пилообразной формы</source>
-        <translation type="unfinished"></translation>
+        <translation>Sawtooth pulses</translation>
     </message>
     <message>
         <source>Колебания треугольной формы</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle wave</translation>
     </message>
     <message>
         <source>Импульс вида sin(x)/x</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse of the form sin(x)/x</translation>
     </message>
     <message>
         <source>АМ колебание</source>
-        <translation type="unfinished"></translation>
+        <translation>AM oscillation</translation>
     </message>
     <message>
         <source>Фазоманипулированное колебание</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase-shift keyed wave</translation>
     </message>
     <message>
         <source>ЧМ колебание</source>
-        <translation type="unfinished"></translation>
+        <translation>FM oscillation</translation>
     </message>
     <message>
         <source>Шаг №%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Step %1</translation>
     </message>
     <message>
         <source>Настройки сигнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal settings</translation>
     </message>
 </context>
 <context>
     <name>Protocol</name>
     <message>
         <source>Дата: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date: %1</translation>
     </message>
     <message>
         <source>Параметры</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Таблица</source>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
 </context>
 <context>
     <name>Quantity</name>
     <message>
         <source>В</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Ф</source>
-        <translation type="unfinished"></translation>
+        <translation>φ</translation>
     </message>
     <message>
         <source>рад</source>
-        <translation type="unfinished"></translation>
+        <translation>rad</translation>
     </message>
     <message>
         <source>кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>мс</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>шаг</source>
-        <translation type="unfinished"></translation>
+        <translation>step</translation>
     </message>
 </context>
 <context>
     <name>SamplingView</name>
     <message>
         <source>t, мс</source>
-        <translation type="unfinished"></translation>
+        <translation>t, ms</translation>
     </message>
     <message>
         <source>U, В</source>
-        <translation type="unfinished"></translation>
+        <translation>U, V</translation>
     </message>
     <message>
         <source>Исходный сигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Original signal</translation>
     </message>
     <message>
         <source>Дискретизированный сигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Sampled signal</translation>
     </message>
     <message>
         <source>Востановленный сигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstructed signal</translation>
     </message>
 </context>
 <context>
@@ -572,580 +595,580 @@
     <name>Splash</name>
     <message>
         <source>Сигналы и спектры</source>
-        <translation type="unfinished"></translation>
+        <translation>Signals and spectra</translation>
     </message>
     <message>
         <source>лабораторный практикум</source>
-        <translation type="unfinished"></translation>
+        <translation>laboratory course</translation>
     </message>
     <message>
         <source>пять лабораторных работ</source>
-        <translation type="unfinished"></translation>
+        <translation>five laboratory works</translation>
     </message>
     <message>
         <source>Загрузка…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading…</translation>
     </message>
 </context>
 <context>
     <name>TaskPictures</name>
     <message>
         <source>U, В</source>
-        <translation type="unfinished"></translation>
+        <translation>U, V</translation>
     </message>
     <message>
         <source>f, кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>f, kHz</translation>
     </message>
     <message>
         <source>Ти</source>
-        <translation type="unfinished"></translation>
+        <translation>τ</translation>
     </message>
     <message>
         <source>Т</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>0,5 кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5 kHz</translation>
     </message>
     <message>
         <source>1 кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kHz</translation>
     </message>
     <message>
         <source>2 кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>2 kHz</translation>
     </message>
     <message>
         <source>4 кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>4 kHz</translation>
     </message>
 </context>
 <context>
     <name>TaskWindow</name>
     <message>
         <source>ЗАКРЫТЬ</source>
-        <translation type="unfinished"></translation>
+        <translation>CLOSE</translation>
     </message>
     <message>
         <source>Синтез сигналов в базисе функций Уолша</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthesis of signals in the Walsh basis</translation>
     </message>
     <message>
         <source>1. Механизм формирования спектра Уолша.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. How the Walsh spectrum is formed.</translation>
     </message>
     <message>
         <source>2. Прямоугольный импульс со скважностью Q.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. A rectangular pulse with duty factor Q.</translation>
     </message>
     <message>
         <source>Изучить расчет коэффициентов Ск спектра Уолша на примере  прямоугольных и </source>
-        <translation type="unfinished"></translation>
+        <translation>Study how the Walsh coefficients Ck are computed for rectangular and </translation>
     </message>
     <message>
         <source>синусоидальных колебаний. Внести в отчет расчет ненулевых коэффициентов Ск.</source>
-        <translation type="unfinished"></translation>
+        <translation>sine oscillations. Put the computation of the nonzero Ck in the report.</translation>
     </message>
     <message>
         <source>1. Синтез с использованием 16 функций Уолша</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Synthesis with 16 Walsh functions</translation>
     </message>
     <message>
         <source>Получить восстановленные с помощью функций Уолша сигналы (все 3 вида), </source>
-        <translation type="unfinished"></translation>
+        <translation>Obtain the signals rebuilt from Walsh functions (all 3 kinds), </translation>
     </message>
     <message>
         <source>зарисовать их (кроме случаев, когда Ск=0) и их спектры. </source>
-        <translation type="unfinished"></translation>
+        <translation>draw them (except where Ck=0) and their spectra. </translation>
     </message>
     <message>
         <source>Прямоугольный сигнал. Изменить Ти=2,3,4 мс.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangular signal. Change τ=2,3,4 ms.</translation>
     </message>
     <message>
         <source>Пилообразный. Менять нечего.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sawtooth. Nothing to change.</translation>
     </message>
     <message>
         <source>Синусоидальный. Нач. фаза = 0,45,90°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine. Initial phase = 0,45,90°.</translation>
     </message>
     <message>
         <source>Восстановление методом Котельникова</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruction by the sampling theorem</translation>
     </message>
     <message>
         <source>1. Исследование модели процесса</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Study of the process model</translation>
     </message>
     <message>
         <source>2. Прямоугольные импульсы</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Rectangular pulses</translation>
     </message>
     <message>
         <source>3. F8 или F10-&gt;Генератор-&gt;Параметры сигнала</source>
-        <translation type="unfinished"></translation>
+        <translation>3. F8 or F10-&gt;Generator-&gt;Signal parameters</translation>
     </message>
     <message>
         <source>Изменять N=2,4,8,16</source>
-        <translation type="unfinished"></translation>
+        <translation>Vary N=2,4,8,16</translation>
     </message>
     <message>
         <source>а) Fпп=8</source>
-        <translation type="unfinished"></translation>
+        <translation>a) fcut=8</translation>
     </message>
     <message>
         <source>б) Fпп=16</source>
-        <translation type="unfinished"></translation>
+        <translation>b) fcut=16</translation>
     </message>
     <message>
         <source>Построить график погрешности квантования от Тд.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot the quantization error against Ts.</translation>
     </message>
     <message>
         <source>Повторить для остальных трех форм сигнала (треуг., пила, синус)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat for the other three signal shapes (triangle, sawtooth, sine)</translation>
     </message>
     <message>
         <source>Исследование сигналов с ЧМ и АИМ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Study of FM and PAM signals.</translation>
     </message>
     <message>
         <source>ЧМ</source>
-        <translation type="unfinished"></translation>
+        <translation>FM</translation>
     </message>
     <message>
         <source>1.Генератор гармонических колебаний</source>
-        <translation type="unfinished"></translation>
+        <translation>1.Harmonic oscillation generator</translation>
     </message>
     <message>
         <source>2. Радиосигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Radio signal</translation>
     </message>
     <message>
         <source>3. Модуляция частотная</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Frequency modulation</translation>
     </message>
     <message>
         <source>4. Форма синусоидальная</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Sine shape</translation>
     </message>
     <message>
         <source>5. НЧ: fд=1кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>5. LF: Δf=1kHz</translation>
     </message>
     <message>
         <source>fc=10 кГц m=0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>fm=10 kHz m=0.1</translation>
     </message>
     <message>
         <source>ВЧ: f=50кГц</source>
-        <translation type="unfinished"></translation>
+        <translation>HF: f=50kHz</translation>
     </message>
     <message>
         <source>Изменяя fд и fс у НЧ колебания получить </source>
-        <translation type="unfinished"></translation>
+        <translation>Varying Δf and fm of the LF oscillation, obtain </translation>
     </message>
     <message>
         <source>разные m, зарисовать сигнал и спектр.</source>
-        <translation type="unfinished"></translation>
+        <translation>different m; draw the signal and the spectrum.</translation>
     </message>
     <message>
         <source>a)   fн=50, fд=1, fc=5, m=0,2</source>
-        <translation type="unfinished"></translation>
+        <translation>a)   fc=50, Δf=1, fm=5, m=0.2</translation>
     </message>
     <message>
         <source>б)   fн=50, fд=1, fc=1, m=1</source>
-        <translation type="unfinished"></translation>
+        <translation>b)   fc=50, Δf=1, fm=1, m=1</translation>
     </message>
     <message>
         <source>в)   fн=50, fд=10, fc=1, m=10</source>
-        <translation type="unfinished"></translation>
+        <translation>c)   fc=50, Δf=10, fm=1, m=10</translation>
     </message>
     <message>
         <source>г)   fн=30, fд=1, fc=0.5, m=2</source>
-        <translation type="unfinished"></translation>
+        <translation>d)   fc=30, Δf=1, fm=0.5, m=2</translation>
     </message>
     <message>
         <source>д)   fн=30, fд=10, fc=0.5, m=20</source>
-        <translation type="unfinished"></translation>
+        <translation>e)   fc=30, Δf=10, fm=0.5, m=20</translation>
     </message>
     <message>
         <source>Установить:</source>
-        <translation type="unfinished"></translation>
+        <translation>Set:</translation>
     </message>
     <message>
         <source>fн=100, fд=50, fc=4, m=20, Tи=0.3, А=1.0,</source>
-        <translation type="unfinished"></translation>
+        <translation>fc=100, Δf=50, fm=4, m=20, τ=0.3, A=1.0,</translation>
     </message>
     <message>
         <source>зарисовать сигнал и спектр при </source>
-        <translation type="unfinished"></translation>
+        <translation>and draw the signal and the spectrum for </translation>
     </message>
     <message>
         <source>видах модулирующего сигнала:</source>
-        <translation type="unfinished"></translation>
+        <translation>these modulating signals:</translation>
     </message>
     <message>
         <source>sin,</source>
-        <translation type="unfinished"></translation>
+        <translation>sin,</translation>
     </message>
     <message>
         <source>АИМ</source>
-        <translation type="unfinished"></translation>
+        <translation>PAM</translation>
     </message>
     <message>
         <source>1.Генератор импульсных сигналов</source>
-        <translation type="unfinished"></translation>
+        <translation>1.Pulse signal generator</translation>
     </message>
     <message>
         <source>2. Форма огибающей sin</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Envelope shape sin</translation>
     </message>
     <message>
         <source>3. Амплитуда огибающей 1 В.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Envelope amplitude 1 V.</translation>
     </message>
     <message>
         <source>Частота огибающей 3 кГц.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envelope frequency 3 kHz.</translation>
     </message>
     <message>
         <source>4. Параметры импульсного заполнения:</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Parameters of the pulse filling:</translation>
     </message>
     <message>
         <source>Т=10 мс;</source>
-        <translation type="unfinished"></translation>
+        <translation>T=10 ms;</translation>
     </message>
     <message>
         <source>Ти=2 мс;</source>
-        <translation type="unfinished"></translation>
+        <translation>τ=2 ms;</translation>
     </message>
     <message>
         <source>смещение=2 В.</source>
-        <translation type="unfinished"></translation>
+        <translation>offset=2 V.</translation>
     </message>
     <message>
         <source>Зарисовать сигнал и его спектр.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the signal and its spectrum.</translation>
     </message>
     <message>
         <source>1. Генератор импульсных сигналов</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Pulse signal generator</translation>
     </message>
     <message>
         <source>2. Форма  - пила</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Shape  - sawtooth</translation>
     </message>
     <message>
         <source>3. Параметры модулирующего сигнала:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Modulating signal parameters:</translation>
     </message>
     <message>
         <source>А=2; F=3; Ти=3; </source>
-        <translation type="unfinished"></translation>
+        <translation>A=2; F=3; τ=3; </translation>
     </message>
     <message>
         <source>Ти=5 мс;</source>
-        <translation type="unfinished"></translation>
+        <translation>τ=5 ms;</translation>
     </message>
     <message>
         <source>Исследование спектров сигналов с АМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Study of the spectra of AM signals</translation>
     </message>
     <message>
         <source>3. Модуляция амплитудная</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Amplitude modulation</translation>
     </message>
     <message>
         <source>5. НЧ: А=2; F=2; Ти=0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>5. LF: A=2; F=2; τ=0.1</translation>
     </message>
     <message>
         <source>ВЧ: А=4; fм=50</source>
-        <translation type="unfinished"></translation>
+        <translation>HF: A=4; fc=50</translation>
     </message>
     <message>
         <source>Определить М, зарисовать сигнал и его спектр</source>
-        <translation type="unfinished"></translation>
+        <translation>Find M; draw the signal and its spectrum</translation>
     </message>
     <message>
         <source>Определить параметры сигнала НЧ, ВЧ и получить следующий спектр:</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the LF and HF parameters that give this spectrum:</translation>
     </message>
     <message>
         <source>Получить сигнал с параметрами:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtain a signal with the parameters:</translation>
     </message>
     <message>
         <source>М=50%, М=100%, для          импульса</source>
-        <translation type="unfinished"></translation>
+        <translation>M=50%, M=100%, for a          pulse</translation>
     </message>
     <message>
         <source>Получить спектр импульса</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtain the spectrum of the pulse</translation>
     </message>
     <message>
         <source>Получить и нарисовать сигнал по следующему спектру</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtain and draw the signal of this spectrum</translation>
     </message>
     <message>
         <source>Исследование спектров сигналов</source>
-        <translation type="unfinished"></translation>
+        <translation>Study of signal spectra</translation>
     </message>
     <message>
         <source>1.Генератор гармонических сигналов</source>
-        <translation type="unfinished"></translation>
+        <translation>1.Harmonic signal generator</translation>
     </message>
     <message>
         <source>2. Видеосигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Video signal</translation>
     </message>
     <message>
         <source>3. Модуляции нет</source>
-        <translation type="unfinished"></translation>
+        <translation>3. No modulation</translation>
     </message>
     <message>
         <source>4. Форма </source>
-        <translation type="unfinished"></translation>
+        <translation>4. Shape </translation>
     </message>
     <message>
         <source>5. НЧ: А=2; F=1 кГц; Ти=0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>5. LF: A=2; F=1 kHz; τ=0.1</translation>
     </message>
     <message>
         <source>ВЧ: смещение=2 В, ост. не влияет.</source>
-        <translation type="unfinished"></translation>
+        <translation>HF: offset=2 V, the rest has no effect.</translation>
     </message>
     <message>
         <source>Зарисовать сигнал как f времени и ее спектр</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the signal as a function of time and its spectrum</translation>
     </message>
     <message>
         <source>Определить частоту 1й гармоники f1=1/Т;</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the frequency of the 1st harmonic f1=1/T;</translation>
     </message>
     <message>
         <source>Определить частоту 1й нулевой гармоники f1н=1/Ти.</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the frequency of the 1st zero of the spectrum f1z=1/τ.</translation>
     </message>
     <message>
         <source>Не изменяя Ти (0,1 мкс) увеличить частоту в 2 раза, в 4 раза.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeping τ (0.1 µs), raise the frequency 2 times, 4 times.</translation>
     </message>
     <message>
         <source>Не изменяя f (1 кГц) увеличить Ти в 2 раза, в 4 раза.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeping f (1 kHz), make τ 2 times, 4 times longer.</translation>
     </message>
     <message>
         <source>Записать выводы об изменении спектра</source>
-        <translation type="unfinished"></translation>
+        <translation>Write down how the spectrum changes</translation>
     </message>
     <message>
         <source>НЧ: А=2; F=0,5; Ти=0.1;</source>
-        <translation type="unfinished"></translation>
+        <translation>LF: A=2; F=0.5; τ=0.1;</translation>
     </message>
     <message>
         <source>ВЧ: смещение=2</source>
-        <translation type="unfinished"></translation>
+        <translation>HF: offset=2</translation>
     </message>
     <message>
         <source>Зарисовать спектры для всех 3х форм импульсов</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the spectra of all 3 pulse shapes</translation>
     </message>
     <message>
         <source>Получить спектр одного лепестка во весь экран, подбирая параметры сигнала. </source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the signal&apos;s parameters so that one lobe of the spectrum fills the screen. </translation>
     </message>
     <message>
         <source>Записать полученные параметры сигнала.</source>
-        <translation type="unfinished"></translation>
+        <translation>Write down the parameters found.</translation>
     </message>
     <message>
         <source>Получить следующие спектры:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtain the following spectra:</translation>
     </message>
 </context>
 <context>
     <name>TfrmMain</name>
     <message>
         <source>Выберите лабораторную работу</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a laboratory work</translation>
     </message>
     <message>
         <source>Выберите Лабораторную работу</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a Laboratory work</translation>
     </message>
     <message>
         <source>Лабораторные работы и все такое</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory works and all that</translation>
     </message>
     <message>
         <source>Фаил</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Выбор лабораторной работы</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a laboratory work</translation>
     </message>
     <message>
         <source>Выйти из лабораторной работы</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave the laboratory work</translation>
     </message>
     <message>
         <source>Экспорт…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export…</translation>
     </message>
     <message>
         <source>Протокол…</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol…</translation>
     </message>
     <message>
         <source>Выход из программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit the program</translation>
     </message>
     <message>
         <source>Сигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>Изменение параметров сигнала</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the signal&apos;s parameters</translation>
     </message>
     <message>
         <source>Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>О Работе</source>
-        <translation type="unfinished"></translation>
+        <translation>About the work</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About the program</translation>
     </message>
     <message>
         <source>Задание на лабораторную работу</source>
-        <translation type="unfinished"></translation>
+        <translation>Assignment of the laboratory work</translation>
     </message>
     <message>
         <source>Выход из лабораторной работы</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave the laboratory work</translation>
     </message>
     <message>
         <source>Сохранить график в файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Save graph to file</translation>
     </message>
     <message>
         <source>Вы действительно хотите выйти из программы?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to exit the program?</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Завершить лабораторную работу?</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish the laboratory work?</translation>
     </message>
     <message>
         <source>Выйти из лабораторной?</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave the laboratory work?</translation>
     </message>
     <message>
         <source>Изменение параметров сигнала в данный момент невозможно!</source>
-        <translation type="unfinished"></translation>
+        <translation>The signal&apos;s parameters cannot be changed at the moment!</translation>
     </message>
 </context>
 <context>
     <name>UiServices</name>
     <message>
         <source>Лабораторная работа</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory work</translation>
     </message>
 </context>
 <context>
     <name>WalshView</name>
     <message>
         <source>Исходный сигнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Original signal</translation>
     </message>
     <message>
         <source>t, мс</source>
-        <translation type="unfinished"></translation>
+        <translation>t, ms</translation>
     </message>
     <message>
         <source>S(t), В</source>
-        <translation type="unfinished"></translation>
+        <translation>S(t), V</translation>
     </message>
     <message>
         <source>Спектр Уолша</source>
-        <translation type="unfinished"></translation>
+        <translation>Walsh spectrum</translation>
     </message>
     <message>
         <source>k</source>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <source>Ck, В</source>
-        <translation type="unfinished"></translation>
+        <translation>Ck, V</translation>
     </message>
     <message>
         <source>Система 16 функций Уолша</source>
-        <translation type="unfinished"></translation>
+        <translation>The 16 Walsh functions</translation>
     </message>
     <message>
         <source>Wal%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wal%1</translation>
     </message>
     <message>
         <source>Синтез сигнала, шаг номер № %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal synthesis, step %1</translation>
     </message>
     <message>
         <source>U, В</source>
-        <translation type="unfinished"></translation>
+        <translation>U, V</translation>
     </message>
     <message>
         <source>C%1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>C%1 = %2</translation>
     </message>
 </context>
 <context>
     <name>WorkSound</name>
     <message>
         <source>Звучит НЧ колебание %1 кГц; несущая %2 кГц не слышна</source>
-        <translation type="unfinished"></translation>
+        <translation>Playing the LF oscillation of %1 kHz; the %2 kHz carrier is not audible</translation>
     </message>
     <message>
         <source>Сигнал, затем сумма гармоник 0 … %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The signal, then the sum of harmonics 0 … %1</translation>
     </message>
 </context>
 <context>
     <name>Works</name>
     <message>
         <source>Лабораторная работа №1. Анализ и синтез сигналов в базисе функций Уолша</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory work 1. Analysis and synthesis of signals in the Walsh basis</translation>
     </message>
     <message>
         <source>Лабораторная работа №2. Дискретизация и восстановление сигналов методом Котельникова</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory work 2. Sampling and reconstruction of signals by the sampling theorem</translation>
     </message>
     <message>
         <source>Лабораторная работа №3. Исследование сигналов с ЧМ и АИМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory work 3. Study of FM and PAM signals</translation>
     </message>
     <message>
         <source>Лабораторная работа №4. Исследование спектров сигналов с АМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory work 4. Study of the spectra of AM signals</translation>
     </message>
     <message>
         <source>Лабораторная работа №5. Исследование спектров сигналов</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratory work 5. Study of signal spectra</translation>
     </message>
     <message>
         <source>позиция синтеза</source>
