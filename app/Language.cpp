@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTranslator>
+#include <utility>
 
 #include "app/QtTranslation.h"
 #include "cli/CommandLine.h"
@@ -47,12 +48,20 @@ void SwitchLanguage(const QString& language, bool remember) {
   if (!InterfaceLanguages().contains(language)) return;
   if (remember) prefs::Set(prefs::kLanguage, language);
   Installed& current = Current();
-  // Removing the old catalogues first: each change is heard by every window, and none of them
-  // sees a mixture for longer than the switch takes.
+  // Set first: every removal and installation announces a change, and what follows it reads
+  // the language already switched.
+  current.language = language;
+  const LanguageTranslators old = std::exchange(current.translators, {});
+  delete old.program;
+  delete old.qt;
+  current.translators = InstallLanguage(language);
+}
+
+void UninstallLanguage() {
+  Installed& current = Current();
   delete current.translators.program;
   delete current.translators.qt;
-  current.translators = InstallLanguage(language);
-  current.language = language;
+  current = Installed{};
 }
 
 QMenu* AddLanguageMenu(QMenu* menu) {

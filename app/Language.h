@@ -25,6 +25,10 @@ QString CurrentLanguage();
 // changes nothing.
 void SwitchLanguage(const QString& language, bool remember);
 
+// Removes the catalogues SwitchLanguage installed: the program's texts are in their source
+// language again and Qt's own in Qt's (for tests that leave the application as they found it).
+void UninstallLanguage();
+
 // Adds the submenu "Язык / Language" to the menu: one checkable item per language, each named in
 // its own language, the current one checked; choosing one switches and remembers it.
 QMenu* AddLanguageMenu(QMenu* menu);
