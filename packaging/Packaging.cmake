@@ -82,7 +82,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Trainer for five laboratory works of a si
 set(CPACK_PACKAGE_DESCRIPTION
     "Walsh analysis and synthesis, sampling and sin(x)/x reconstruction,
 AM/PM/FM signals and their line spectra, and Fourier series of periodic
-signals built harmonic by harmonic. The interface is in Russian.")
+signals built harmonic by harmonic. The interface is in Russian or English.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY signallab)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -16,5 +16,7 @@ int main(int argc, char** argv) {
   // Remembered preferences go to a folder of this run, never to the user's own.
   QTemporaryDir settingsFolder;
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+  // The program run as a child process (its help, its errors) reads the same folder.
+  qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
   return RUN_ALL_TESTS();
 }
