@@ -16,9 +16,12 @@
 
 int main(int argc, char* argv[]) {
   // What Qt would read wrongly or abort on is refused before it starts.
-  const QString refused = CheckRawArguments(argc, argv);
-  if (!refused.isEmpty()) {
-    PrintCommandLineError(refused);
+  if (!CheckRawArguments(argc, argv).isEmpty()) {
+    // Said in the run's language: a core application reads no platform and can hold the
+    // catalogues.
+    QCoreApplication core(argc, argv);
+    SwitchLanguage(StartLanguage(core.arguments()), false);
+    PrintCommandLineError(CheckRawArguments(argc, argv));
     return kBadInputExitCode;
   }
   QStringList rawArguments;

@@ -33,7 +33,7 @@ ListenControls::ListenControls(QWidget& window, ReadoutOverlay& readout, QWidget
       player_(new SoundPlayer(this)) {
   button_ = new QToolButton(&window);
   button_->setObjectName(QStringLiteral("tBtn_Listen"));
-  OnLanguage(button_, "toolTip", [this] { button_->setToolTip(ListenText()); });
+  OnLanguage(button_, "toolTip", [button = button_] { button->setToolTip(ListenText()); });
   button_->setIcon(window.style()->standardIcon(QStyle::SP_MediaVolume));
   button_->setIconSize(QSize(32, 32));
   button_->setFixedSize(41, 38);
@@ -44,7 +44,7 @@ ListenControls::ListenControls(QWidget& window, ReadoutOverlay& readout, QWidget
 
   const QKeySequence keys(Qt::Key_F5);
   item_ = new QAction(this);
-  OnLanguage(item_, "text", [this] { item_->setText(ListenText()); });
+  OnLanguage(item_, "text", [item = item_] { item->setText(ListenText()); });
   item_->setObjectName(QStringLiteral("mm_Listen"));
   item_->setShortcut(keys);
   item_->setShortcutContext(Qt::WidgetShortcut);

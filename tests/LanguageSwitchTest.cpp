@@ -310,6 +310,13 @@ TEST(LanguageProgram, HelpAndErrorsSpeakTheRunsLanguage) {
   EXPECT_TRUE(error.output.contains(QStringLiteral("--work 9: the work must be 1 to 5.")))
       << error.output.toStdString();
 
+  // Refused before the window's platform starts, and said in English all the same.
+  const Run platform = run(
+      {QStringLiteral("--lang"), kEnglish, QStringLiteral("-platform"), QStringLiteral("nosuch")});
+  EXPECT_EQ(platform.code, kBadInputExitCode);
+  EXPECT_TRUE(platform.output.contains(QStringLiteral("-platform nosuch: no such platform")))
+      << platform.output.toStdString();
+
   const Run wrong = run({QStringLiteral("--lang"), QStringLiteral("de")});
   EXPECT_EQ(wrong.code, kBadInputExitCode);
   EXPECT_TRUE(wrong.output.contains(QStringLiteral("--lang de: ожидается ru или en.")))
