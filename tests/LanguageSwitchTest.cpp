@@ -140,9 +140,10 @@ TEST(LanguageCatalogue, EveryTextHasItsEnglish) {
 // the window, its menus and hints, the graphs' captions and axis titles, the readout's names of
 // the points, the task window, or an exported picture.
 TEST_F(LanguageSwitchTest, EveryWorkInEnglishShowsNoRussian) {
-  Switch(kEnglish);
+  // Built in Russian, then switched: nothing needs building again.
   const std::unique_ptr<TfrmMain> w = MakeWindow();
   const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
+  Switch(kEnglish);
   EXPECT_EQ(Russian(VisibleTexts(*w)), "");
   for (const WorkRow& row : Works()) {
     SCOPED_TRACE(row.number);
