@@ -270,9 +270,13 @@ TEST_F(LanguageSwitchTest, TheMenuSwitchesAndRemembers) {
             kRussian);
   EXPECT_EQ(StartLanguage({QStringLiteral("signallab"), QStringLiteral("--lang=xx")}), kEnglish);
 
+  // Qt's own buttons follow: its English, not its Russian left behind.
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+
   Switch(kRussian);  // as --lang ru would: not remembered
   EXPECT_EQ(prefs::Get(prefs::kLanguage).toString(), kEnglish);
   EXPECT_EQ(w->mm_Exit->text(), QStringLiteral("Выход из программы"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Да"));
 }
 
 // The program itself: the help and the errors in the language of the run (--lang, else the
