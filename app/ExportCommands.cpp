@@ -1,6 +1,9 @@
 #include "app/ExportCommands.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 
@@ -8,16 +11,20 @@
 #include "export/JpegWriter.h"
 #include "app/MainWindow.h"
 #include "app/SavePicture.h"
+#include "core/Preferences.h"
 #include "core/UiServices.h"
+#include "export/CopyGraph.h"
+#include "export/ExportChoice.h"
 #include "export/LabExport.h"
 #include "export/Protocol.h"
 #include "state/LabState.h"
 
 namespace {
 
-const QString kExportFilter = QStringLiteral(
-    "PNG (*.png);;SVG (*.svg);;PDF (*.pdf);;CSV (*.csv);;JSON (*.json);;JPEG (*.jpg)");
 const QString kProtocolFilter = QStringLiteral("PDF (*.pdf)");
+
+// The name under which the export dialog's folder is remembered.
+const QString kExportDialog = QStringLiteral("export");
 
 ExportView ViewOf(const TfrmMain& window) {
   return {window.width(), window.height(), window.devicePixelRatioF(), window.font()};
@@ -26,19 +33,49 @@ ExportView ViewOf(const TfrmMain& window) {
 }  // namespace
 
 void ExportFromWindow(TfrmMain& window, ExportDialogState& dialog) {
-  if (labState.signalCode == 0) return;
-  const std::optional<QString> chosen =
-      Ui().AskSaveFileName(&window, dialog.exportName, kExportFilter, QStringLiteral("png"));
-  if (!chosen || chosen->isEmpty()) return;
-  const QString fileName = WithDefaultSuffix(*chosen, QStringLiteral("png"));
-  dialog.exportName = fileName;
+  if (!WorkIsOpen(window)) return;
+  const ExportFormat lastFormat = FormatOfType(dialog.exportType).value_or(ExportFormat::Png);
+  const QString name = DescriptiveFileName(labState, QDate::currentDate(), lastFormat);
+  const QString folder = prefs::LastFolder(kExportDialog);
+  const SaveRequest request{QCoreApplication::translate("ExportCommands", "Экспорт"),
+                            folder.isEmpty() ? name : QDir(folder).filePath(name), ExportTypes(),
+                            ExportTypeOf(lastFormat)};
+  const std::optional<SaveAnswer> answer = Ui().AskSaveFile(&window, request);
+  if (!answer || answer->fileName.isEmpty()) return;
+  // A name typed without extension is of the type chosen in the dialog.
+  const QString fileName =
+      WithExtensionOf(answer->fileName, FormatOfType(answer->type).value_or(lastFormat));
+  prefs::SetLastFolder(kExportDialog, QFileInfo(fileName).absolutePath());
   const std::optional<ExportFormat> format = ExportFormatOf(fileName);
   if (!format)
     throw LabError(QCoreApplication::translate("FileError",
                                                "Не удаётся записать файл \"%1\". Его расширение "
                                                "не входит в список: %2.")
-                       .arg(fileName, ExportExtensions().join(QStringLiteral(", "))));
+                       .arg(QDir::toNativeSeparators(fileName),
+                            ExportExtensions().join(QStringLiteral(", "))));
+  dialog.exportType = ExportTypeOf(*format);
+  if (const QString reason = UnwritableReason(fileName); !reason.isEmpty()) throw LabError(reason);
+  if (QFileInfo::exists(fileName) &&
+      !Ui().AskYesNo(
+          &window,
+          QCoreApplication::translate("ExportCommands", "Файл \"%1\" уже существует. Заменить его?")
+              .arg(QDir::toNativeSeparators(fileName)),
+          QCoreApplication::translate("ExportCommands", "Экспорт")))
+    return;
   ExportLab(fileName, *format, ViewOf(window));
+}
+
+void CopyGraphFromWindow(TfrmMain& window) {
+  if (!WorkIsOpen(window)) return;
+  CopyGraphToClipboard(ViewOf(window));
+}
+
+bool WorkIsOpen(const TfrmMain& window) { return window.mm_Back && window.mm_Back->isEnabled(); }
+
+void EnableWorkCommands(TfrmMain& window) {
+  const bool open = WorkIsOpen(window);
+  for (QAction* item : {window.mm_Export, window.mm_Protocol, window.mm_CopyGraph})
+    if (item) item->setEnabled(open);
 }
 
 void ProtocolFromWindow(TfrmMain& window, ExportDialogState& dialog) {

@@ -1,7 +1,7 @@
 #pragma once
-// The window's "Экспорт…" and "Протокол…": a name from the save dialog, then the file written
-// by export/. A failure throws LabError (the handlers run guarded) and leaves any existing file
-// as it was.
+// The window's "Экспорт…", "Протокол…" and "Копировать график": a name from the save dialog,
+// then the file written by export/, or the picture put on the clipboard. A failure throws
+// LabError (the handlers run guarded) and leaves any existing file as it was.
 
 #include <QString>
 
@@ -9,14 +9,25 @@ class TfrmMain;
 
 // The save dialog's memory for the two commands.
 struct ExportDialogState {
-  QString exportName = QStringLiteral("lab.png");
+  QString exportType;  // the file type chosen last (empty: PNG)
   QString protocolName = QStringLiteral("protocol.pdf");
 };
 
-// Asks for a name offering PNG, SVG, PDF, CSV and JSON and writes the open work in the format of
-// the name's extension (a bare name gets .png) at the window's drawing size and pixel ratio.
+// The export dialog, titled "Экспорт", offering a type per format and proposing a name that says
+// what the file holds (work, short title, date) in the folder of the last export; a name typed
+// without extension gets that of the chosen type. An existing file is replaced only after a Yes.
+// Writes the open work's graph area at the window's drawing size and pixel ratio.
 void ExportFromWindow(TfrmMain& window, ExportDialogState& dialog);
 
 // Asks for a name and writes the protocol as PDF, then offers the print dialog where a printer
 // exists.
 void ProtocolFromWindow(TfrmMain& window, ExportDialogState& dialog);
+
+// "Копировать график": the open work's graph area on the clipboard, as a picture and as SVG.
+void CopyGraphFromWindow(TfrmMain& window);
+
+// Whether a work is open (the window is in its work mode).
+bool WorkIsOpen(const TfrmMain& window);
+// Enables export, protocol and copying while a work is open and disables them otherwise; the
+// window calls it whenever a work is entered or left.
+void EnableWorkCommands(TfrmMain& window);

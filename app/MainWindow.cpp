@@ -150,10 +150,10 @@ void TfrmMain::BuildMenus() {
   Tr(mm_Protocol, "text", QT_TRANSLATE_NOOP("TfrmMain", "Протокол…"));
   connect(mm_Protocol, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_ProtocolClick(); }); });
-  connect(file, &QMenu::aboutToShow, this, [this] {
-    mm_Export->setEnabled(labState.signalCode != 0);
-    mm_Protocol->setEnabled(labState.signalCode != 0);
-  });
+  mm_CopyGraph = file->addAction(tr("Копировать график"));
+  connect(mm_CopyGraph, &QAction::triggered, this,
+          [this] { RunGuarded([this] { mm_CopyGraphClick(); }); });
+  EnableWorkCommands(*this);
   file->addAction(QStringLiteral("  "));
   mm_Exit = file->addAction(QString());
   Tr(mm_Exit, "text", QT_TRANSLATE_NOOP("TfrmMain", "Выход из программы"));
@@ -207,6 +207,11 @@ void TfrmMain::BuildToolBar() {
   Image1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Image1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { ShowMenuMm(Image1, pos); });
+  // Over the graphs of a work as well; the panel and the scroll bar keep their own.
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    if (!childAt(pos)) ShowMenuMm(this, pos);
+  });
 
   auto* row = new QHBoxLayout(ToolBar1);
   row->setContentsMargins(0, 2, 0, 3);
@@ -461,6 +466,7 @@ void TfrmMain::EnterLab() {
   mm_Settings->setEnabled(true);
   tBtn_Exit->setEnabled(false);
   Label1->setEnabled(true);
+  EnableWorkCommands(*this);
   Panel->ShowState();  // the entry has reset parameters and the kind behind the panel's back
 }
 
@@ -511,6 +517,7 @@ void TfrmMain::tBtn_BackClick() {
   tBtn_Back->setEnabled(false);
   mm_Settings->setEnabled(false);
   Label1->hide();
+  EnableWorkCommands(*this);
 }
 
 void TfrmMain::mm_BackClick() { tBtn_Back->click(); }
@@ -558,6 +565,8 @@ void TfrmMain::ToolButton6Click() {
 void TfrmMain::mm_ExportClick() { ExportFromWindow(*this, ExportDialog1); }
 
 void TfrmMain::mm_ProtocolClick() { ProtocolFromWindow(*this, ExportDialog1); }
+
+void TfrmMain::mm_CopyGraphClick() { CopyGraphFromWindow(*this); }
 
 void TfrmMain::Button2Click() { SaveScreenPicture(this, SaveDialog1); }
 

@@ -79,6 +79,7 @@ class TfrmMain : public QWidget, public CommandTarget {
   void Button2Click();
   void mm_ExportClick();
   void mm_ProtocolClick();
+  void mm_CopyGraphClick();
   void sb_SintezChange();
 
   // Controls, by their names.
@@ -106,6 +107,7 @@ class TfrmMain : public QWidget, public CommandTarget {
   QAction* mm_Settings = nullptr;
   QAction* mm_Export = nullptr;    // "Экспорт…", enabled while a work is open
   QAction* mm_Protocol = nullptr;  // "Протокол…", likewise
+  QAction* mm_CopyGraph = nullptr;  // "Копировать график", likewise
 
   SaveDialogState SaveDialog1;
   ExportDialogState ExportDialog1;

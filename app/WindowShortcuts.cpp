@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -10,6 +13,39 @@
 #include "explore/Keyboard.h"
 #include "state/LabState.h"
 #include "works/Registry.h"
+
+namespace {
+
+// Sees the window's keys before a focused control can claim them as its own (a line edit claims
+// the keys it edits with): such a claim is refused for every key one of the window's shortcuts
+// has, so the shortcut runs. Ctrl+C over a field's selected text stays the field's copy.
+class WindowKeysFirst : public QObject {
+ public:
+  explicit WindowKeysFirst(QWidget& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget == &window_ || widget->window() != &window_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy))
+      if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->hasSelectedText())
+        return false;
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* action : window_.actions())
+      if (action->shortcut() == pressed) {
+        event->ignore();  // not the control's: the window's shortcut takes it
+        return true;
+      }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
 
 void InstallShortcuts(TfrmMain& w) {
   // The work menu, from the toolbar button's place.
@@ -59,23 +95,25 @@ void InstallShortcuts(TfrmMain& w) {
   ShowInMenu(w.mm_Exit, exitKeys);
   AddShortcutHint(w.tBtn_Exit, exitKeys);
 
-  // Export and protocol, available as their menu items are: once a work has been drawn.
+  // Export, protocol and copying, available as their menu items are: while a work is open.
   const struct {
     QAction* item;
     QKeySequence keys;
-  } drawnItems[] = {{w.mm_Export, QKeySequence(Qt::CTRL | Qt::Key_E)},
-                    {w.mm_Protocol, QKeySequence(Qt::CTRL | Qt::Key_P)}};
-  for (const auto& [item, keys] : drawnItems) {
+  } workItems[] = {{w.mm_Export, QKeySequence(Qt::CTRL | Qt::Key_E)},
+                   {w.mm_Protocol, QKeySequence(Qt::CTRL | Qt::Key_P)},
+                   {w.mm_CopyGraph, QKeySequence(QKeySequence::Copy)}};
+  for (const auto& [item, keys] : workItems) {
     if (!item) continue;
     QAction* a = item;
     AddShortcut(
-        w, keys, [] { return labState.signalCode != 0; },
-        [a] {
-          a->setEnabled(true);  // as the menu shows it now
-          a->trigger();
-        });
+        w, keys, [a] { return a->isEnabled(); }, [a] { a->trigger(); });
     ShowInMenu(a, keys);
   }
+
+  // A focused field would take some of these keys for its own editing (Ctrl+E moves to the end
+  // of the line on some desktops): the window's keys come first, except a copy of the text
+  // selected in the field.
+  qApp->installEventFilter(new WindowKeysFirst(w));
 
   // The panel keeps its F8, handled by the window's key handler.
   AddShortcutHint(w.tBtn_Settings, QKeySequence(Qt::Key_F8));

@@ -30,7 +30,7 @@ LabError SaveError(Step step, const QString& fileName, int error) {
       step == Step::Create
           ? QCoreApplication::translate("FileError", "Не удаётся создать файл \"%1\". %2")
           : QCoreApplication::translate("FileError", "Не удаётся записать файл \"%1\". %2");
-  return LabError(sentence.arg(NativeName(fileName), qt_error_string(error)));
+  return LabError(sentence.arg(NativeName(fileName), SystemErrorText(error)));
 }
 
 // A file written and flushed under its temporary name, not yet renamed.
@@ -86,6 +86,57 @@ int FileCalls::DataSync(int fd) { return ::fdatasync(fd); }
 int FileCalls::Close(int fd) { return ::close(fd); }
 int FileCalls::Rename(const char* from, const char* to) { return ::rename(from, to); }
 int FileCalls::Unlink(const char* path) { return ::unlink(path); }
+
+QString SystemErrorText(int error) {
+  const auto translated = [](const char* text) {
+    return QCoreApplication::translate("FileError", text);
+  };
+  // Each text is marked for the catalogue where it stands.
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Запись туда запрещена правами доступа."));
+    case EROFS:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Диск открыт только для чтения."));
+    case ENOSPC:
+      return translated(QT_TRANSLATE_NOOP("FileError", "На диске не осталось места."));
+#ifdef EDQUOT
+    case EDQUOT:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Исчерпана дисковая квота пользователя."));
+#endif
+    case EFBIG:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Файл получился больше, чем разрешено."));
+    case ENOENT:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Такой папки нет."));
+    case ENOTDIR:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Часть пути не является папкой."));
+    case EISDIR:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Под этим именем уже есть папка."));
+    case ENAMETOOLONG:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Имя файла или путь слишком длинные."));
+    case ELOOP:
+      return translated(
+          QT_TRANSLATE_NOOP("FileError", "Символические ссылки в пути образуют петлю."));
+    case EIO:
+      return translated(
+          QT_TRANSLATE_NOOP("FileError", "Ошибка ввода-вывода: диск не принял данные."));
+    case EMFILE:
+    case ENFILE:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Открыто слишком много файлов."));
+    case ENOMEM:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Недостаточно памяти."));
+    case EBUSY:
+    case ETXTBSY:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Файл занят другой программой."));
+    case EXDEV:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Временный файл оказался на другом диске."));
+    case EINVAL:
+      return translated(QT_TRANSLATE_NOOP("FileError", "Система не принимает такое имя файла."));
+    default:
+      return QCoreApplication::translate("FileError", "Система сообщила об ошибке номер %1.")
+          .arg(error);
+  }
+}
 
 FileCalls& CurrentFileCalls() { return installedCalls ? *installedCalls : systemCalls; }
 

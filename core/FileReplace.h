@@ -45,5 +45,9 @@ void ReplaceFiles(const std::vector<FileToWrite>& files);
 // ends at (also when that does not exist yet).
 QString ResolvedTarget(const QString& fileName);
 
+// Why a system call failed, for its errno: one whole sentence in the interface's language (the
+// system's own texts are English).
+QString SystemErrorText(int error);
+
 // The temporary file's name (without folder) used for a target.
 QString TemporaryNameFor(const QString& target);

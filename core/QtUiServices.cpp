@@ -9,12 +9,19 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
 #include "core/UiServices.h"
 
 namespace {
+
+// "png" of "Рисунок PNG (*.png *.PNG)".
+QString FirstSuffixOf(const QString& type) {
+  static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+  return pattern.match(type).captured(1);
+}
 
 class QtUiServices : public UiServices {
  public:
@@ -47,6 +54,23 @@ class QtUiServices : public UiServices {
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+  }
+
+  std::optional<SaveAnswer> AskSaveFile(QWidget* owner, const SaveRequest& request) override {
+    QFileDialog dialog(owner, request.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilters(request.types);
+    dialog.selectNameFilter(request.type);
+    // A name typed without extension gets that of the type shown when the dialog closes.
+    dialog.setDefaultSuffix(FirstSuffixOf(request.type));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& type) { dialog.setDefaultSuffix(FirstSuffixOf(type)); });
+    dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return SaveAnswer{dialog.selectedFiles().first(), dialog.selectedNameFilter()};
   }
 
   bool AskPrint(QWidget* owner, QPrinter& printer) override {
@@ -93,5 +117,13 @@ UiServices* current = nullptr;
 UiServices& Ui() { return current ? *current : qtServices; }
 
 void SetUi(UiServices* services) { current = services; }
+
+std::optional<SaveAnswer> UiServices::AskSaveFile(QWidget* owner, const SaveRequest& request) {
+  const std::optional<QString> name =
+      AskSaveFileName(owner, request.proposedName, request.types.join(QStringLiteral(";;")),
+                      FirstSuffixOf(request.type));
+  if (!name) return std::nullopt;
+  return SaveAnswer{*name, request.type};
+}
 
 bool UiServices::HasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -14,6 +15,18 @@ class QWidget;
 inline QString AppTitle() {
   return QCoreApplication::translate("UiServices", "Лабораторная работа");
 }
+
+// A save dialog with its own caption and a list of file types to choose from.
+struct SaveRequest {
+  QString caption;       // the dialog's title
+  QString proposedName;  // the name offered, with its folder where one is known
+  QStringList types;     // one name filter per type: "Рисунок PNG (*.png)"
+  QString type;          // the type selected when the dialog opens, one of types
+};
+struct SaveAnswer {
+  QString fileName;
+  QString type;  // the type selected when the dialog was closed
+};
 
 class UiServices {
  public:
@@ -32,6 +45,11 @@ class UiServices {
   virtual std::optional<QString> AskSaveFileName(QWidget* owner, const QString& proposedName,
                                                  const QString& filter,
                                                  const QString& defaultSuffix) = 0;
+  // The save dialog of a request, the chosen type's extension appended to a name typed without
+  // one where the dialog can. Nothing on cancel. Existing files are not asked about: the caller
+  // asks once it knows the final name. By default the one-filter dialog above, answering with
+  // the type the request selected.
+  virtual std::optional<SaveAnswer> AskSaveFile(QWidget* owner, const SaveRequest& request);
   // The whole primary screen as it is now, screen width x height pixels from its origin; a null
   // image when no screen can be read.
   virtual QImage GrabPrimaryScreen() = 0;

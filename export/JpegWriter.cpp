@@ -42,8 +42,7 @@ QByteArray EncodeJpeg(const QImage& image, int quality) {
   writer.setProgressiveScanWrite(false);
   writer.setOptimizedWrite(false);
   if (!writer.write(rgb))
-    throw LabError(
-        QCoreApplication::translate("FileError", "Ошибка JPEG: %1").arg(writer.errorString()));
+    throw LabError(QCoreApplication::translate("FileError", "Рисунок не удалось сжать в JPEG."));
   return bytes;
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
@@ -40,7 +41,16 @@ QImage DrawPicture(const ExportView& view) {
     QtCanvas canvas(image, view.font);
     DrawLab(canvas);
   }
-  return image;
+  // The canvas writes pixels of the whole client area; the picture keeps the graph area.
+  const QRect area = GraphArea(view);
+  if (area == QRect(0, 0, view.width, view.height)) return image;
+  QImage graphs = image.copy(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
+                                 .toAlignedRect()
+                                 .intersected(image.rect()));
+  if (graphs.isNull())
+    throw LabError(QCoreApplication::translate("FileError", "Недостаточно памяти для рисунка."));
+  graphs.setDevicePixelRatio(ratio);
+  return graphs;
 }
 
 QByteArray EncodePng(const QImage& image) {
@@ -48,7 +58,8 @@ QByteArray EncodePng(const QImage& image) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) throw LabError(writer.errorString());
+  if (!writer.write(image))
+    throw LabError(QCoreApplication::translate("FileError", "Рисунок не удалось сжать в PNG."));
   return bytes;
 }
 
@@ -58,8 +69,10 @@ QByteArray DrawSvg(const ExportView& view) {
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(QSize(view.width, view.height));
-  svg.setViewBox(QRect(0, 0, view.width, view.height));
+  // The drawing keeps the client area's coordinates; the view box shows its graph area.
+  const QRect area = GraphArea(view);
+  svg.setSize(area.size());
+  svg.setViewBox(area);
   svg.setTitle(QCoreApplication::translate("LabExport", "Лабораторная работа"));
   {
     PainterCanvas canvas(svg, view.width, view.height, view.font);
@@ -68,18 +81,21 @@ QByteArray DrawSvg(const ExportView& view) {
   return bytes;
 }
 
-// One page the size of the drawing, one point per logical pixel.
+// One page the size of the graph area, one point per logical pixel.
 QByteArray DrawPdf(const ExportView& view) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
+    const QRect area = GraphArea(view);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(72);
-    pdf.setPageSize(QPageSize(QSizeF(view.width, view.height), QPageSize::Point));
+    pdf.setPageSize(QPageSize(QSizeF(area.size()), QPageSize::Point));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QCoreApplication::translate("LabExport", "Лабораторная работа"));
-    PainterCanvas canvas(pdf, view.width, view.height, view.font);
+    QPainter painter(&pdf);
+    painter.translate(-area.topLeft());
+    PainterCanvas canvas(painter, view.width, view.height, view.font);
     DrawLab(canvas);
   }
   return bytes;
@@ -94,6 +110,18 @@ LabRecord Record(const ExportView& view) {
 }
 
 }  // namespace
+
+QRect GraphArea(const ExportView& view) {
+  const QRect client(0, 0, view.width, view.height);
+  const CellLayout cells = CellLayoutOf(labState);
+  if (cells.plotWidth <= 0 || cells.plotHeight <= 0) return client;
+  // The margin between the cells, kept around them as well.
+  constexpr int kMargin = 10;
+  const QRect area(cells.CellLeft(0) - kMargin, cells.CellTop(0) - kMargin,
+                   cells.plotWidth + 2 * kMargin, cells.plotHeight + 2 * kMargin);
+  const QRect shown = area.intersected(client);
+  return shown.isEmpty() ? client : shown;
+}
 
 std::optional<ExportFormat> ExportFormatOf(const QString& fileName) {
   const QString ext = QFileInfo(fileName).suffix().toLower();
@@ -110,6 +138,8 @@ QStringList ExportExtensions() {
   return {QStringLiteral("png"), QStringLiteral("svg"),  QStringLiteral("pdf"),
           QStringLiteral("csv"), QStringLiteral("json"), QStringLiteral("jpg")};
 }
+
+QImage RenderPicture(const ExportView& view) { return DrawPicture(view); }
 
 QByteArray RenderExport(ExportFormat format, const ExportView& view) {
   switch (format) {

@@ -247,7 +247,7 @@ TEST_F(CommandLineTest, ExitCodesOfTheProgram) {
       {"disk full while writing",
        {"--work", "5", "--export", "DIR/a.csv", "--export", "DIR/b.png"},
        1,
-       "File too large",
+       "Файл получился больше, чем разрешено.",
        true},
       {"all written", {"--work", "5", "--export", "DIR/a.csv", "--export", "DIR/b.png"}, 0, ""},
   };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QJsonArray>
@@ -183,25 +184,26 @@ TEST_F(ExportTest, SvgRenderedByQtMatchesThePicture) {
   Enter(5);
   const QImage png = QImage::fromData(RenderExport(ExportFormat::Png, View()), "png")
                          .convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(png.size(), QSize(kW, kH));
+  const QSize size = GraphArea(View()).size();
+  ASSERT_EQ(png.size(), size);
   QSvgRenderer renderer(RenderExport(ExportFormat::Svg, View()));
   ASSERT_TRUE(renderer.isValid());
-  QImage svg(kW, kH, QImage::Format_RGB32);
+  QImage svg(size, QImage::Format_RGB32);
   svg.fill(Qt::white);
   {
     QPainter p(&svg);
-    renderer.render(&p, QRectF(0, 0, kW, kH));
+    renderer.render(&p, QRectF(QPointF(0, 0), size));
   }
   int differing = 0;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
       const QRgb a = png.pixel(x, y), b = svg.pixel(x, y);
       if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
               std::abs(qBlue(a) - qBlue(b)) >
           96)
         ++differing;
     }
-  EXPECT_LT(differing, kW * kH / 100);
+  EXPECT_LT(differing, size.width() * size.height() / 100);
 }
 
 TEST_F(ExportTest, DataFilesEqualWhatTheDisplaysShow) {
@@ -276,7 +278,7 @@ TEST_F(ExportTest, DataFilesEqualWhatTheDisplaysShow) {
       }
       case 5:
         EXPECT_EQ(csv.header, QStringList({"k", "a_k", "b_k", "A_k", "phi_rad"}));
-        ASSERT_EQ(csv.rows.size(), 15u);
+        ASSERT_EQ(csv.rows.size(), 3u);  // the harmonics up to the step
         EXPECT_NEAR(csv.rows[0][1], 0.63662, 0.0002);  // the meander's a1 = 2 / pi
         EXPECT_NEAR(csv.rows[2][1], -0.21221, 0.0002);
         EXPECT_NE(shown.FindText(QStringLiteral("a3 = -0,212")), nullptr);
@@ -359,15 +361,20 @@ TEST_F(ExportWindowTest, WritesTheFormatOfTheChosenName) {
   window->mm_Export->trigger();
   const QJsonObject json = QJsonDocument::fromJson(ReadAll(Path("work2.json"))).object();
   EXPECT_EQ(json["work"].toInt(), 2);
-  EXPECT_EQ(ui.lastSuffix, QStringLiteral("png"));
+  EXPECT_TRUE(ui.lastRequest.type.endsWith(QStringLiteral("(*.png)")));
   EXPECT_TRUE(ui.lastFilter.contains(QStringLiteral("*.svg")));
 
-  // A bare name is a PNG at the window's size.
+  // A bare name of the PNG type is a PNG of the window's graph area.
   ui.saveName = Path(QStringLiteral("picture"));
+  ui.saveType = ui.lastRequest.types.first();
   window->mm_Export->trigger();
   const QImage png(Path(QStringLiteral("picture.png")));
-  EXPECT_EQ(png.size(), window->size() * window->devicePixelRatioF());
-  EXPECT_EQ(ui.proposedNames.last(), Path(QStringLiteral("work2.json")));
+  const QRect area =
+      GraphArea({window->width(), window->height(), window->devicePixelRatioF(), window->font()});
+  EXPECT_EQ(png.size(), area.size() * window->devicePixelRatioF());
+  // The JSON chosen last is proposed again, in its folder.
+  EXPECT_TRUE(ui.proposedNames.last().endsWith(QStringLiteral(".json")));
+  EXPECT_EQ(QFileInfo(ui.proposedNames.last()).absolutePath(), QDir(dir.path()).absolutePath());
   EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
 }
 
@@ -380,6 +387,7 @@ TEST_F(ExportWindowTest, FailureShowsTheErrorAndKeepsTheFile) {
     f.write("the picture of yesterday");
   }
   ui.saveName = kept;
+  ui.answers = {true};  // replace it
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   rlimit small = saved;

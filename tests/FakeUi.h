@@ -27,6 +27,10 @@ class FakeUi : public UiServices {
   std::optional<QString> saveName;
   QStringList proposedNames;
   QString lastFilter, lastSuffix;
+  // The dialog with file types: the type it answers with (empty: the one it opened with), and
+  // the request it was given last.
+  QString saveType;
+  SaveRequest lastRequest;
 
   QImage screen = DefaultScreen();
 
@@ -46,6 +50,13 @@ class FakeUi : public UiServices {
     lastFilter = filter;
     lastSuffix = defaultSuffix;
     return saveName;
+  }
+  std::optional<SaveAnswer> AskSaveFile(QWidget*, const SaveRequest& request) override {
+    lastRequest = request;
+    proposedNames << request.proposedName;
+    lastFilter = request.types.join(QStringLiteral(";;"));
+    if (!saveName) return std::nullopt;
+    return SaveAnswer{*saveName, saveType.isEmpty() ? request.type : saveType};
   }
   QImage GrabPrimaryScreen() override { return screen; }
 

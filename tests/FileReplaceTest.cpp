@@ -109,8 +109,7 @@ TEST_F(FileReplaceTest, AFailedCallKeepsTheOldFileAndLeavesNoTemporary) {
     FailingCalls failing(c.call, c.error);
     const QString error = Error({{target, QByteArray(100000, 'x')}});
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(target))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(c.error))))
-        << error.toStdString();
+    EXPECT_TRUE(error.contains(SystemErrorText(c.error))) << error.toStdString();
     EXPECT_EQ(ReadAll(target), QByteArray("the picture of yesterday"));
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("old.png")});
   }
@@ -193,6 +192,7 @@ TEST_F(FileReplaceTest, TheWindowsCommandsShowAFailedFlush) {
   LabStateGuard guard;
   labState = LabState{};
   FakeUi ui;
+  ui.defaultAnswer = true;  // replacing the file is what is asked for
   TfrmMain window(TfrmMain::Options{.showSplash = false});
   window.resize(1024, 768);
   window.show();
@@ -217,7 +217,7 @@ TEST_F(FileReplaceTest, TheWindowsCommandsShowAFailedFlush) {
       command.run();
     }
     ASSERT_EQ(ui.errors.size(), 1);
-    EXPECT_TRUE(ui.errors.first().contains(QString::fromLocal8Bit(std::strerror(EIO))))
+    EXPECT_TRUE(ui.errors.first().contains(SystemErrorText(EIO)))
         << ui.errors.first().toStdString();
     EXPECT_EQ(ReadAll(target), QByteArray("the file of yesterday"));
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("kept.pdf")});

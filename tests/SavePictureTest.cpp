@@ -33,6 +33,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <csignal>
 
 #include "core/ErrorDisplay.h"
+#include "core/FileReplace.h"
 #include "app/MainWindow.h"
 #include "app/SavePicture.h"
 #include "tests/FakeUi.h"
@@ -216,15 +217,14 @@ TEST_F(SavePictureTest, FailedSaveShowsTheErrorAndLeavesEverythingAsItWas) {
   struct Case {
     const char* name;
     const char* target;
-    const char* cause;  // the cause as the error names it in English
-    int errorNumber;    // or, where the system words it in the user's language, its errno
+    int errorNumber;  // the cause, named in the interface's language
     bool fileSizeLimit;
   };
   const Case cases[] = {
-      {"missing folder", "missing/picture.jpg", "No such file or directory", ENOENT, false},
-      {"folder is a file", "notes.txt/picture.jpg", "Not a directory", ENOTDIR, false},
-      {"target is a folder", "album.jpg", "directory", EISDIR, false},
-      {"disk full", "kept.jpg", "File too large", EFBIG, true},
+      {"missing folder", "missing/picture.jpg", ENOENT, false},
+      {"folder is a file", "notes.txt/picture.jpg", ENOTDIR, false},
+      {"target is a folder", "album.jpg", EISDIR, false},
+      {"disk full", "kept.jpg", EFBIG, true},
   };
   // Large enough that its JPEG cannot pass the size limit.
   ui.screen = NoiseImage(400, 300);
@@ -251,10 +251,8 @@ TEST_F(SavePictureTest, FailedSaveShowsTheErrorAndLeavesEverythingAsItWas) {
     ASSERT_EQ(ui.errors.size(), 1);
     const QString error = ui.errors.first();
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(target))) << error.toStdString();
-    // The cause in the system's own words, which follow the user's language.
-    EXPECT_TRUE(error.contains(QString::fromUtf8(c.cause)) ||
-                error.contains(QString::fromLocal8Bit(std::strerror(c.errorNumber))))
-        << error.toStdString();
+    // The cause as a sentence of its own, never the system's English words.
+    EXPECT_TRUE(error.contains(SystemErrorText(c.errorNumber))) << error.toStdString();
     EXPECT_TRUE(error.endsWith(QLatin1Char('.'))) << error.toStdString();
     EXPECT_EQ(Entries(), QStringList({"album.jpg", "kept.jpg", "notes.txt"}));
     EXPECT_EQ(ReadAll(Path(QStringLiteral("kept.jpg"))), QByteArray("the picture saved yesterday"));

@@ -113,6 +113,52 @@
     </message>
 </context>
 <context>
+    <name>ExportChoice</name>
+    <message>
+        <source>Рисунок PNG</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>Векторный рисунок SVG</source>
+        <translation>SVG vector picture</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Таблица CSV</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>Данные JSON</source>
+        <translation>JSON data</translation>
+    </message>
+    <message>
+        <source>Рисунок JPEG</source>
+        <translation>JPEG picture</translation>
+    </message>
+    <message>
+        <source>Работа</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Работа %1 %2 %3</source>
+        <translation>Work %1 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommands</name>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; уже существует. Заменить его?</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Не удаётся создать файл &quot;%1&quot;. %2</source>
@@ -133,10 +179,6 @@
     <message>
         <source>Недостаточно памяти для преобразования рисунка.</source>
         <translation>Not enough memory to convert the picture.</translation>
-    </message>
-    <message>
-        <source>Ошибка JPEG: %1</source>
-        <translation>JPEG error: %1</translation>
     </message>
     <message>
         <source>Недостаточно памяти для рисунка.</source>
@@ -173,6 +215,86 @@
     <message>
         <source>Не удаётся прочитать изображение экрана.</source>
         <translation>Cannot read the screen.</translation>
+    </message>
+    <message>
+        <source>Система сообщила об ошибке номер %1.</source>
+        <translation>The system reported error number %1.</translation>
+    </message>
+    <message>
+        <source>Буфер обмена недоступен.</source>
+        <translation>The clipboard is not available.</translation>
+    </message>
+    <message>
+        <source>Рисунок не удалось сжать в JPEG.</source>
+        <translation>The picture could not be compressed as JPEG.</translation>
+    </message>
+    <message>
+        <source>Рисунок не удалось сжать в PNG.</source>
+        <translation>The picture could not be compressed as PNG.</translation>
+    </message>
+    <message>
+        <source>Запись туда запрещена правами доступа.</source>
+        <translation>Access rights do not allow writing there.</translation>
+    </message>
+    <message>
+        <source>Диск открыт только для чтения.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Исчерпана дисковая квота пользователя.</source>
+        <translation>The user's disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Файл получился больше, чем разрешено.</source>
+        <translation>The file is larger than allowed.</translation>
+    </message>
+    <message>
+        <source>Такой папки нет.</source>
+        <translation>There is no such folder.</translation>
+    </message>
+    <message>
+        <source>Часть пути не является папкой.</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Под этим именем уже есть папка.</source>
+        <translation>A folder of that name exists.</translation>
+    </message>
+    <message>
+        <source>Имя файла или путь слишком длинные.</source>
+        <translation>The file name or path is too long.</translation>
+    </message>
+    <message>
+        <source>Символические ссылки в пути образуют петлю.</source>
+        <translation>The symbolic links in the path form a loop.</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода-вывода: диск не принял данные.</source>
+        <translation>Input/output error: the disk did not take the data.</translation>
+    </message>
+    <message>
+        <source>Открыто слишком много файлов.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>Файл занят другой программой.</source>
+        <translation>The file is busy in another program.</translation>
+    </message>
+    <message>
+        <source>Временный файл оказался на другом диске.</source>
+        <translation>The temporary file ended up on another disk.</translation>
+    </message>
+    <message>
+        <source>Система не принимает такое имя файла.</source>
+        <translation>The system does not accept this file name.</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1204,10 @@
         <source>Изменение параметров сигнала в данный момент невозможно!</source>
         <translation>The signal&apos;s parameters cannot be changed at the moment!</translation>
     </message>
+    <message>
+        <source>Копировать график</source>
+        <translation>Copy graph</translation>
+    </message>
 </context>
 <context>
     <name>UiServices</name>
@@ -1177,6 +1303,26 @@
     <message>
         <source>гармоника</source>
         <translation>harmonic</translation>
+    </message>
+    <message>
+        <source>Уолш</source>
+        <translation>Walsh</translation>
+    </message>
+    <message>
+        <source>Дискретизация</source>
+        <translation>Sampling</translation>
+    </message>
+    <message>
+        <source>ЧМ и АИМ</source>
+        <translation>FM and PAM</translation>
+    </message>
+    <message>
+        <source>АМ</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>Спектры</source>
+        <translation>Spectra</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,12 @@ class SamplingWork final : public WorkDataOf<SamplingData> {
     }
     r.series.push_back({QStringLiteral("samples"), samples, "ms", "V"});
     r.series.push_back({KeyOf(kReconstruction), data.reconstruction, "ms", "V"});
+    // The sin(x)/x terms the third cell draws, each over the time grid, named by its sample.
+    for (int k = 0; k <= data.markedNonzero && k < static_cast<int>(data.terms.size()); ++k) {
+      DataSeries term;
+      for (int j = 0; j < kGridPoints; ++j) term.Add(data.grid[j], data.terms[k][j]);
+      r.series.push_back({QStringLiteral("term_%1").arg(k), std::move(term), "ms", "V"});
+    }
     r.tables.push_back(std::move(table));
     return r;
   }
