@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Исчерпана дисковая квота пользователя.</source>
-        <translation>The user's disk quota is used up.</translation>
+        <translation>The user&apos;s disk quota is used up.</translation>
     </message>
     <message>
         <source>Файл получился больше, чем разрешено.</source>
