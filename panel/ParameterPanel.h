@@ -131,6 +131,8 @@ class ParameterPanel : public QWidget {
   void ShowKind2();
   void ShowKind4();
   void ShowModulationField();
+  // Each field's hint names the parameter it edits now, with its unit and limits.
+  void ShowFieldHints();
   std::array<QGroupBox*, 8> Settings4Groups() const;
 
   std::function<void()> redrawLab_;

@@ -227,20 +227,12 @@
 <context>
     <name>Marks</name>
     <message>
-        <source>C%1 = %2 В</source>
-        <translation type="unfinished"></translation>
+        <source>n = %1, %2, %3</source>
+        <translation>n = %1, %2, %3</translation>
     </message>
     <message>
-        <source>t = %1 мс, %2 В</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>n = %1, f = %2 кГц, %3 В</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>k = %1: A = %2 В, φ = %3 рад</source>
-        <translation type="unfinished"></translation>
+        <source>Погрешность восстановления %1</source>
+        <translation>Reconstruction error %1</translation>
     </message>
 </context>
 <context>
@@ -355,6 +347,114 @@
     <message>
         <source>Девиация, кГц</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Амплитуда E</source>
+        <translation>Amplitude E</translation>
+    </message>
+    <message>
+        <source>Длительность импульса tи</source>
+        <translation>Pulse duration tи</translation>
+    </message>
+    <message>
+        <source>Задержка tз</source>
+        <translation>Delay tз</translation>
+    </message>
+    <message>
+        <source>Смещение U0</source>
+        <translation>Offset U0</translation>
+    </message>
+    <message>
+        <source>Начальная фаза f</source>
+        <translation>Initial phase f</translation>
+    </message>
+    <message>
+        <source>Задержка импульса tз</source>
+        <translation>Pulse delay tз</translation>
+    </message>
+    <message>
+        <source>Число отсчётов N</source>
+        <translation>Number of samples N</translation>
+    </message>
+    <message>
+        <source>Граничная частота fпп</source>
+        <translation>Cut-off frequency fпп</translation>
+    </message>
+    <message>
+        <source>Амплитуда НЧ колебания</source>
+        <translation>LF amplitude</translation>
+    </message>
+    <message>
+        <source>Девиация фазы</source>
+        <translation>Phase deviation</translation>
+    </message>
+    <message>
+        <source>Девиация частоты</source>
+        <translation>Frequency deviation</translation>
+    </message>
+    <message>
+        <source>Частота НЧ колебания</source>
+        <translation>LF frequency</translation>
+    </message>
+    <message>
+        <source>Фаза НЧ колебания</source>
+        <translation>LF phase</translation>
+    </message>
+    <message>
+        <source>Длительность импульса НЧ колебания</source>
+        <translation>LF pulse duration</translation>
+    </message>
+    <message>
+        <source>Амплитуда ВЧ колебания</source>
+        <translation>Carrier amplitude</translation>
+    </message>
+    <message>
+        <source>Частота ВЧ колебания</source>
+        <translation>Carrier frequency</translation>
+    </message>
+    <message>
+        <source>Фаза ВЧ колебания</source>
+        <translation>Carrier phase</translation>
+    </message>
+    <message>
+        <source>Смещение</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Скважность Q</source>
+        <translation>Duty ratio Q</translation>
+    </message>
+    <message>
+        <source>Число нулей на полупериоде N</source>
+        <translation>Zeros per half period N</translation>
+    </message>
+    <message>
+        <source>Глубина модуляции M</source>
+        <translation>Modulation depth M</translation>
+    </message>
+    <message>
+        <source>Число периодов несущей r</source>
+        <translation>Carrier periods r</translation>
+    </message>
+    <message>
+        <source>Индекс модуляции m</source>
+        <translation>Modulation index m</translation>
     </message>
 </context>
 <context>
