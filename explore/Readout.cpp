@@ -141,9 +141,9 @@ QRect VisibleGraphArea(const QWidget& window, QPoint at) {
 
 ReadoutOverlay::ReadoutOverlay(QWidget* window) : QObject(window), window_(window) {
   window->setMouseTracking(true);
-  window->installEventFilter(this);
-  // The window hears nothing once the pointer is over one of its controls: the controls'
-  // entering, moving and showing up under the pointer are watched application-wide.
+  // The window hears nothing once the pointer is over one of its controls: the window and its
+  // controls (their entering, moving and showing up under the pointer) are watched
+  // application-wide.
   qApp->installEventFilter(this);
 }
 
