@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -14,12 +15,13 @@
 #include <vector>
 
 #include "core/ErrorDisplay.h"
-#include "state/LabState.h"
 #include "panel/ParameterPanel.h"
+#include "state/LabState.h"
 
 namespace {
 
 const char* const kHintKeys = "shortcutHintKeys";
+constexpr int kFocusFrameWidth = 2;  // px
 
 // Shows a control's hint with its shortcut appended; one filter serves all controls.
 class HintFilter : public QObject {
@@ -41,7 +43,8 @@ class HintFilter : public QObject {
   }
 };
 
-// The keys of a focused step bar.
+// The keys of a focused step bar, and the frame that shows it has the focus (the style draws
+// none on a scroll bar).
 class StepBarKeys : public QObject {
  public:
   using QObject::QObject;
@@ -49,7 +52,20 @@ class StepBarKeys : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* bar = qobject_cast<QScrollBar*>(watched);
-    if (!bar || event->type() != QEvent::KeyPress) return false;
+    if (!bar) return false;
+    if (event->type() == QEvent::Paint && bar->hasFocus()) {
+      bar->event(event);  // the bar as the style paints it, then the frame over its edge
+      QPainter p(bar);
+      const QColor colour = bar->palette().color(QPalette::Highlight);
+      const QRect r = bar->rect();
+      const int w = kFocusFrameWidth;
+      p.fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+      p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+      p.fillRect(QRect(r.left(), r.top(), w, r.height()), colour);
+      p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour);
+      return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool vertical = bar->orientation() == Qt::Vertical;
     QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
@@ -134,7 +150,7 @@ void OrderPanelTabs(ParameterPanel& panel, QWidget* last) {
 
   std::vector<QWidget*> chain;
   for (QWidget* child : panel.findChildren<QWidget*>())
-    if (child->focusPolicy() & Qt::TabFocus) chain.push_back(child);
+    if (child->focusPolicy() != Qt::NoFocus) chain.push_back(child);  // Tab may stop there later
   auto place = [&panel](const QWidget* c) {
     const QPoint p = c->mapTo(&panel, QPoint(0, 0));
     return std::pair(p.y(), p.x());

@@ -27,7 +27,8 @@ QString HintWithShortcut(const QString& hint, const QKeySequence& keys);
 
 // Arrow keys step a focused scroll bar by one, PageUp/PageDown by its page, Home/End go to its
 // ends. On a horizontal bar Right and Up step forward and PageUp pages forward; on a vertical
-// one Down steps forward and PageDown pages forward, as the thumb moves.
+// one Down steps forward and PageDown pages forward, as the thumb moves. A focused bar shows a
+// focus frame along its edge.
 void AddStepBarKeys(QScrollBar* bar);
 
 // Makes the step scroll bars reachable by Tab and chains every focusable control of the panel

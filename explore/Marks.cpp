@@ -34,11 +34,23 @@ std::vector<MarkedPoint> MarksOf(const FrameLog& frames, const LabData& data,
   std::vector<MarkedPoint> marks;
   if (!data.model) return marks;
   for (const CellMark& m : data.model->Marks()) {
+    if (m.frame == CellMark::kWholeCell) {
+      const QRect cell(QPoint(cells.CellLeft(m.col), cells.CellTop(m.row)),
+                       QSize(int(cells.cellWidth) + 1, int(cells.cellHeight) + 1));
+      marks.push_back(MarkedPoint{cell.center(), std::nullopt, m.text, cell});
+      continue;
+    }
     const FrameRecord* f = FrameOf(frames, cells, m);
     if (!f) continue;
+    if (m.area) {
+      const QRect area = QRect(f->PixelOf(m.u, m.v), f->PixelOf(m.uEnd, m.vEnd)).normalized();
+      marks.push_back(MarkedPoint{area.center(), std::nullopt, m.text, area});
+      continue;
+    }
     // A line runs from the frame's zero up or down to its point.
     marks.push_back(MarkedPoint{f->PixelOf(m.u, m.v),
-                                m.line ? std::optional<int>(f->originY) : std::nullopt, m.text});
+                                m.line ? std::optional<int>(f->originY) : std::nullopt, m.text,
+                                std::nullopt});
   }
   return marks;
 }

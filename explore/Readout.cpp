@@ -1,5 +1,6 @@
 #include "explore/Readout.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 
 #include "explore/Marks.h"
 #include "state/LabState.h"
+#include "state/NumberFormat.h"
 
 namespace {
 
@@ -24,20 +26,16 @@ std::pair<QString, QString> SplitCaption(const QString& caption) {
   return {caption.left(comma).trimmed(), caption.mid(comma + 1).trimmed()};
 }
 
-// Decimals that resolve one pixel at this scale (px per unit), 0 … 4.
+// Decimals that resolve one pixel at this scale (px per unit), 0 … 3: no finer than the axes'
+// tick labels write.
 int DecimalsFor(float scale) {
   if (!(scale > 0) || !std::isfinite(scale)) return 2;
-  return std::clamp(static_cast<int>(std::ceil(std::log10(double(scale)))), 0, 4);
-}
-
-QString Fixed(double value, int decimals) {
-  if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0.00"
-  return QString::number(value, 'f', decimals);
+  return std::clamp(static_cast<int>(std::ceil(std::log10(double(scale)))), 0, 3);
 }
 
 QString ValueText(const QString& caption, double value, int decimals) {
   const auto [name, unit] = SplitCaption(caption);
-  QString s = name + QStringLiteral(" = ") + Fixed(value, decimals);
+  QString s = name + QStringLiteral(" = ") + FormatDecimals(value, decimals, false);
   if (!unit.isEmpty()) s += QLatin1Char(' ') + unit;
   return s;
 }
@@ -58,6 +56,7 @@ std::optional<Reading> ReadAt(const FrameLog& log, std::span<const MarkedPoint> 
   const MarkedPoint* best = nullptr;
   std::pair<int, int> bestDistance{kNear + 1, 0};
   for (const MarkedPoint& m : marks) {
+    if (m.area) continue;
     const int dx = std::abs(pixel.x() - m.at.x());
     int dy;
     if (m.baseY) {
@@ -72,6 +71,11 @@ std::optional<Reading> ReadAt(const FrameLog& log, std::span<const MarkedPoint> 
       bestDistance = distance;
       best = &m;
     }
+  }
+  if (!best) {
+    for (const MarkedPoint& m : marks)
+      if (m.area && m.area->contains(pixel))
+        return Reading{m.text, QRect(pixel - QPoint(1, 1), QSize(3, 3))};
   }
   if (best) {
     const int lo = best->baseY ? std::min(*best->baseY, best->at.y()) : best->at.y();
@@ -108,9 +112,39 @@ QRect PlaceLabel(QSize size, QPoint cursor, const QRect& keepClear, const QRect&
   return r;
 }
 
+QRect VisibleGraphArea(const QWidget& window, QPoint at) {
+  QRect area = window.rect();
+  for (const QObject* child : window.children()) {
+    const auto* control = qobject_cast<const QWidget*>(child);
+    if (!control || control->isWindow() || !control->isVisible()) continue;
+    const QRect c = control->geometry();
+    if (!area.intersects(c)) continue;
+    // What is left beside the control on each of its sides; the side the pointer is on, and of
+    // those the largest.
+    const QRect sides[] = {QRect(area.topLeft(), QPoint(area.right(), c.top() - 1)),
+                           QRect(QPoint(area.left(), c.bottom() + 1), area.bottomRight()),
+                           QRect(area.topLeft(), QPoint(c.left() - 1, area.bottom())),
+                           QRect(QPoint(c.right() + 1, area.top()), area.bottomRight())};
+    QRect best;
+    for (const QRect& side : sides) {
+      if (side.isEmpty()) continue;
+      const bool holds = side.contains(at), bestHolds = best.contains(at);
+      const qint64 size = qint64(side.width()) * side.height();
+      const qint64 bestSize = qint64(best.width()) * best.height();
+      if (best.isNull() || (holds && !bestHolds) || (holds == bestHolds && size > bestSize))
+        best = side;
+    }
+    area = best;
+  }
+  return area;
+}
+
 ReadoutOverlay::ReadoutOverlay(QWidget* window) : QObject(window), window_(window) {
   window->setMouseTracking(true);
-  window->installEventFilter(this);
+  // The window hears nothing once the pointer is over one of its controls: the window and its
+  // controls (their entering, moving and showing up under the pointer) are watched
+  // application-wide.
+  qApp->installEventFilter(this);
 }
 
 void ReadoutOverlay::SetNote(const QString& note) {
@@ -121,18 +155,43 @@ void ReadoutOverlay::SetNote(const QString& note) {
 QString ReadoutOverlay::Text() const { return shown_ ? text_ : QString(); }
 
 bool ReadoutOverlay::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseMove && type != QEvent::Leave && type != QEvent::Enter &&
+      type != QEvent::Show)
+    return false;
   if (watched == window_) {
-    if (event->type() == QEvent::MouseMove)
+    if (type == QEvent::MouseMove)
       MoveTo(static_cast<QMouseEvent*>(event)->position().toPoint());
-    else if (event->type() == QEvent::Leave)
+    else if (type == QEvent::Leave)
       Hide();
+    return false;
+  }
+  auto* control = qobject_cast<QWidget*>(watched);
+  if (!shown_ || !control || control->window() != window_) return false;
+  if (type == QEvent::Show) {
+    // A control that appears under the resting pointer (the panel, the start picture) hides
+    // the graph there.
+    if (mouse_ && OverControl(*mouse_)) Hide();
+  } else if (type != QEvent::Leave) {
+    Hide();  // the pointer went onto a control
   }
   return false;
+}
+
+bool ReadoutOverlay::OverControl(QPoint pixel) const {
+  const QWidget* child = window_->childAt(pixel);
+  return child && child->isVisible();
 }
 
 void ReadoutOverlay::PictureChanged() {
   cells_ = CellLayoutOf(labState);  // the grid the picture was just drawn on
   marksStale_ = true;
+  if (labState.labNumber != work_) {
+    // Another work: nothing under the pointer has been read in it yet.
+    work_ = labState.labNumber;
+    Hide();
+    return;
+  }
   Refresh();
 }
 
@@ -141,6 +200,10 @@ void ReadoutOverlay::Refresh() {
 }
 
 void ReadoutOverlay::MoveTo(QPoint pixel) {
+  if (OverControl(pixel)) {
+    Hide();
+    return;
+  }
   mouse_ = pixel;
   if (marksStale_) {
     marks_ = MarksOf(log_, data_, cells_);
@@ -163,7 +226,8 @@ void ReadoutOverlay::Show(const Reading& reading, QPoint cursor) {
   const QString text = note_.isEmpty() ? reading.text : reading.text + QLatin1Char('\n') + note_;
   const QFontMetrics metrics(window_->font());
   const QSize size = metrics.size(0, text) + QSize(2 * kPadding, 2 * kPadding);
-  const QRect rect = PlaceLabel(size, cursor, reading.keepClear, window_->rect());
+  const QRect rect =
+      PlaceLabel(size, cursor, reading.keepClear, VisibleGraphArea(*window_, cursor));
   if (shown_ && rect == rect_ && text == text_) return;
   const QRect old = shown_ ? rect_ : QRect();
   shown_ = true;

@@ -20,11 +20,13 @@
 class QPainter;
 class QWidget;
 
-// A named point of a drawn cell: a line from `baseY` up or down to `at`, or a single point.
+// A named point of a drawn cell: a line from `baseY` up or down to `at`, a single point, or an
+// area named wherever the pointer is inside it.
 struct MarkedPoint {
   QPoint at;
   std::optional<int> baseY;  // set for a spectral line
   QString text;
+  std::optional<QRect> area;  // set for an area; `at` is then its centre
 };
 
 struct Reading {
@@ -32,12 +34,13 @@ struct Reading {
   QRect keepClear;  // what the label must not cover: the point, or the whole line
 };
 
-// "t = 0.231 мс, U = 0.62 В": the position in the cell's axis units with its axis captions,
-// to as many decimals as one pixel of the axis resolves.
+// "t = 0,231 мс, U = 0,62 В": the position in the cell's axis units with its axis captions,
+// to as many decimals as one pixel of the axis resolves (at most the axes' three), with the
+// screen's decimal separator.
 QString CellReadingText(const FrameRecord& frame, QPoint pixel);
 
-// The reading at a pixel: the nearest marked point within a few pixels, else the position in
-// the cell under it; nothing outside the cells.
+// The reading at a pixel: the nearest marked point within a few pixels, else the marked area
+// under it, else the position in the cell under it; nothing outside the cells.
 std::optional<Reading> ReadAt(const FrameLog& log, std::span<const MarkedPoint> marks,
                               QPoint pixel);
 
@@ -45,7 +48,14 @@ std::optional<Reading> ReadAt(const FrameLog& log, std::span<const MarkedPoint> 
 // of the cursor.
 QRect PlaceLabel(QSize size, QPoint cursor, const QRect& keepClear, const QRect& bounds);
 
-// Tracks the mouse over the window and paints the label in the window's paint event.
+// The part of the window where the graphs are seen: the window less the visible controls that
+// stand over it (toolbar, panel, scroll bar), as the largest rectangle that still holds `at`.
+QRect VisibleGraphArea(const QWidget& window, QPoint at);
+
+// Tracks the mouse over the window and paints the label in the window's paint event. The label
+// goes as soon as the pointer is over no graph: over a control of the window (the panel, the
+// scroll bar, the toolbar), outside the window, or after the work changed; it stays inside the
+// part of the window no control covers.
 class ReadoutOverlay : public QObject {
  public:
   explicit ReadoutOverlay(QWidget* window);
@@ -80,6 +90,8 @@ class ReadoutOverlay : public QObject {
   void MoveTo(QPoint pixel);
   void Hide();
   void Show(const Reading& reading, QPoint cursor);
+  // Whether the pointer at that pixel of the window is over one of its controls.
+  bool OverControl(QPoint pixel) const;
 
   QWidget* window_;
   FrameLog log_;
@@ -89,6 +101,7 @@ class ReadoutOverlay : public QObject {
   bool marksStale_ = false;  // the picture changed since marks_ were taken
   QString note_;
   std::optional<QPoint> mouse_;
+  int work_ = 0;  // the work of the last picture, to notice a change of work
   bool shown_ = false;
   QString text_;
   QRect rect_;

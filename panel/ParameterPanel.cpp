@@ -119,6 +119,7 @@ ParameterPanel::ParameterPanel(QWidget* parent, std::function<void()> redrawLab)
       {"cb_Type4", cb_Type4},       {"sb_Step4", sb_Step4}};
   for (const auto& [name, control] : named)
     if (control->objectName().isEmpty()) control->setObjectName(QLatin1String(name));
+  ShowFieldHints();
 }
 
 QWidget* ParameterPanel::Control(std::string_view name) const {
@@ -369,6 +370,7 @@ void ParameterPanel::CommitField(const FieldWidgets& widgets) {
 void ParameterPanel::cb_Type1Change() {
   labState.signalCode = 11 + cb_Type1->currentIndex();
   ShowKind1();
+  ShowFieldHints();
   redrawLab_();
 }
 
@@ -393,6 +395,7 @@ void ParameterPanel::ShowKind1() {
 void ParameterPanel::cb_Type2Change() {
   labState.signalCode = 21 + cb_Type2->currentIndex();
   ShowKind2();
+  ShowFieldHints();
   redrawLab_();
 }
 
@@ -437,6 +440,7 @@ void ParameterPanel::frFormClick() {
 void ParameterPanel::frModulationClick() {
   labState.modulation = frModulation->ItemIndex();
   ShowModulationField();
+  ShowFieldHints();
   redrawLab_();
 }
 
@@ -515,6 +519,14 @@ void ParameterPanel::ShowState() {
       const QString text = TextShowingState(*w.field, *slot, w.edit->text(), labState);
       if (text != w.edit->text()) w.edit->setText(text);
     }
+  }
+  ShowFieldHints();
+}
+
+void ParameterPanel::ShowFieldHints() {
+  for (const FieldWidgets& w : fields_) {
+    const std::optional<FieldSlot> slot = ShownSlot(w);
+    w.edit->setToolTip(slot ? SlotHint(*slot) : QString());
   }
 }
 

@@ -132,6 +132,8 @@ class ParameterPanel : public QWidget {
   void ShowKind4();
   void ShowModulationField();
   void ShowStepCaption(int step);
+  // Each field's hint names the parameter it edits now, with its unit and limits.
+  void ShowFieldHints();
   std::array<QGroupBox*, 8> Settings4Groups() const;
 
   std::function<void()> redrawLab_;

@@ -1,5 +1,6 @@
 #pragma once
-// A titled group of radio buttons of which exactly one is selected, read by its item index.
+// A titled group of radio buttons of which exactly one is selected, read by its item index. Tab
+// comes into the group at its selected item and leaves it from there; the arrows move within.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -25,9 +26,13 @@ class RadioGroup : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PlaceButtons();
+  // The one item Tab stops at: the selected one, the first with none selected.
+  QRadioButton* TabStop() const;
+  void ShowTabStop();
 
   QButtonGroup* group_ = nullptr;
   std::vector<QRadioButton*> buttons_;

@@ -310,3 +310,98 @@ QString TextShowingState(const NumericField& field, const FieldSlot& slot, const
 QString FieldLabelText(const NumericField& field) {
   return QCoreApplication::translate("NumericField", field.label);
 }
+
+namespace {
+
+// What each parameter that a field edits is (the labels of several fields name only a symbol,
+// or a quantity without saying of which oscillation).
+struct MeaningRow {
+  float LabState::*real;
+  int32_t LabState::*integer;
+  ParameterMeaning meaning;
+};
+
+constexpr MeaningRow Of(float LabState::*real, const char* name, const char* unit) {
+  return {real, nullptr, {name, unit}};
+}
+constexpr MeaningRow Of(int32_t LabState::*integer, const char* name, const char* unit) {
+  return {nullptr, integer, {name, unit}};
+}
+
+// Texts several parameters share.
+constexpr const char* kVolts = QT_TRANSLATE_NOOP("NumericField", "В");
+constexpr const char* kMs = QT_TRANSLATE_NOOP("NumericField", "мс");
+constexpr const char* kKHz = QT_TRANSLATE_NOOP("NumericField", "кГц");
+constexpr const char* kDegrees = QT_TRANSLATE_NOOP("NumericField", "град");
+constexpr const char* kAmplitudeE = QT_TRANSLATE_NOOP("NumericField", "Амплитуда E");
+constexpr const char* kPulseWidth = QT_TRANSLATE_NOOP("NumericField", "Длительность импульса tи");
+constexpr const char* kDelay = QT_TRANSLATE_NOOP("NumericField", "Задержка tз");
+constexpr const char* kOffsetU0 = QT_TRANSLATE_NOOP("NumericField", "Смещение U0");
+
+const MeaningRow kMeanings[] = {
+    // Works 1 and 2.
+    Of(&S::amplitudeE, kAmplitudeE, kVolts),
+    Of(&S::pulseWidthTi, kPulseWidth, kMs),
+    Of(&S::startPhase, QT_TRANSLATE_NOOP("NumericField", "Начальная фаза f"), kDegrees),
+    Of(&S::delayTz, QT_TRANSLATE_NOOP("NumericField", "Задержка импульса tз"), kMs),
+    Of(&S::sampleCountN, QT_TRANSLATE_NOOP("NumericField", "Число отсчётов N"), ""),
+    Of(&S::bandFpp, QT_TRANSLATE_NOOP("NumericField", "Граничная частота fпп"), kKHz),
+    // Works 3 and 4.
+    Of(&S::lfAmplitude, QT_TRANSLATE_NOOP("NumericField", "Амплитуда НЧ колебания"), kVolts),
+    Of(&S::phaseDeviation, QT_TRANSLATE_NOOP("NumericField", "Девиация фазы"), kDegrees),
+    Of(&S::freqDeviation, QT_TRANSLATE_NOOP("NumericField", "Девиация частоты"), kKHz),
+    Of(&S::lfFrequency, QT_TRANSLATE_NOOP("NumericField", "Частота НЧ колебания"), kKHz),
+    Of(&S::lfPhase, QT_TRANSLATE_NOOP("NumericField", "Фаза НЧ колебания"), kDegrees),
+    Of(&S::lfDuration, QT_TRANSLATE_NOOP("NumericField", "Длительность импульса НЧ колебания"),
+       kMs),
+    Of(&S::hfAmplitude, QT_TRANSLATE_NOOP("NumericField", "Амплитуда ВЧ колебания"), kVolts),
+    Of(&S::hfFrequency, QT_TRANSLATE_NOOP("NumericField", "Частота ВЧ колебания"), kKHz),
+    Of(&S::hfPhase, QT_TRANSLATE_NOOP("NumericField", "Фаза ВЧ колебания"), kDegrees),
+    Of(&S::hfOffset, QT_TRANSLATE_NOOP("NumericField", "Смещение"), kVolts),
+    // Work 5.
+    Of(&S::E41, kAmplitudeE, kVolts),
+    Of(&S::tz41, kDelay, kMs),
+    Of(&S::U041, kOffsetU0, kVolts),
+    Of(&S::E42, kAmplitudeE, kVolts),
+    Of(&S::Q42, QT_TRANSLATE_NOOP("NumericField", "Скважность Q"), ""),
+    Of(&S::tz42, kDelay, kMs),
+    Of(&S::U042, kOffsetU0, kVolts),
+    Of(&S::E43, kAmplitudeE, kVolts),
+    Of(&S::tz43, kDelay, kMs),
+    Of(&S::ti43, kPulseWidth, kMs),
+    Of(&S::U043, kOffsetU0, kVolts),
+    Of(&S::E44, kAmplitudeE, kVolts),
+    Of(&S::tz44, kDelay, kMs),
+    Of(&S::ti44, kPulseWidth, kMs),
+    Of(&S::U044, kOffsetU0, kVolts),
+    Of(&S::E45, kAmplitudeE, kVolts),
+    Of(&S::N45, QT_TRANSLATE_NOOP("NumericField", "Число нулей на полупериоде N"), ""),
+    Of(&S::tz45, kDelay, kMs),
+    Of(&S::U045, kOffsetU0, kVolts),
+    Of(&S::E46, kAmplitudeE, kVolts),
+    Of(&S::M46, QT_TRANSLATE_NOOP("NumericField", "Глубина модуляции M"), ""),
+    Of(&S::r46, QT_TRANSLATE_NOOP("NumericField", "Число периодов несущей r"), ""),
+    Of(&S::E47, kAmplitudeE, kVolts),
+    Of(&S::r47, QT_TRANSLATE_NOOP("NumericField", "Число периодов несущей r"), ""),
+    Of(&S::E48, kAmplitudeE, kVolts),
+    Of(&S::m48, QT_TRANSLATE_NOOP("NumericField", "Индекс модуляции m"), ""),
+};
+
+}  // namespace
+
+const ParameterMeaning* MeaningOf(const FieldSlot& slot) {
+  for (const MeaningRow& row : kMeanings)
+    if ((slot.real && row.real == slot.real) || (slot.integer && row.integer == slot.integer))
+      return &row.meaning;
+  return nullptr;
+}
+
+QString SlotHint(const FieldSlot& slot) {
+  const ParameterMeaning* meaning = MeaningOf(slot);
+  if (!meaning) return QString();
+  QString what = QCoreApplication::translate("NumericField", meaning->name);
+  if (*meaning->unit)
+    what += QStringLiteral(", ") + QCoreApplication::translate("NumericField", meaning->unit);
+  return QStringLiteral("%1: %2 … %3")
+      .arg(what, FloatToStrGeneral(slot.lower), FloatToStrGeneral(slot.upper));
+}

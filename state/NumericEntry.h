@@ -58,6 +58,21 @@ std::span<const NumericField> NumericFields();
 // The caption of the field's label in the interface's language.
 QString FieldLabelText(const NumericField& field);
 
+// What a parameter is, for the hint of the field that edits it: its name with its symbol as
+// the panel writes it, and its unit ("" for a pure number). Untranslated source texts of the
+// context "NumericField".
+struct ParameterMeaning {
+  const char* name;  // "Длительность импульса tи"
+  const char* unit;  // "мс"
+};
+
+// The meaning of the parameter a slot stores into; nullptr for a parameter without one.
+const ParameterMeaning* MeaningOf(const FieldSlot& slot);
+
+// The field's hint for the parameter the slot stores into: quantity, unit and the limits a value
+// is kept within, numbers as the panel writes them: "Длительность импульса tи, мс: 0 … 8".
+QString SlotHint(const FieldSlot& slot);
+
 // The row of the named field; nullptr when there is none.
 const NumericField* FindNumericField(std::string_view name);
 

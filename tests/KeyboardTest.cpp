@@ -238,4 +238,57 @@ TEST_F(KeyboardTest, StepBarsMoveWithArrowAndPageKeys) {
   EXPECT_EQ(labState.walshStep, 3);
 }
 
+// Tab comes into a radio group at its selected item, whichever item held the focus last or was
+// selected without a click, and Shift+Tab comes back to it; the arrows move within the group.
+TEST_F(KeyboardTest, TabEntersARadioGroupAtItsSelectedItem) {
+  ParameterPanel& p = *w_->Panel;
+  w_->pm_Lab3Click();
+  w_->tBtn_SettingsClick();
+  p.ChooseItem("frModulation", 2);
+  p.ShowSelectorItem("frForm", 3);  // as entering a work shows the state
+  p.frType->Button(1)->setFocus();  // the unselected item
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), p.frModulation->Button(2));
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), p.frForm->Button(3));
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), p.Field("txt_A1"));
+  Press(Qt::SHIFT | Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), p.frForm->Button(3));
+  // An arrow selects the next item; Tab leaves and comes back to it.
+  Press(Qt::SHIFT | Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), p.frModulation->Button(2));
+  Press(Qt::Key_Down);
+  EXPECT_EQ(labState.modulation, 3);
+  Press(Qt::Key_Tab);
+  Press(Qt::SHIFT | Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), p.frModulation->Button(3));
+  Press(Qt::SHIFT | Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), p.frType->Button(0));
+}
+
+// A focused step bar shows a frame along its edge in the highlight colour; without the focus
+// it has none.
+TEST_F(KeyboardTest, AFocusedStepBarShowsAFocusFrame) {
+  w_->pm_Lab1Click();
+  QScrollBar* bar = w_->sb_Sintez;
+  const QColor highlight = bar->palette().color(QPalette::Highlight);
+  const auto edge = [&] {
+    const QImage image = bar->grab().toImage();
+    const int dpr = qRound(image.devicePixelRatio());
+    return std::pair(image.pixelColor(0, image.height() / 2),
+                     image.pixelColor(image.width() - dpr, image.height() / 2));
+  };
+  w_->Button2->setFocus();
+  const auto [leftBefore, rightBefore] = edge();
+  EXPECT_NE(leftBefore, highlight);
+  bar->setFocus();
+  ASSERT_TRUE(bar->hasFocus());
+  const auto [left, right] = edge();
+  EXPECT_EQ(left, highlight);
+  EXPECT_EQ(right, highlight);
+  w_->Button2->setFocus();
+  EXPECT_EQ(edge().first, leftBefore);
+}
+
 }  // namespace

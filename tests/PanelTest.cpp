@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -22,11 +23,12 @@
 #include <string>
 
 #include "app/MainWindow.h"
+#include "panel/ParameterPanel.h"
 #include "state/LabState.h"
 #include "state/NumberFormat.h"
 #include "state/NumericEntry.h"
-#include "panel/ParameterPanel.h"
 #include "tests/FakeUi.h"
+#include "works/Registry.h"
 
 namespace {
 
@@ -171,6 +173,65 @@ class PanelTest : public ::testing::Test {
   LabState saved_{};
   std::unique_ptr<TfrmMain> window_;
 };
+
+// Each field's hint names the parameter it edits now, its unit and the limits a value is kept
+// within, in the panel's number format; it follows the kind and the modulation that choose what
+// the field edits.
+TEST_F(PanelTest, FieldHintsNameQuantityUnitAndRange) {
+  ui_.defaultAnswer = true;
+  const struct {
+    int work;
+    const char* selector;  // chosen before reading the hint (nullptr: none)
+    int item;
+    const char* field;
+    const char* hint;
+  } cases[] = {
+      {1, nullptr, 0, "txt_E1", "Амплитуда E, В: 0 … 1,5"},
+      {1, nullptr, 0, "txt_ti1", "Длительность импульса tи, мс: 0 … 8"},
+      {1, "cb_Type1", 1, "txt_ti1", "Начальная фаза f, град: 0 … 360"},
+      {2, nullptr, 0, "txt_ti2", "Длительность импульса tи, мс: 0 … 0,5"},
+      {2, "cb_Type2", 3, "txt_ti2", "Начальная фаза f, град: 0 … 360"},
+      {2, nullptr, 0, "txt_N", "Число отсчётов N: 2 … 25"},
+      {2, nullptr, 0, "txt_fpp", "Граничная частота fпп, кГц: 2 … 50"},
+      {2, nullptr, 0, "txt_tz", "Задержка импульса tз, мс: 0 … 0,45"},
+      {3, "frModulation", 1, "txt_A1", "Амплитуда НЧ колебания, В: 0,01 … 5"},
+      {3, "frModulation", 2, "txt_A1", "Девиация фазы, град: 0,01 … 360"},
+      {3, "frModulation", 3, "txt_A1", "Девиация частоты, кГц: 0,01 … 50"},
+      {3, "frModulation", 0, "txt_A1", "Девиация частоты, кГц: 0,01 … 50"},  // as its label
+      {3, nullptr, 0, "txt_t1", "Длительность импульса НЧ колебания, мс: 0,001 … 10"},
+      {4, nullptr, 0, "txt_w2", "Частота ВЧ колебания, кГц: 20 … 300"},
+      {5, nullptr, 0, "txt_tz41", "Задержка tз, мс: -0,5 … 0,5"},
+      {5, "cb_Type4", 2, "txt_ti43", "Длительность импульса tи, мс: 0,067 … 1"},
+      {5, "cb_Type4", 4, "txt_N45", "Число нулей на полупериоде N: 3 … 15"},
+      {5, "cb_Type4", 5, "txt_M46", "Глубина модуляции M: 0 … 10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    Enter(c.work);
+    if (c.selector) Panel().ChooseItem(c.selector, c.item);
+    EXPECT_EQ(Field(c.field).toolTip(), QString::fromUtf8(c.hint));
+    window_->tBtn_BackClick();
+  }
+
+  // Every field of every work has a hint with its limits, and where its label writes a unit
+  // the hint has the same.
+  static const QRegularExpression kRange(QStringLiteral("^[^:]+: -?\\d+(,\\d+)? … \\d+(,\\d+)?$"));
+  for (int work = 1; work <= 5; ++work) {
+    Enter(work);
+    for (const NumericField* f : FieldsOf(*FindWork(work))) {
+      const NumericEdit& edit = Field(std::string(f->name).c_str());
+      SCOPED_TRACE(f->name);
+      EXPECT_TRUE(kRange.match(edit.toolTip()).hasMatch()) << edit.toolTip().toStdString();
+      const QString label = Panel().FieldLabel(f->name)->text();
+      const int comma = label.indexOf(QLatin1Char(','));
+      if (comma >= 0 && label.mid(comma + 2) != QStringLiteral("гр")) {
+        EXPECT_TRUE(edit.toolTip().contains(label.mid(comma) + QLatin1Char(':')))
+            << edit.toolTip().toStdString();
+      }
+    }
+    window_->tBtn_BackClick();
+  }
+}
 
 // The cases of committing a field through the window, each from a fresh start.
 TEST_F(PanelTest, CommitClampsStoresAndShowsTheKeptValue) {

@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
 #include "app/MainWindow.h"
 #include "explore/Readout.h"
+#include "panel/ParameterPanel.h"
 #include "plot/FrameLog.h"
 #include "state/LabState.h"
+#include "state/NumberFormat.h"
 #include "tests/FakeUi.h"
 
 namespace {
@@ -48,9 +51,11 @@ TEST(ReadoutTextTest, NamesTheNearestMarkedPointWithinReach) {
   FrameLog log;
   log.Add(TimeCell());
   const MarkedPoint marks[] = {
-      {QPoint(200, 120), 180, QStringLiteral("line at 200")},
-      {QPoint(206, 150), 180, QStringLiteral("line at 206")},
-      {QPoint(400, 100), std::nullopt, QStringLiteral("sample")},
+      {QPoint(200, 120), 180, QStringLiteral("line at 200"), std::nullopt},
+      {QPoint(206, 150), 180, QStringLiteral("line at 206"), std::nullopt},
+      {QPoint(400, 100), std::nullopt, QStringLiteral("sample"), std::nullopt},
+      {QPoint(300, 120), std::nullopt, QStringLiteral("area"),
+       QRect(QPoint(210, 100), QPoint(390, 160))},
   };
   const struct {
     QPoint at;
@@ -62,6 +67,9 @@ TEST(ReadoutTextTest, NamesTheNearestMarkedPointWithinReach) {
       {{200, 110}, CellReadingText(TimeCell(), QPoint(200, 110))},  // above the line's reach
       {{403, 97}, QStringLiteral("sample")},
       {{406, 100}, CellReadingText(TimeCell(), QPoint(406, 100))},
+      {{212, 130}, QStringLiteral("area")},                         // beyond the lines' reach
+      {{210, 155}, QStringLiteral("line at 206")},                  // a line within reach first
+      {{300, 161}, CellReadingText(TimeCell(), QPoint(300, 161))},  // below the area
   };
   for (const auto& c : cases) {
     const auto reading = ReadAt(log, marks, c.at);
@@ -187,47 +195,216 @@ TEST_F(ReadoutWindowTest, ARedrawNamesThePointsOfTheNewPicture) {
   EXPECT_EQ(w_->Readout().Text(), QStringLiteral("C0 = 0.126 В"));
 }
 
-// Near a coefficient, a sample, a spectral line or a harmonic the label names it.
-TEST_F(ReadoutWindowTest, NamesTheDrawnPointsOfEachWork) {
+// Over each kind of cell of each work the label names what the cell shows, in the units its
+// axes write and with the screen's decimal comma; near a coefficient, a sample, a spectral line
+// or a harmonic it names that point. No hovering redraws anything.
+TEST_F(ReadoutWindowTest, NamesWhatEachCellOfEachWorkShows) {
+  SetDecimalSeparator(QLatin1Char(','));
   const struct {
     void (TfrmMain::*enter)();
-    QString cell;
-    double u, v;  // the point in the cell's units
+    QString cell;   // the frame's title; empty: the cell below the last frame
+    double u, v;    // where in the frame's units (ignored for the cell below)
+    QPoint beside;  // the pointer's offset from that point
     const char* pattern;
   } cases[] = {
-      // A 1 ms pulse of 1 V over 8 ms: C0 is its mean.
-      {&TfrmMain::pm_Lab1Click, QStringLiteral("Спектр Уолша"), 0, 0.125, "^C0 = 0\\.125 В$"},
-      // 25 samples over 1 ms of a 0.25 ms pulse: the ninth sample is past the pulse.
-      {&TfrmMain::pm_Lab2Click, QStringLiteral("Дискретизированный сигнал"), 1.0 / 24, 1,
-       "^t = 0\\.042 мс, 1 В$"},
-      // The carrier of 100 kHz is the 20th harmonic of 5 kHz, about 1 V high.
-      {&TfrmMain::pm_Lab3Click, QStringLiteral("Спектр исследуемого сигнала"), 100, 1,
-       "^n = 20, f = 100 кГц, (0\\.99\\d|1\\.00\\d) В$"},
-      // The meander's first harmonic: 2/pi of its swing.
-      {&TfrmMain::Lab4Click, QStringLiteral("Амплитудный спектр"), 1, 0.6366,
-       "^k = 1: A = 0\\.63\\d В, φ = -?\\d\\.\\d\\d рад$"},
+      // Work 1: a 1 ms pulse of 1 V over 8 ms. C0 is its mean; every Walsh function starts at +1
+      // (function 5 has its axis at -10), and function 1 is -1 over the second half.
+      {&TfrmMain::pm_Lab1Click,
+       QStringLiteral("Исходный сигнал"),
+       2,
+       0.5,
+       {0, 0},
+       "^t = [12],\\d\\d мс, S\\(t\\) = 0,\\d\\d В$"},
+      {&TfrmMain::pm_Lab1Click, QStringLiteral("Спектр Уолша"), 0, 0.125, {2, 0}, "^C0 = 0,125 В$"},
+      {&TfrmMain::pm_Lab1Click,
+       QStringLiteral("Система 16 функций Уолша"),
+       0.5 / 16,
+       -10,
+       {0, 0},
+       "^wal5\\(t\\) = 1$"},
+      {&TfrmMain::pm_Lab1Click,
+       QStringLiteral("Система 16 функций Уолша"),
+       12.5 / 16,
+       -2.5,
+       {0, 0},
+       "^wal1\\(t\\) = -1$"},
+      {&TfrmMain::pm_Lab1Click,
+       QStringLiteral("Синтез сигнала, шаг номер № 1"),
+       4,
+       -0.5,
+       {0, 0},
+       "^t = 4,0\\d мс, U = -0,\\d\\d В$"},
+      // Work 2: 25 samples over 1 ms of a 0.25 ms pulse; sample 1 at 1/24 ms is on it.
+      {&TfrmMain::pm_Lab2Click,
+       QStringLiteral("Исходный сигнал"),
+       0.5,
+       1,
+       {0, 0},
+       "^t = 0,\\d\\d\\d мс, U = 1,\\d\\d В$"},
+      {&TfrmMain::pm_Lab2Click,
+       QStringLiteral("Дискретизированный сигнал"),
+       1.0 / 24,
+       1,
+       {2, 0},
+       "^n = 1, t = 0,042 мс, U = 1,000 В$"},
+      {&TfrmMain::pm_Lab2Click,
+       QStringLiteral("Востановленный сигнал"),
+       0.75,
+       0,
+       {0, 0},
+       "^t = 0,\\d\\d\\d мс, U = -?0,\\d\\d\\d? В$"},
+      {&TfrmMain::pm_Lab2Click,
+       QString(),
+       0,
+       0,
+       {0, 0},
+       "^Погрешность восстановления δ = \\d+,\\d\\d\\d %$"},
+      // Works 3 and 4: the carrier of 100 kHz is the 20th harmonic of 5 kHz, about 1 V high; the
+      // spectrum's axis writes the heights without a unit.
+      {&TfrmMain::pm_Lab3Click,
+       QStringLiteral("Исследуемый сигнал"),
+       3.14159,
+       0.5,
+       {0, 0},
+       "^wt = 3,1\\d рад, U = 0,\\d\\d В$"},
+      {&TfrmMain::pm_Lab3Click,
+       QStringLiteral("Спектр исследуемого сигнала"),
+       100,
+       1,
+       {2, 0},
+       "^n = 20, f = 100 кГц, A = (0,99\\d|1,00\\d)$"},
+      {&TfrmMain::pm_Lab3_1Click,
+       QStringLiteral("Спектр исследуемого сигнала"),
+       95,
+       0.5,
+       {2, 0},
+       "^n = 19, f = 95 кГц, A = 0,5\\d\\d$"},
+      // Work 5: the meander; its first harmonic is 2/pi of its swing.
+      {&TfrmMain::Lab4Click,
+       QStringLiteral("Исходный сигнал"),
+       0.25,
+       0.25,
+       {0, 0},
+       "^t = 0,25\\d мс, U = 0,2\\d В$"},
+      {&TfrmMain::Lab4Click,
+       QStringLiteral("Cos-составляющая спектра"),
+       -0.25,
+       0.25,
+       {0, 0},
+       "^t = -0,25\\d мс, U = 0,2\\d В$"},
+      {&TfrmMain::Lab4Click,
+       QStringLiteral("Амплитудный спектр"),
+       1,
+       0.6366,
+       {2, 0},
+       "^k = 1: A = 0,63\\d В, Ф = -?\\d,\\d\\d\\d рад$"},
+      {&TfrmMain::Lab4Click,
+       QStringLiteral("Фазовый спектр"),
+       1,
+       0,
+       {0, -2},
+       "^k = 1: A = 0,63\\d В, Ф = -?\\d,\\d\\d\\d рад$"},
   };
   ui_.defaultAnswer = true;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.cell.toStdString());
+    SCOPED_TRACE(c.cell.toStdString() + " " + c.pattern);
     (w_.get()->*c.enter)();
-    const FrameRecord* f = FrameTitled(w_->Readout().Log(), c.cell);
-    ASSERT_NE(f, nullptr);
-    const int redraws = w_->RedrawCount();
-    // Two pixels beside the drawn point, and halfway along its line.
-    const QPoint point = f->PixelOf(c.u, c.v);
-    for (const QPoint at :
-         {point + QPoint(2, 0), QPoint(point.x() - 2, (point.y() + f->originY) / 2)}) {
-      MoveMouse(at);
-      EXPECT_TRUE(
-          QRegularExpression(QString::fromUtf8(c.pattern)).match(w_->Readout().Text()).hasMatch())
-          << w_->Readout().Text().toStdString();
-      const QRect label = w_->Readout().LabelRect();
-      EXPECT_FALSE(label.intersects(QRect(point - QPoint(2, 2), QSize(5, 5))));
+    const FrameLog& log = w_->Readout().Log();
+    QPoint at;
+    if (c.cell.isEmpty()) {
+      int bottom = 0;
+      for (const FrameRecord& f : log.Frames()) bottom = std::max(bottom, f.cell.bottom());
+      at = QPoint(200, bottom + 40);
+    } else {
+      const FrameRecord* f = FrameTitled(log, c.cell);
+      ASSERT_NE(f, nullptr);
+      at = f->PixelOf(c.u, c.v) + c.beside;
     }
+    const int redraws = w_->RedrawCount();
+    MoveMouse(at);
+    EXPECT_TRUE(
+        QRegularExpression(QString::fromUtf8(c.pattern)).match(w_->Readout().Text()).hasMatch())
+        << w_->Readout().Text().toStdString();
+    EXPECT_FALSE(w_->Readout().LabelRect().contains(at));
     EXPECT_EQ(w_->RedrawCount(), redraws);
     w_->tBtn_BackClick();
   }
+  SetDecimalSeparator(QChar());
+}
+
+// True when some pixel of the window shows the label's fill.
+bool LabelOnScreen(QWidget& window) {
+  const QImage screen = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb fill = qRgb(255, 255, 225);
+  for (int y = 0; y < screen.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+    for (int x = 0; x < screen.width(); ++x)
+      if (row[x] == fill) return true;
+  }
+  return false;
+}
+
+// The pointer goes from a graph onto a control of the window: the label is gone from the
+// window's pixels, also when the control then comes up under the resting pointer or the work
+// is left. While shown, it stays clear of the controls.
+TEST_F(ReadoutWindowTest, GoesAsThePointerLeavesTheGraphsAndNeverUnderAControl) {
+  ui_.defaultAnswer = true;
+  w_->pm_Lab1Click();
+  w_->tBtn_SettingsClick();  // the panel, and the synthesis bar beside it
+  QApplication::processEvents();
+  ASSERT_TRUE(w_->Panel->isVisible() && w_->sb_Sintez->isVisible());
+  const FrameLog& log = w_->Readout().Log();
+  // The graph beside each control: the right column's last cell by the bar, the top left cell
+  // under the toolbar.
+  const FrameRecord* right = FrameTitled(log, QStringLiteral("Синтез сигнала, шаг номер № 3"));
+  const FrameRecord* top = FrameTitled(log, QStringLiteral("Исходный сигнал"));
+  ASSERT_TRUE(right && top);
+  const QPoint onGraph = top->plot.center();
+  const struct {
+    QPoint graph;
+    QWidget* control;
+  } cases[] = {
+      {QPoint(right->plot.right() - 2, right->plot.center().y()), w_->sb_Sintez},
+      {QPoint(right->plot.right() - 2, right->plot.bottom() - 2), w_->Panel},
+      {QPoint(top->plot.left() + 5, top->plot.top() + 1), w_->ToolBar1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control->metaObject()->className());
+    QTest::mouseMove(w_.get(), c.graph);
+    ASSERT_TRUE(w_->Readout().Shown());
+    const QRect label = w_->Readout().LabelRect();
+    for (QWidget* control :
+         {static_cast<QWidget*>(w_->sb_Sintez), static_cast<QWidget*>(w_->Panel), w_->ToolBar1})
+      EXPECT_FALSE(label.intersects(control->geometry())) << control->metaObject()->className();
+    EXPECT_TRUE(LabelOnScreen(*w_));
+
+    QTest::mouseMove(w_.get(), c.control->geometry().center());
+    EXPECT_FALSE(w_->Readout().Shown());
+    EXPECT_FALSE(LabelOnScreen(*w_));
+  }
+
+  // The panel comes up under the resting pointer (F8), and the work is left.
+  w_->tBtn_SettingsClick();
+  const QPoint underPanel(w_->Panel->geometry().center());
+  QTest::mouseMove(w_.get(), underPanel);
+  ASSERT_TRUE(w_->Readout().Shown());
+  w_->tBtn_SettingsClick();
+  EXPECT_FALSE(w_->Readout().Shown());
+  EXPECT_FALSE(LabelOnScreen(*w_));
+  w_->tBtn_SettingsClick();
+  QTest::mouseMove(w_.get(), onGraph);
+  ASSERT_TRUE(w_->Readout().Shown());
+  w_->tBtn_BackClick();
+  EXPECT_FALSE(w_->Readout().Shown());
+  EXPECT_FALSE(LabelOnScreen(*w_));
+
+  // Another work entered under a resting pointer reads nothing until the pointer moves.
+  w_->pm_Lab2Click();
+  QTest::mouseMove(w_.get(), onGraph + QPoint(1, 0));
+  ASSERT_TRUE(w_->Readout().Shown());
+  w_->tBtn_BackClick();
+  w_->Lab4Click();
+  EXPECT_FALSE(w_->Readout().Shown());
 }
 
 }  // namespace

@@ -19,3 +19,9 @@ QString SymbolOf(const Quantity& q);
 QString UnitOf(const Quantity& q);
 // A column header for people: "t, мс", or the symbol alone for a quantity without unit.
 QString HeaderOf(const Quantity& q);
+
+// "t = 0,143 мс": a name, its number as written and a unit (none when empty), as the readout
+// names a point.
+QString NamedValue(const QString& symbol, const QString& number, const QString& unit);
+// The same for a quantity, its number with the given decimals and the screen's separator.
+QString NamedValue(const Quantity& q, double value, int decimals);

@@ -14,12 +14,19 @@
 struct LabState;
 
 // A point the readout names: where it stands in the grid of cells and in its frame's units.
+// Or an area, named wherever the pointer is inside it and no point is within reach: a rectangle
+// of the frame (a bar of the Walsh functions), or a whole cell that holds no frame (work 2's
+// error figure).
 struct CellMark {
+  static constexpr int kWholeCell = -1;  // `frame` of a mark that is its whole cell
+
   int col = 0, row = 0;  // the cell, by its place in the grid
   int frame = 0;         // 0 the cell's frame; 1 the frame beside it in the same cell
   double u = 0, v = 0;   // the point, in the frame's axis units
   bool line = false;     // a spectral line: drawn from the frame's zero up or down to the point
   QString text;
+  bool area = false;  // the rectangle from (u, v) to (uEnd, vEnd), in the frame's units
+  double uEnd = 0, vEnd = 0;
 };
 
 // What the work plays: periods repeated at an audible frequency, one after another.

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The readout writes its numbers with a point, whatever the settings.
-constexpr QLatin1Char kPoint('.');
-
 constexpr double kPi = 3.14159265358979323846;
 
 // The cell that holds the amplitude spectrum and, beside it, the phase spectrum.
@@ -83,10 +80,9 @@ class FourierWork final : public WorkDataOf<SpectrumData> {
     for (int k = 0; k < static_cast<int>(data.amplitude.size()); ++k) {
       const float a = k == 0 ? data.c0 : data.amplitude[k];
       const float phi = k == 0 ? 0.0f : data.phase[k];
-      const QString text =
-          QCoreApplication::translate("Marks", "k = %1: A = %2 В, φ = %3 рад")
-              .arg(k)
-              .arg(FormatDecimals(a, 3, false, kPoint), FormatDecimals(phi, 2, false, kPoint));
+      const QString text = NamedValue(SymbolOf(kHarmonicNumber), QString::number(k), QString()) +
+                           QStringLiteral(": ") + NamedValue(kHarmonicAmplitude, a, 3) +
+                           QStringLiteral(", ") + NamedValue(kHarmonicPhase, phi, 3);
       marks.push_back({kHarmonicsCol, kHarmonicsRow, 0, double(k), a, true, text});
       marks.push_back({kHarmonicsCol, kHarmonicsRow, 1, double(k), phi, true, text});
     }

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The readout writes its numbers with a point, whatever the settings.
-constexpr QLatin1Char kPoint('.');
-
 constexpr double kPi = 3.14159265358979323846;
 
 // The spectrum's cell, where the lines stand.
@@ -42,14 +39,18 @@ class ModulationWork final : public WorkDataOf<ModulationData> {
     return r;
   }
 
+  // Each line with its number, frequency and height. The spectrum's axis writes the heights as
+  // "A", without a unit, and so does the readout.
   std::vector<CellMark> Marks() const override {
     std::vector<CellMark> marks;
     for (const ModulationData::Line& l : data.lines)
       marks.push_back(
           {kSpectrumCol, kSpectrumRow, 0, l.fKHz, l.height, true,
-           QCoreApplication::translate("Marks", "n = %1, f = %2 кГц, %3 В")
-               .arg(l.n)
-               .arg(QString::number(l.fKHz, 'g', 6), FormatDecimals(l.height, 3, false, kPoint))});
+           NamedValue(SymbolOf(kLineNumber), QString::number(l.n), QString()) +
+               QStringLiteral(", ") +
+               NamedValue(SymbolOf(kLineFrequency), Format0Hash3(l.fKHz), UnitOf(kLineFrequency)) +
+               QStringLiteral(", ") +
+               NamedValue(SymbolOf(kLineHeight), FormatDecimals(l.height, 3, false), QString())});
     return marks;
   }
 

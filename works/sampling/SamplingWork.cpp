@@ -9,11 +9,10 @@
 
 namespace {
 
-// The readout writes its numbers with a point, whatever the settings.
-constexpr QLatin1Char kPoint('.');
-
-// The sampled signal's cell, where the samples stand.
+// The sampled signal's cell, where the samples stand, and the fourth row's cell, which holds only
+// the error figure.
 constexpr int kSamplesCol = 0, kSamplesRow = 1;
+constexpr int kErrorCol = 0, kErrorRow = 3;
 
 class SamplingWork final : public WorkDataOf<SamplingData> {
  public:
@@ -45,13 +44,18 @@ class SamplingWork final : public WorkDataOf<SamplingData> {
     return r;
   }
 
+  // Each sample with its number, and the error figure over its cell.
   std::vector<CellMark> Marks() const override {
     std::vector<CellMark> marks;
     for (const SamplingData::Sample& s : data.samples)
-      marks.push_back({kSamplesCol, kSamplesRow, 0, s.tMs, s.value, true,
-                       QCoreApplication::translate("Marks", "t = %1 мс, %2 В")
-                           .arg(FormatDecimals(s.tMs, 3, true, kPoint),
-                                FormatDecimals(s.value, 3, true, kPoint))});
+      marks.push_back(
+          {kSamplesCol, kSamplesRow, 0, s.tMs, s.value, true,
+           QCoreApplication::translate("Marks", "n = %1, %2, %3")
+               .arg(s.index)
+               .arg(NamedValue(kSampleTime, s.tMs, 3), NamedValue(kSampleValue, s.value, 3))});
+    marks.push_back({kErrorCol, kErrorRow, CellMark::kWholeCell, 0, 0, false,
+                     QCoreApplication::translate("Marks", "Погрешность восстановления %1")
+                         .arg(NamedValue(kErrorFigure, data.errorPercent, 3))});
     return marks;
   }
 

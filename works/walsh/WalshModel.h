@@ -15,6 +15,7 @@ inline constexpr Quantity kWalshTime{"t_ms", "t", QT_TRANSLATE_NOOP("Quantity", 
 inline constexpr Quantity kWalshSignal{"signal", "S(t)", QT_TRANSLATE_NOOP("Quantity", "В")};
 inline constexpr Quantity kWalshIndex{"k", "k", ""};  // the number of a Walsh function
 inline constexpr Quantity kWalshCoefficient{"C_k", "C", QT_TRANSLATE_NOOP("Quantity", "В")};
+inline constexpr Quantity kWalshFunction{"wal", "wal", ""};  // wal_k(t), +1 or -1, named with k
 inline constexpr Quantity kWalshStep{"step", QT_TRANSLATE_NOOP("Quantity", "шаг"), ""};  // the first synthesis step shown, 0-based
 // One synthesis step's term C_i·wal_i and partial sum; in files followed by the step's number.
 inline constexpr Quantity kSynthesisTerm{"synthesis_term_", "U", QT_TRANSLATE_NOOP("Quantity", "В")};

@@ -1,6 +1,5 @@
 #include "works/walsh/WalshWork.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "state/LabState.h"
@@ -11,11 +10,10 @@
 
 namespace {
 
-// The readout writes its numbers with a point, whatever the settings.
-constexpr QLatin1Char kPoint('.');
-
-// The spectrum cell, where the coefficients stand.
+// The spectrum cell, where the coefficients stand, and the cell of the Walsh functions, each on
+// its own axis at -2k over the window 0 … 1.
 constexpr int kSpectrumCol = 0, kSpectrumRow = 1;
+constexpr int kFunctionsCol = 0, kFunctionsRow = 2;
 
 class WalshWork final : public WorkDataOf<WalshData> {
  public:
@@ -44,13 +42,30 @@ class WalshWork final : public WorkDataOf<WalshData> {
     return r;
   }
 
+  // The coefficients on the spectrum, and each sixteenth of each Walsh function.
   std::vector<CellMark> Marks() const override {
     std::vector<CellMark> marks;
     for (int k = 0; k < static_cast<int>(data.coefficients.size()); ++k)
-      marks.push_back({kSpectrumCol, kSpectrumRow, 0, double(k), double(data.coefficients[k]), true,
-                       QCoreApplication::translate("Marks", "C%1 = %2 В")
-                           .arg(k)
-                           .arg(FormatDecimals(data.coefficients[k], 3, false, kPoint))});
+      marks.push_back(
+          {kSpectrumCol, kSpectrumRow, 0, double(k), double(data.coefficients[k]), true,
+           NamedValue(SymbolOf(kWalshCoefficient) + QString::number(k),
+                      FormatDecimals(data.coefficients[k], 3, false), UnitOf(kWalshCoefficient))});
+    for (int k = 0; k < static_cast<int>(data.functions.size()); ++k) {
+      const QString name = SymbolOf(kWalshFunction) + QString::number(k) + QStringLiteral("(t)");
+      for (int m = 0; m < 16; ++m) {
+        CellMark bar{kFunctionsCol,
+                     kFunctionsRow,
+                     0,
+                     m / 16.0,
+                     -2.0 * k + 1,
+                     false,
+                     NamedValue(name, QString::number(data.functions[k][m]), QString())};
+        bar.area = true;
+        bar.uEnd = (m + 1) / 16.0;
+        bar.vEnd = -2.0 * k - 1;
+        marks.push_back(std::move(bar));
+      }
+    }
     return marks;
   }
 
