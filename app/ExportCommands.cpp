@@ -10,7 +10,7 @@
 #include "app/SavePicture.h"
 #include "core/UiServices.h"
 #include "export/LabExport.h"
-#include "export/Protocol.h"
+#include "export/ProtocolCommand.h"
 #include "state/LabState.h"
 
 namespace {
@@ -42,19 +42,6 @@ void ExportFromWindow(TfrmMain& window, ExportDialogState& dialog) {
 }
 
 void ProtocolFromWindow(TfrmMain& window, ExportDialogState& dialog) {
-  if (labState.signalCode == 0) return;
-  const std::optional<QString> chosen =
-      Ui().AskSaveFileName(&window, dialog.protocolName, kProtocolFilter, QStringLiteral("pdf"));
-  if (!chosen || chosen->isEmpty()) return;
-  const QString fileName = WithDefaultSuffix(*chosen, QStringLiteral("pdf"));
-  dialog.protocolName = fileName;
-  const ProtocolContent content{window.L1->text(), QDateTime::currentDateTime(),
-                                ShownParameters(*window.Panel)};
-  const ExportView view = ViewOf(window);
-  WriteFileReplacing(fileName, RenderProtocolPdf(content, view));
-
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(content.title);
-  if (Ui().AskPrint(&window, printer)) PaintProtocol(printer, content, view);
+  const QString written = SaveProtocol(&window, *window.Panel, window.TaskText(), window.font());
+  if (!written.isEmpty()) dialog.protocolName = written;
 }

@@ -17,6 +17,6 @@ struct ExportDialogState {
 // the name's extension (a bare name gets .png) at the window's drawing size and pixel ratio.
 void ExportFromWindow(TfrmMain& window, ExportDialogState& dialog);
 
-// Asks for a name and writes the protocol as PDF, then offers the print dialog where a printer
-// exists.
+// Writes the protocol of the open work (SaveProtocol, export/ProtocolCommand.h) with the
+// assignment of its task window.
 void ProtocolFromWindow(TfrmMain& window, ExportDialogState& dialog);

@@ -193,6 +193,7 @@ TEST_F(FileReplaceTest, TheWindowsCommandsShowAFailedFlush) {
   LabStateGuard guard;
   labState = LabState{};
   FakeUi ui;
+  ui.defaultAnswer = true;  // replacing the file is agreed to where it is asked
   TfrmMain window(TfrmMain::Options{.showSplash = false});
   window.resize(1024, 768);
   window.show();

@@ -48,17 +48,22 @@ std::vector<WorkRow>& Rows() {
                                    "функций Уолша"),
      1, ApplyLabEntry, ComputeWalshWork, kPanel1, "cb_Type1", kGroups1, kSelectors1,
      WorkStep{WorkStep::Control::SynthesisBar, 0, 13,
-              QT_TRANSLATE_NOOP("Works", "позиция синтеза")}, 0},
+              QT_TRANSLATE_NOOP("Works", "позиция синтеза")}, 0,
+     QT_TRANSLATE_NOOP("Works", "Функции Уолша")},
     {2, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №2. Дискретизация и восстановление "
                                    "сигналов методом Котельникова"),
-     2, ApplyLabEntry, ComputeSamplingWork, kPanel2, "cb_Type2", kGroups2, kSelectors2, WorkStep{}, 1},
+     2, ApplyLabEntry, ComputeSamplingWork, kPanel2, "cb_Type2", kGroups2, kSelectors2, WorkStep{}, 1,
+     QT_TRANSLATE_NOOP("Works", "Дискретизация")},
     {3, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №3. Исследование сигналов с ЧМ и АИМ"),
-     3, ApplyLabEntry, ComputeModulationWork, kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 2},
+     3, ApplyLabEntry, ComputeModulationWork, kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 2,
+     QT_TRANSLATE_NOOP("Works", "ЧМ и АИМ")},
     {4, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №4. Исследование спектров сигналов с АМ"),
-     3, ApplyLabEntry, ComputeModulationWork, kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 3},
+     3, ApplyLabEntry, ComputeModulationWork, kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 3,
+     QT_TRANSLATE_NOOP("Works", "АМ")},
     {5, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №5. Исследование спектров сигналов"),
      4, ApplyLabEntry, ComputeFourierWork, kPanel5, "", kGroups5, kSelectors5, WorkStep{WorkStep::Control::PanelStepBar, 1, 15,
-                                         QT_TRANSLATE_NOOP("Works", "гармоника")}, 4},
+                                         QT_TRANSLATE_NOOP("Works", "гармоника")}, 4,
+     QT_TRANSLATE_NOOP("Works", "Спектры сигналов")},
   };
   return rows;
 }
@@ -92,6 +97,13 @@ const WorkRow* RowOfState(const LabState& state) {
 }
 
 QString WorkTitle(const WorkRow& row) { return QCoreApplication::translate("Works", row.title); }
+
+QString WorkShortTitle(const WorkRow& row) {
+  if (row.shortTitle && *row.shortTitle) return QCoreApplication::translate("Works", row.shortTitle);
+  const QString title = WorkTitle(row);
+  const qsizetype dot = title.indexOf(QStringLiteral(". "));
+  return dot < 0 ? title : title.mid(dot + 2);
+}
 
 std::vector<const NumericField*> FieldsOf(const WorkRow& row) {
   std::vector<const NumericField*> fields;

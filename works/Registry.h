@@ -55,6 +55,8 @@ struct WorkRow {
   std::span<const WorkSelector> selectors;
   WorkStep step;
   int taskWindow;  // index of its task window among TaskWindows' windows, -1 for none
+  // A few words for file names, "АМ" (untranslated source, context "Works"); empty: the title's.
+  const char* shortTitle = "";
 };
 
 // Every work, in menu order.
@@ -83,6 +85,8 @@ const WorkRow* FindWork(int number);
 
 // The title of a row, translated.
 QString WorkTitle(const WorkRow& row);
+// Its short title, translated: the row's own, else the title after its "№N. ".
+QString WorkShortTitle(const WorkRow& row);
 
 // The row's fields in the panel's order, from the one field table.
 std::vector<const NumericField*> FieldsOf(const WorkRow& row);
