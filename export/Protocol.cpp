@@ -103,8 +103,8 @@ class Pages {
 
   // A text broken into lines at word boundaries to fit the width, indented by x.
   void Paragraph(const QString& text, const QFont& font, double x = 0) {
-    const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, 0, Width() - x, 100000),
-                                                        Qt::TextWordWrap, text);
+    const QRectF box =
+        QFontMetricsF(font).boundingRect(QRectF(0, 0, Width() - x, 100000), Qt::TextWordWrap, text);
     Need(box.height());
     const QRectF place(kLeft + x, y_, Width() - x, box.height());
     Add([=](QPainter& p) {
@@ -168,7 +168,8 @@ void PutTable(Pages& pages, const QStringList& header, const std::vector<QString
   for (qsizetype c = 0; c < header.size(); ++c) {
     widths[c] = std::max(60.0, headMetrics.horizontalAdvance(header[c]) + 16);
     for (const QStringList& row : rows)
-      if (c < row.size()) widths[c] = std::max(widths[c], cellMetrics.horizontalAdvance(row[c]) + 16);
+      if (c < row.size())
+        widths[c] = std::max(widths[c], cellMetrics.horizontalAdvance(row[c]) + 16);
   }
   const double rowHeight = cellMetrics.height() + 3;
   const double total = [&] {
@@ -240,7 +241,7 @@ void PutResults(Pages& pages, const WorkResults& results, const WorkRow* row) {
   for (const WorkResults::Number& n : results.values)
     if (*n.quantity.key) any = true;
   if (!any && results.tables.empty()) return;
-  pages.Heading(Tr("Результаты"));
+  pages.Heading(QCoreApplication::translate("Protocol", "Результаты"));
   for (const WorkResults::Number& n : results.values)
     if (*n.quantity.key)
       pages.Pair(HeaderOf(n.quantity), ResultText(n.value, &n.quantity), 110, PointFont(10));
@@ -250,7 +251,7 @@ void PutResults(Pages& pages, const WorkResults& results, const WorkRow* row) {
     QStringList header;
     for (qsizetype c = 0; c < table.columns.size(); ++c)
       header << (c < qsizetype(table.quantities.size()) ? HeaderOf(table.quantities[c])
-                                                         : table.columns[c]);
+                                                        : table.columns[c]);
     std::vector<QStringList> rows;
     for (const std::vector<double>& values : table.rows) {
       if (upToStep && !values.empty() && values[0] > labState.spectrumStep) continue;
@@ -272,18 +273,19 @@ void LayOut(Pages& pages, const ProtocolContent& content, const QFont& drawingFo
   pages.Paragraph(content.title, PointFont(14, true));
   pages.Skip(8);
   const double formX = 120;
-  pages.FormLine(Tr("Дата и время:"),
+  pages.FormLine(QCoreApplication::translate("Protocol", "Дата и время:"),
                  content.when.toString(QStringLiteral("dd.MM.yyyy hh:mm")), formX);
-  pages.FormLine(Tr("ФИО:"), content.student, formX);
-  pages.FormLine(Tr("Группа:"), content.group, formX);
-  pages.FormLine(Tr("Программа:"), QStringLiteral("signallab %1").arg(content.version), formX);
+  pages.FormLine(QCoreApplication::translate("Protocol", "ФИО:"), content.student, formX);
+  pages.FormLine(QCoreApplication::translate("Protocol", "Группа:"), content.group, formX);
+  pages.FormLine(QCoreApplication::translate("Protocol", "Программа:"),
+                 QStringLiteral("signallab %1").arg(content.version), formX);
 
   if (!content.assignment.isEmpty()) {
-    pages.Heading(Tr("Задание"));
+    pages.Heading(QCoreApplication::translate("Protocol", "Задание"));
     for (const QString& line : content.assignment) pages.Paragraph(line, PointFont(10));
   }
 
-  pages.Heading(Tr("Параметры"));
+  pages.Heading(QCoreApplication::translate("Protocol", "Параметры"));
   const double valueX = 200;
   for (const ProtocolContent::Section& section : content.parameters) {
     if (!section.heading.isEmpty()) {
@@ -316,7 +318,8 @@ void LayOut(Pages& pages, const ProtocolContent& content, const QFont& drawingFo
                     : graphs;
     }
     if (graphs) {
-      pages.Heading(Tr("Графики"), cells.cellHeight * pages.Width() / cells.plotWidth + 6);
+      pages.Heading(QCoreApplication::translate("Protocol", "Графики"),
+                    cells.cellHeight * pages.Width() / cells.plotWidth + 6);
       PutGraphs(pages, graphs, cells, drawingFont, width, height);
     }
     if (numbers) PutResults(pages, numbers->Results(), row);
@@ -324,7 +327,7 @@ void LayOut(Pages& pages, const ProtocolContent& content, const QFont& drawingFo
 
   constexpr int kConclusionLines = 8;
   constexpr double kLineGap = 22;
-  pages.Heading(Tr("Выводы"), kConclusionLines * kLineGap);
+  pages.Heading(QCoreApplication::translate("Protocol", "Выводы"), kConclusionLines * kLineGap);
   for (int i = 0; i < kConclusionLines; ++i) {
     pages.Need(kLineGap);
     const double y = pages.Y() + kLineGap;
@@ -371,7 +374,8 @@ std::vector<ProtocolContent::Section> ShownParameters(const ParameterPanel& pane
       const QLabel* labelWidget = panel.FieldLabel(f->name);
       QString label = labelWidget ? labelWidget->text() : QString();
       const QString unit = UnitOfTarget(*f);
-      if (!label.contains(QLatin1Char(',')) && !unit.isEmpty()) label += QStringLiteral(", ") + unit;
+      if (!label.contains(QLatin1Char(',')) && !unit.isEmpty())
+        label += QStringLiteral(", ") + unit;
       section.rows.push_back({label, edit->text()});
     }
     if (!section.rows.empty()) sections.push_back(std::move(section));
@@ -397,7 +401,7 @@ ProtocolContent MakeProtocolContent(const ParameterPanel& panel, const QStringLi
 QString ProtocolFileName(const QDate& date) {
   const WorkRow* row = RowOfState(labState);
   if (!row) return {};
-  QString name = Tr("Работа %1 %2 %3.pdf")
+  QString name = QCoreApplication::translate("Protocol", "Работа %1 %2 %3.pdf")
                      .arg(QString::number(row->number), WorkShortTitle(*row),
                           date.toString(QStringLiteral("yyyy-MM-dd")));
   // Nothing in it may pass for a folder.
@@ -424,10 +428,10 @@ void PaintProtocol(QPagedPaintDevice& device, const ProtocolContent& content,
     }
     painter.setFont(footFont);
     const double h = QFontMetricsF(footFont).height();
-    painter.drawText(
-        QRectF(kLeft, device.height() / scale - kBottom + 14, pages.Width(), h),
-        Qt::AlignHCenter | Qt::AlignVCenter,
-        Tr("стр. %1 из %2").arg(QString::number(i + 1), QString::number(pages.Count())));
+    painter.drawText(QRectF(kLeft, device.height() / scale - kBottom + 14, pages.Width(), h),
+                     Qt::AlignHCenter | Qt::AlignVCenter,
+                     QCoreApplication::translate("Protocol", "стр. %1 из %2")
+                         .arg(QString::number(i + 1), QString::number(pages.Count())));
   }
 }
 

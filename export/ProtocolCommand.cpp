@@ -13,8 +13,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Protocol", text); }
-
 const QString kDialog = QStringLiteral("protocol");
 
 }  // namespace
@@ -25,7 +23,9 @@ QString SaveProtocol(QWidget* owner, const ParameterPanel& panel, const QStringL
   if (proposed.isEmpty()) return {};
 
   const std::optional<QStringList> who = Ui().AskTexts(
-      owner, Tr("Протокол"), {Tr("ФИО:"), Tr("Группа:")},
+      owner, QCoreApplication::translate("Protocol", "Протокол"),
+      {QCoreApplication::translate("Protocol", "ФИО:"),
+       QCoreApplication::translate("Protocol", "Группа:")},
       {prefs::Get(prefs::kStudentName).toString(), prefs::Get(prefs::kStudentGroup).toString()});
   if (!who) return {};
   const QString student = who->value(0).trimmed(), group = who->value(1).trimmed();
@@ -39,19 +39,21 @@ QString SaveProtocol(QWidget* owner, const ParameterPanel& panel, const QStringL
   if (!chosen || chosen->isEmpty()) return {};
   QString fileName = *chosen;
   if (QFileInfo(fileName).suffix().isEmpty())
-    fileName += fileName.endsWith(QLatin1Char('.')) ? QStringLiteral("pdf") : QStringLiteral(".pdf");
+    fileName +=
+        fileName.endsWith(QLatin1Char('.')) ? QStringLiteral("pdf") : QStringLiteral(".pdf");
   if (QFileInfo::exists(fileName) &&
       !Ui().AskYesNo(owner,
-                     Tr("Файл \"%1\" уже есть. Заменить его?")
+                     QCoreApplication::translate("Protocol", "Файл \"%1\" уже есть. Заменить его?")
                          .arg(QDir::toNativeSeparators(QFileInfo(fileName).fileName())),
-                     Tr("Протокол")))
+                     QCoreApplication::translate("Protocol", "Протокол")))
     return {};
 
   const ProtocolContent content = MakeProtocolContent(panel, assignment, student, group);
   WriteFileReplacing(fileName, RenderProtocolPdf(content, drawingFont));
   prefs::SetLastFolder(kDialog, QFileInfo(fileName).absolutePath());
-  Ui().ShowMessage(owner, Tr("Протокол записан в файл \"%1\".")
-                              .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
+  Ui().ShowMessage(owner,
+                   QCoreApplication::translate("Protocol", "Протокол записан в файл \"%1\".")
+                       .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));

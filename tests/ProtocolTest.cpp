@@ -47,7 +47,8 @@ QStringList PdfPages(const QString& file) {
 QRegularExpression LineOf(const QStringList& cells) {
   QStringList quoted;
   for (const QString& c : cells) quoted << QRegularExpression::escape(c);
-  return QRegularExpression(QStringLiteral("(^|\\n)[ \\t]*") + quoted.join(QStringLiteral("[ \\t]+")) +
+  return QRegularExpression(QStringLiteral("(^|\\n)[ \\t]*") +
+                            quoted.join(QStringLiteral("[ \\t]+")) +
                             QStringLiteral("[ \\t]*(\\n|$)"));
 }
 
@@ -82,28 +83,48 @@ TEST_F(ProtocolTest, EachWorksProtocolHoldsItsParametersResultsAndPageNumbers) {
     QStringList headings;
   };
   const Case cases[] = {
-      {1, {}, 3,
-       {{"Вид сигнала", "Прямоугольный импульс"}, {"Позиция синтеза", "3"}, {"E, В", "1"},
+      {1,
+       {},
+       3,
+       {{"Вид сигнала", "Прямоугольный импульс"},
+        {"Позиция синтеза", "3"},
+        {"E, В", "1"},
         {"tи, мс", "1"}},
        {"Параметры сигнала"}},
-      {1, {{"cb_Type1", "1"}, {"txt_ti1", "45"}}, std::nullopt,
-       {{"Вид сигнала", "Синусоидальное напряжение"}, {"f, град", "45"}}, {}},
-      {2, {{"txt_N", "16"}, {"txt_fpp", "16"}}, std::nullopt,
+      {1,
+       {{"cb_Type1", "1"}, {"txt_ti1", "45"}},
+       std::nullopt,
+       {{"Вид сигнала", "Синусоидальное напряжение"}, {"f, град", "45"}},
+       {}},
+      {2,
+       {{"txt_N", "16"}, {"txt_fpp", "16"}},
+       std::nullopt,
        {{"Вид сигнала", "Прямоугольные импульсы"}, {"E, В", "1"}, {"N", "16"}, {"fпп", "16"}},
        {"Параметры сигнала"}},
-      {3, {{"frModulation", "3"}}, std::nullopt,
-       {{"Тип сигнала", "Радиосигнал"}, {"Модуляция", "Частотная"}, {"Форма сигнала", "Синусоида"},
-        {"Частота, кГц", "5"}, {"Частота, кГц", "100"}, {"Девиация, кГц", "25"}},
+      {3,
+       {{"frModulation", "3"}},
+       std::nullopt,
+       {{"Тип сигнала", "Радиосигнал"},
+        {"Модуляция", "Частотная"},
+        {"Форма сигнала", "Синусоида"},
+        {"Частота, кГц", "5"},
+        {"Частота, кГц", "100"},
+        {"Девиация, кГц", "25"}},
        {"НЧ колебания", "ВЧ колебания"}},
-      {4, {{"frModulation", "1"}}, std::nullopt,
+      {4,
+       {{"frModulation", "1"}},
+       std::nullopt,
        {{"Модуляция", "Амплитудная"}, {"Амплитуда, В", "1"}, {"Смещение, В", "0"}},
        {"НЧ колебания", "ВЧ колебания"}},
-      {5, {{"cb_Type4", "1"}}, 3,
+      {5,
+       {{"cb_Type4", "1"}},
+       3,
        {{"Вид сигнала", "Прямоугольные импульсы"}, {"Шаг №", "3"}, {"E, В", "1"}, {"Q", "2"}},
        {"Настройки сигнала"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(QStringLiteral("work %1, %2 settings").arg(c.work).arg(c.sets.size()).toStdString());
+    SCOPED_TRACE(
+        QStringLiteral("work %1, %2 settings").arg(c.work).arg(c.sets.size()).toStdString());
     CommandLine options;
     options.work = c.work;
     options.sets = c.sets;
@@ -121,7 +142,8 @@ TEST_F(ProtocolTest, EachWorksProtocolHoldsItsParametersResultsAndPageNumbers) {
 
     const WorkRow* row = FindWork(c.work);
     EXPECT_TRUE(all.contains(WorkTitle(*row).left(30))) << all.left(300).toStdString();
-    EXPECT_TRUE(all.contains(LineOf({"ФИО:", "Иванов Иван Иванович"}))) << all.left(600).toStdString();
+    EXPECT_TRUE(all.contains(LineOf({"ФИО:", "Иванов Иван Иванович"})))
+        << all.left(600).toStdString();
     EXPECT_TRUE(all.contains(LineOf({"Группа:", "РТ-21"})));
     EXPECT_TRUE(all.contains(QStringLiteral(SIGNALLAB_VERSION)));
     const QStringList task = TaskWindowLines(row->taskWindow);
@@ -134,8 +156,7 @@ TEST_F(ProtocolTest, EachWorksProtocolHoldsItsParametersResultsAndPageNumbers) {
     EXPECT_TRUE(all.contains(LineOf({"Выводы"})));
 
     for (int i = 0; i < pages.size(); ++i)
-      EXPECT_TRUE(pages[i].contains(
-          QStringLiteral("стр. %1 из %2").arg(i + 1).arg(pages.size())))
+      EXPECT_TRUE(pages[i].contains(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(pages.size())))
           << "page " << i + 1;
 
     // The numbers of the window's own grid, as the screen shows them.

@@ -99,6 +99,38 @@
         <source>--work %1: номер работы должен быть от %2 до %3.</source>
         <translation>--work %1: the work must be %2 to %3.</translation>
     </message>
+    <message>
+        <source>Параметр --protocol действует только вместе с --work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры --student и --group действуют только вместе с --protocol.</source>
+        <translation>The --student and --group options work only together with --protocol.</translation>
+    </message>
+    <message>
+        <source>--protocol %1: протокол записывается в файл .pdf.</source>
+        <translation>--protocol %1: the protocol is written to a .pdf file.</translation>
+    </message>
+    <message>
+        <source>Записать протокол работы в ФАЙЛ.pdf и завершиться.</source>
+        <translation>Write the protocol of the work to FILE.pdf and exit.</translation>
+    </message>
+    <message>
+        <source>ФИО в протоколе.</source>
+        <translation>The student's full name in the protocol.</translation>
+    </message>
+    <message>
+        <source>ФИО</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Группа в протоколе.</source>
+        <translation>The student's group in the protocol.</translation>
+    </message>
+    <message>
+        <source>ГРУППА</source>
+        <translation>GROUP</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -499,16 +531,72 @@
 <context>
     <name>Protocol</name>
     <message>
-        <source>Дата: %1</source>
-        <translation type="unfinished"></translation>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Дата и время:</source>
+        <translation>Date and time:</translation>
+    </message>
+    <message>
+        <source>ФИО:</source>
+        <translation>Full name:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Программа:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Assignment</translation>
     </message>
     <message>
         <source>Параметры</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Таблица</source>
-        <translation type="unfinished"></translation>
+        <source>Графики</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>Выводы</source>
+        <translation>Conclusions</translation>
+    </message>
+    <message>
+        <source>Работа %1 %2 %3.pdf</source>
+        <translation>Work %1 %2 %3.pdf</translation>
+    </message>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; уже есть. Заменить его?</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Протокол записан в файл &quot;%1&quot;.</source>
+        <translation>The protocol was written to the file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1242,26 @@
     <message>
         <source>гармоника</source>
         <translation>harmonic</translation>
+    </message>
+    <message>
+        <source>Функции Уолша</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретизация</source>
+        <translation>Sampling</translation>
+    </message>
+    <message>
+        <source>ЧМ и АИМ</source>
+        <translation>FM and PAM</translation>
+    </message>
+    <message>
+        <source>АМ</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>Спектры сигналов</source>
+        <translation>Signal spectra</translation>
     </message>
 </context>
 </TS>
