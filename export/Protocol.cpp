@@ -214,9 +214,10 @@ void PutGraphs(Pages& pages, const std::shared_ptr<WorkData>& model, const CellL
     const double rowHeight = cells.cellHeight * scale;
     pages.Need(rowHeight + 6);
     const double y = pages.Y();
+    // Each cell with the gap on its right, where a value box at its edge may reach.
     QRegion clip;
     for (int c = 0; c < cells.gridCols; ++c)
-      clip += QRect(cells.CellLeft(c), cells.CellTop(r), static_cast<int>(cells.cellWidth),
+      clip += QRect(cells.CellLeft(c), cells.CellTop(r), static_cast<int>(cells.cellWidth) + 10,
                     static_cast<int>(cells.cellHeight));
     const int top = cells.CellTop(r);
     pages.Add([=](QPainter& p) {
