@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "panel/ParameterPanel.h"
+#include "plot/Canvas.h"
 #include "plot/PainterCanvas.h"
 #include "state/CellLayout.h"
 #include "state/LabState.h"
@@ -31,9 +32,9 @@ QString Tr(const char* text) { return QCoreApplication::translate("Protocol", te
 constexpr double kLeft = 57, kRight = 40, kTop = 40, kBottom = 50;
 constexpr double kSectionGap = 10;
 
-// The graphs are laid out for the page at this logical width: the window font's 11 pixels then
-// come out at 8 points and more on the text width of A4.
-constexpr int kGraphWidth = 708;
+// The graphs are laid out for the page at a logical width that sets the window font's pixels at
+// this size or larger on the text width of A4.
+constexpr double kLeastTextPoints = 8;
 constexpr int kCellHeightOneColumn = 250;
 constexpr int kCellHeightTwoColumns = 240;
 
@@ -205,7 +206,7 @@ void PutTable(Pages& pages, const QStringList& header, const std::vector<QString
 }
 
 // The graphs as the window's cells, laid out for the page: the work's model computed for a grid
-// of kGraphWidth logical pixels, its view drawn one row of cells at a time, each row whole on a
+// laid out for the page, its view drawn one row of cells at a time, each row whole on a
 // page.
 void PutGraphs(Pages& pages, const std::shared_ptr<WorkData>& model, const CellLayout& cells,
                const QFont& font, int width, int height) {
@@ -305,7 +306,8 @@ void LayOut(Pages& pages, const ProtocolContent& content, const QFont& drawingFo
   if (row && labState.gridCols > 0 && labState.gridRows > 0) {
     const int cols = labState.gridCols, rows = labState.gridRows;
     const int cellHeight = cols > 1 ? kCellHeightTwoColumns : kCellHeightOneColumn;
-    const int width = kGraphWidth;
+    const int fontPixels = drawingFont.pixelSize() > 0 ? drawingFont.pixelSize() : kDefaultFontSize;
+    const int width = 20 + static_cast<int>(pages.Width() * fontPixels / kLeastTextPoints);
     const int height = 63 + rows * cellHeight + 10 * (rows - 1);
     const CellLayout cells = LayOutCells(width, height, 0, cols, rows);
     QImage measure(1, 1, QImage::Format_RGB32);

@@ -1,7 +1,7 @@
 // The protocol as a teacher reads it: the text of the PDF (pdftotext) holds the header, the
 // assignment, every parameter with its unit as the panel shows it, the results of the work and
-// the page numbers; the window's command asks who hands it in and never replaces a file
-// unasked; the command line writes the same protocol.
+// the page numbers, no text under 8 points; the window's command asks who hands it in and never
+// replaces a file unasked; the command line writes the same protocol.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,24 @@ QStringList PdfPages(const QString& file) {
   QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
   if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
   return pages;
+}
+
+// The heights of the words' boxes on the pages, by word.
+std::vector<std::pair<QString, double>> WordHeights(const QString& file) {
+  QProcess text;
+  text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+             {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+  if (!text.waitForFinished(30000)) return {};
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" "
+                     "yMax=\"([^\"]*)\">([^<]*)</word>"));
+  std::vector<std::pair<QString, double>> heights;
+  const QString all = QString::fromUtf8(text.readAllStandardOutput());
+  for (auto m = word.globalMatch(all); m.hasNext();) {
+    const QRegularExpressionMatch w = m.next();
+    heights.push_back({w.captured(3), w.captured(2).toDouble() - w.captured(1).toDouble()});
+  }
+  return heights;
 }
 
 // A line of the text holding the cells in this order, with only blanks between them.
@@ -154,6 +172,15 @@ TEST_F(ProtocolTest, EachWorksProtocolHoldsItsParametersResultsAndPageNumbers) {
     for (const QString& heading : c.headings)
       EXPECT_TRUE(all.contains(LineOf({heading}))) << heading.toStdString();
     EXPECT_TRUE(all.contains(LineOf({"Выводы"})));
+
+    // No text on paper is smaller than 8 points: the page number is set in 9.
+    const std::vector<std::pair<QString, double>> heights = WordHeights(options.protocol);
+    double nine = 0;
+    for (const auto& [word, height] : heights)
+      if (word == QStringLiteral("стр.")) nine = height;
+    ASSERT_GT(nine, 0);
+    for (const auto& [word, height] : heights)
+      EXPECT_GE(height, nine * 8 / 9 - 0.01) << word.toStdString();
 
     for (int i = 0; i < pages.size(); ++i)
       EXPECT_TRUE(pages[i].contains(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(pages.size())))
