@@ -315,12 +315,23 @@ TaskWindow* TaskWindowAt(const TaskWindows& windows, int index) {
 QStringList TaskWindowLines(int index) {
   std::unique_ptr<TaskWindow> window;
   switch (index) {
-    case 0: window = std::make_unique<TForm6>(); break;
-    case 1: window = std::make_unique<TForm2>(); break;
-    case 2: window = std::make_unique<TForm3>(); break;
-    case 3: window = std::make_unique<TForm4>(); break;
-    case 4: window = std::make_unique<TForm8>(); break;
-    default: return {};
+    case 0:
+      window = std::make_unique<TForm6>();
+      break;
+    case 1:
+      window = std::make_unique<TForm2>();
+      break;
+    case 2:
+      window = std::make_unique<TForm3>();
+      break;
+    case 3:
+      window = std::make_unique<TForm4>();
+      break;
+    case 4:
+      window = std::make_unique<TForm8>();
+      break;
+    default:
+      return {};
   }
   QStringList lines;
   QPoint lineStart, last;

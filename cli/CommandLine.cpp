@@ -358,14 +358,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
       QCoreApplication::translate("CommandLine",
                                   "Записать протокол работы в ФАЙЛ.pdf и завершиться."),
       QCoreApplication::translate("CommandLine", "ФАЙЛ"));
-  const QCommandLineOption student(
-      QStringLiteral("student"),
-      QCoreApplication::translate("CommandLine", "ФИО в протоколе."),
-      QCoreApplication::translate("CommandLine", "ФИО"));
-  const QCommandLineOption group(
-      QStringLiteral("group"),
-      QCoreApplication::translate("CommandLine", "Группа в протоколе."),
-      QCoreApplication::translate("CommandLine", "ГРУППА"));
+  const QCommandLineOption student(QStringLiteral("student"),
+                                   QCoreApplication::translate("CommandLine", "ФИО в протоколе."),
+                                   QCoreApplication::translate("CommandLine", "ФИО"));
+  const QCommandLineOption group(QStringLiteral("group"),
+                                 QCoreApplication::translate("CommandLine", "Группа в протоколе."),
+                                 QCoreApplication::translate("CommandLine", "ГРУППА"));
   parser.addOptions({work, set, step, size, exportFile, protocol, student, group});
 
   const auto fail = [&out](const QString& text) {
@@ -477,9 +475,9 @@ int RunExports(const CommandLine& o, CommandTarget& target) {
     for (const QString& file : o.exports)
       files.push_back({file, RenderExportFile(file, *ExportFormatOf(file), view)});
     if (!o.protocol.isEmpty())
-      files.push_back({o.protocol,
-                       RenderProtocolPdf(MakeProtocolContent(target.SignalPanel(), target.TaskText(),
-                                                             o.student, o.group),
+      files.push_back(
+          {o.protocol, RenderProtocolPdf(MakeProtocolContent(target.SignalPanel(),
+                                                             target.TaskText(), o.student, o.group),
                                          target.DrawingFont())});
     ReplaceFiles(files);
   } catch (const std::exception& e) {

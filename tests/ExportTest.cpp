@@ -412,7 +412,9 @@ TEST_F(ExportWindowTest, ProtocolListsTheSelectorsOfTheOpenWork) {
   const Case cases[] = {
       {&TfrmMain::pm_Lab1Click, {{"Вид сигнала", "Прямоугольный импульс"}}},
       {&TfrmMain::pm_Lab3Click,
-       {{"Тип сигнала", "Радиосигнал"}, {"Модуляция", "Амплитудная"}, {"Форма сигнала", "Синусоида"}}},
+       {{"Тип сигнала", "Радиосигнал"},
+        {"Модуляция", "Амплитудная"},
+        {"Форма сигнала", "Синусоида"}}},
       {&TfrmMain::Lab4Click, {{"Вид сигнала", "Меандр"}, {"Шаг №", "1"}}},
   };
   for (const Case& c : cases) {
@@ -421,7 +423,7 @@ TEST_F(ExportWindowTest, ProtocolListsTheSelectorsOfTheOpenWork) {
     for (const ProtocolContent::Section& section : ShownParameters(*window->Panel))
       for (const ProtocolContent::Row& r : section.rows)
         for (const auto& expected : c.rows)
-        if (r.label == expected.first) selectors.push_back({r.label, r.value});
+          if (r.label == expected.first) selectors.push_back({r.label, r.value});
     EXPECT_EQ(selectors, c.rows) << c.rows.front().second.toStdString();
     ui.answers = {true};
     window->tBtn_Back->click();
@@ -434,8 +436,7 @@ TEST_F(ExportWindowTest, ProtocolIsAnA4PdfWithTheShownParameters) {
   const auto has = [&sections](const char* label, const char* value) {
     for (const auto& section : sections)
       for (const auto& r : section.rows)
-        if (r.label == QString::fromUtf8(label) && r.value == QString::fromUtf8(value))
-          return true;
+        if (r.label == QString::fromUtf8(label) && r.value == QString::fromUtf8(value)) return true;
     return false;
   };
   EXPECT_TRUE(has("N", "25"));

@@ -99,7 +99,8 @@ const WorkRow* RowOfState(const LabState& state) {
 QString WorkTitle(const WorkRow& row) { return QCoreApplication::translate("Works", row.title); }
 
 QString WorkShortTitle(const WorkRow& row) {
-  if (row.shortTitle && *row.shortTitle) return QCoreApplication::translate("Works", row.shortTitle);
+  if (row.shortTitle && *row.shortTitle)
+    return QCoreApplication::translate("Works", row.shortTitle);
   const QString title = WorkTitle(row);
   const qsizetype dot = title.indexOf(QStringLiteral(". "));
   return dot < 0 ? title : title.mid(dot + 2);
