@@ -16,7 +16,7 @@
 #include "export/CopyGraph.h"
 #include "export/ExportChoice.h"
 #include "export/LabExport.h"
-#include "export/Protocol.h"
+#include "export/ProtocolCommand.h"
 #include "state/LabState.h"
 
 namespace {
@@ -79,19 +79,6 @@ void EnableWorkCommands(TfrmMain& window) {
 }
 
 void ProtocolFromWindow(TfrmMain& window, ExportDialogState& dialog) {
-  if (labState.signalCode == 0) return;
-  const std::optional<QString> chosen =
-      Ui().AskSaveFileName(&window, dialog.protocolName, kProtocolFilter, QStringLiteral("pdf"));
-  if (!chosen || chosen->isEmpty()) return;
-  const QString fileName = WithDefaultSuffix(*chosen, QStringLiteral("pdf"));
-  dialog.protocolName = fileName;
-  const ProtocolContent content{window.L1->text(), QDateTime::currentDateTime(),
-                                ShownParameters(*window.Panel)};
-  const ExportView view = ViewOf(window);
-  WriteFileReplacing(fileName, RenderProtocolPdf(content, view));
-
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(content.title);
-  if (Ui().AskPrint(&window, printer)) PaintProtocol(printer, content, view);
+  const QString written = SaveProtocol(&window, *window.Panel, window.TaskText(), window.font());
+  if (!written.isEmpty()) dialog.protocolName = written;
 }

@@ -19,8 +19,8 @@ struct ExportDialogState {
 // Writes the open work's graph area at the window's drawing size and pixel ratio.
 void ExportFromWindow(TfrmMain& window, ExportDialogState& dialog);
 
-// Asks for a name and writes the protocol as PDF, then offers the print dialog where a printer
-// exists.
+// Writes the protocol of the open work (SaveProtocol, export/ProtocolCommand.h) with the
+// assignment of its task window.
 void ProtocolFromWindow(TfrmMain& window, ExportDialogState& dialog);
 
 // "Копировать график": the open work's graph area on the clipboard, as a picture and as SVG.

@@ -491,6 +491,11 @@ void TfrmMain::EnterWork(int work) {
 
 void TfrmMain::SetSynthesisStep(int step) { sb_Sintez->setValue(step); }
 
+QStringList TfrmMain::TaskText() const {
+  const WorkRow* row = RowOfState(labState);
+  return row ? TaskWindowLines(row->taskWindow) : QStringList();
+}
+
 void TfrmMain::pm_Lab1Click() { EnterWork(1); }
 void TfrmMain::pm_Lab2Click() { EnterWork(2); }
 void TfrmMain::pm_Lab3Click() { EnterWork(3); }

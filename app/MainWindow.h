@@ -63,6 +63,7 @@ class TfrmMain : public QWidget, public CommandTarget {
   void SetSynthesisStep(int step) override;
   void TogglePanel() override { tBtn_SettingsClick(); }
   QFont DrawingFont() const override { return font(); }
+  QStringList TaskText() const override;
   void pm_Lab1Click();
   void pm_Lab2Click();
   void pm_Lab3Click();

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "core/ErrorDisplay.h"
 #include "core/TranslatedText.h"
@@ -313,4 +315,57 @@ TaskWindow* TaskWindowAt(const TaskWindows& windows, int index) {
   TaskWindow* const all[] = {windows.Form6, windows.Form2, windows.Form3, windows.Form4,
                              windows.Form8};
   return index >= 0 && index < 5 ? all[index] : nullptr;
+}
+
+QStringList TaskWindowLines(int index) {
+  std::unique_ptr<TaskWindow> window;
+  switch (index) {
+    case 0:
+      window = std::make_unique<TForm6>();
+      break;
+    case 1:
+      window = std::make_unique<TForm2>();
+      break;
+    case 2:
+      window = std::make_unique<TForm3>();
+      break;
+    case 3:
+      window = std::make_unique<TForm4>();
+      break;
+    case 4:
+      window = std::make_unique<TForm8>();
+      break;
+    default:
+      return {};
+  }
+  QStringList lines;
+  QPoint lineStart, last;
+  bool lineMarked = false;
+  for (const QObject* child : window->Content()->children()) {
+    const auto* label = qobject_cast<const QLabel*>(child);
+    if (!label) continue;
+    const QString text = label->text().simplified();
+    const bool marked = label->palette().color(QPalette::WindowText) != QColor(Qt::black);
+    const QPoint at = label->pos();
+    // A label goes on with the line before it when that one breaks off with a space, or when
+    // it stands further right below it; headings, a new column and a lead-in ending in a colon
+    // start lines of their own.
+    const bool breaksOff = !lines.isEmpty() && lines.last().endsWith(QLatin1Char(' '));
+    const bool indented = at.x() > lineStart.x() + 8 && !text.endsWith(QLatin1Char(':'));
+    static const QRegularExpression numbered(QStringLiteral("^\\d+\\."));
+    const bool goesOn = !lines.isEmpty() && !marked && !lineMarked && at.y() > last.y() &&
+                        !numbered.match(text).hasMatch() && (breaksOff || indented);
+    if (goesOn) {
+      lines.last() = lines.last().trimmed() + QLatin1Char(' ') + text;
+    } else {
+      lines << text;
+      lineStart = at;
+      lineMarked = marked;
+    }
+    // A label whose text ends with a space asks for the next one.
+    if (label->text().endsWith(QLatin1Char(' '))) lines.last() += QLatin1Char(' ');
+    last = at;
+  }
+  for (QString& line : lines) line = line.trimmed();
+  return lines;
 }

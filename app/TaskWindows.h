@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -39,6 +40,11 @@ std::unique_ptr<TaskWindows> CreateTaskWindows();
 // The task window at an index of the works' rows (0 … 4: works 1 … 5), or nullptr.
 class TaskWindow;
 TaskWindow* TaskWindowAt(const TaskWindows& windows, int index);
+
+// The assignment a task window (by the same index) words, as lines to read: its labels in the
+// order it places them, a label set in further to the right continuing the line before it.
+// Empty for an index without a window.
+QStringList TaskWindowLines(int index);
 
 // The outer rectangle of a window moved, and if still too large shortened, so that it lies in
 // the available area; a rectangle that already lies there is returned as it is.

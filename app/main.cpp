@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     case ParsedCommandLine::Action::Run:
       break;
   }
-  if (!command.options.exports.isEmpty()) {
+  if (!command.options.exports.isEmpty() || !command.options.protocol.isEmpty()) {
     TfrmMain hidden(TfrmMain::Options{.showSplash = false});
     return RunExports(command.options, hidden);
   }

@@ -21,6 +21,7 @@
 #include "core/UiServices.h"
 #include "export/LabExport.h"
 #include "export/LabRecord.h"
+#include "export/Protocol.h"
 #include "state/LabState.h"
 #include "works/Registry.h"
 #include "panel/ParameterPanel.h"
@@ -106,6 +107,12 @@ QString CheckOptions(const CommandLine& o) {
   if (!o.work && !o.exports.isEmpty())
     return QCoreApplication::translate("CommandLine",
                                        "Параметр --export действует только вместе с --work.");
+  if (!o.work && !o.protocol.isEmpty())
+    return QCoreApplication::translate("CommandLine",
+                                       "Параметр --protocol действует только вместе с --work.");
+  if (o.protocol.isEmpty() && (!o.student.isEmpty() || !o.group.isEmpty()))
+    return QCoreApplication::translate(
+        "CommandLine", "Параметры --student и --group действуют только вместе с --protocol.");
   const int work = o.work.value_or(0);
   const QStringList fields = FieldNamesOf(work), selectors = SelectorNamesOf(work);
   for (const auto& [name, value] : o.sets) {
@@ -144,6 +151,14 @@ QString CheckOptions(const CommandLine& o) {
           .arg(file, ExportExtensions().join(QStringLiteral(", ")));
     const QString reason = UnwritableReason(file);
     if (!reason.isEmpty()) return QStringLiteral("--export: ") + reason;
+  }
+  if (!o.protocol.isEmpty()) {
+    if (QFileInfo(o.protocol).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+      return QCoreApplication::translate("CommandLine",
+                                         "--protocol %1: протокол записывается в файл .pdf.")
+          .arg(o.protocol);
+    const QString reason = UnwritableReason(o.protocol);
+    if (!reason.isEmpty()) return QStringLiteral("--protocol: ") + reason;
   }
   return {};
 }
@@ -297,7 +312,8 @@ void PrintCommandLineError(const QString& text) {
 
 bool WantsHeadless(const QStringList& arguments) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
-  return parsed.action != ParsedCommandLine::Action::Run || !parsed.options.exports.isEmpty();
+  return parsed.action != ParsedCommandLine::Action::Run || !parsed.options.exports.isEmpty() ||
+         !parsed.options.protocol.isEmpty();
 }
 
 QString LanguageArgument(const QStringList& arguments) {
@@ -356,7 +372,18 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                   "Язык интерфейса, рисунков и протоколов в этом запуске: ru или "
                                   "en (по умолчанию тот, что выбран в меню, сначала ru)."),
       QCoreApplication::translate("CommandLine", "ЯЗЫК"));
-  parser.addOptions({language, work, set, step, size, exportFile});
+  const QCommandLineOption protocol(
+      QStringLiteral("protocol"),
+      QCoreApplication::translate("CommandLine",
+                                  "Записать протокол работы в ФАЙЛ.pdf и завершиться."),
+      QCoreApplication::translate("CommandLine", "ФАЙЛ"));
+  const QCommandLineOption student(QStringLiteral("student"),
+                                   QCoreApplication::translate("CommandLine", "ФИО в протоколе."),
+                                   QCoreApplication::translate("CommandLine", "ФИО"));
+  const QCommandLineOption group(QStringLiteral("group"),
+                                 QCoreApplication::translate("CommandLine", "Группа в протоколе."),
+                                 QCoreApplication::translate("CommandLine", "ГРУППА"));
+  parser.addOptions({language, work, set, step, size, exportFile, protocol, student, group});
 
   const auto fail = [&out](const QString& text) {
     out.action = ParsedCommandLine::Action::Error;
@@ -421,6 +448,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     o.size = QSize(w, h);
   }
   o.exports = parser.values(exportFile);
+  o.protocol = parser.value(protocol);
+  o.student = parser.value(student).trimmed();
+  o.group = parser.value(group).trimmed();
   const QString problem = CheckOptions(o);
   if (!problem.isEmpty()) return fail(problem);
   return out;
@@ -469,6 +499,11 @@ int RunExports(const CommandLine& o, CommandTarget& target) {
   try {
     for (const QString& file : o.exports)
       files.push_back({file, RenderExportFile(file, *ExportFormatOf(file), view)});
+    if (!o.protocol.isEmpty())
+      files.push_back(
+          {o.protocol, RenderProtocolPdf(MakeProtocolContent(target.SignalPanel(),
+                                                             target.TaskText(), o.student, o.group),
+                                         target.DrawingFont())});
     ReplaceFiles(files);
   } catch (const std::exception& e) {
     PrintCommandLineError(QString::fromUtf8(e.what()));

@@ -1,6 +1,7 @@
 #pragma once
 // The command line: signallab [--lang ru|en] [--work N] [--set NAME=VALUE]… [--step K] [--size WxH]
-// [--export FILE]…. With --export it draws and writes the files without showing a window;
+// [--export FILE]… [--protocol FILE.pdf [--student NAME] [--group GROUP]]. With --export or
+// --protocol it draws and writes the files without showing a window;
 // otherwise the arguments set up the window the program then shows. Bad input gets one line on
 // standard error and exit code 2, before anything is written; a failure while writing gets exit
 // code 1 and leaves every target as it was.
@@ -29,6 +30,8 @@ class CommandTarget {
   virtual void TogglePanel() = 0;
   // The font the window draws its graphs with.
   virtual QFont DrawingFont() const = 0;
+  // The open work's assignment as its task window words it, line by line; empty where none.
+  virtual QStringList TaskText() const { return {}; }
 };
 
 constexpr int kBadInputExitCode = 2;
@@ -41,6 +44,8 @@ struct CommandLine {
   QSize size{1920, 1080};
   QStringList exports;
   QString language;  // --lang, empty when not given
+  QString protocol;        // the protocol's file, empty for none
+  QString student, group;  // its header fields
 };
 
 struct ParsedCommandLine {

@@ -1,7 +1,11 @@
 #include <QApplication>
 #include <QAudioDevice>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPainter>
@@ -12,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
+#include <vector>
 
 #include "core/UiServices.h"
 
@@ -71,6 +76,27 @@ class QtUiServices : public UiServices {
     dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return SaveAnswer{dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+  std::optional<QStringList> AskTexts(QWidget* owner, const QString& caption,
+                                      const QStringList& labels,
+                                      const QStringList& values) override {
+    QDialog dialog(owner);
+    dialog.setWindowTitle(caption);
+    auto* form = new QFormLayout(&dialog);
+    std::vector<QLineEdit*> edits;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+      auto* edit = new QLineEdit(i < values.size() ? values[i] : QString(), &dialog);
+      edit->setMinimumWidth(260);
+      form->addRow(labels[i], edit);
+      edits.push_back(edit);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    QStringList texts;
+    for (const QLineEdit* edit : edits) texts << edit->text().trimmed();
+    return texts;
   }
 
   bool AskPrint(QWidget* owner, QPrinter& printer) override {

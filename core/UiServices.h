@@ -56,6 +56,14 @@ class UiServices {
   // The print dialog for the printer where a printer exists; true when the user chose to print.
   // Without a printer, and by default, nothing is asked.
   virtual bool AskPrint(QWidget* /*owner*/, QPrinter& /*printer*/) { return false; }
+  // A small form of one-line text fields under a caption, each with its label and filled in with
+  // its value; the texts as confirmed, or nothing on cancel. By default the values are confirmed
+  // as they are, without asking.
+  virtual std::optional<QStringList> AskTexts(QWidget* /*owner*/, const QString& /*caption*/,
+                                              const QStringList& /*labels*/,
+                                              const QStringList& values) {
+    return values;
+  }
   // Whether sound can be played: the system has a default audio output.
   virtual bool HasAudioOutput();
 };

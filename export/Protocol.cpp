@@ -2,161 +2,443 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegion>
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
 
-#include "export/LabRecord.h"
 #include "panel/ParameterPanel.h"
-#include "plot/NullCanvas.h"
+#include "plot/Canvas.h"
 #include "plot/PainterCanvas.h"
+#include "state/CellLayout.h"
 #include "state/LabState.h"
+#include "state/NumberFormat.h"
 #include "state/NumericEntry.h"
 #include "works/LabDisplay.h"
 #include "works/Registry.h"
 
 namespace {
 
-constexpr double kMargin = 40;  // points
+QString Tr(const char* text) { return QCoreApplication::translate("Protocol", text); }
 
-// Writes lines top to bottom, starting a new page where the next line does not fit.
-class PageWriter {
- public:
-  PageWriter(QPagedPaintDevice& device, QPainter& painter, double pageWidth, double pageHeight)
-      : device_(device), painter_(painter), width_(pageWidth), height_(pageHeight) {}
+// The page in points: A4 with margins wide enough for a binder's holes on the left.
+constexpr double kLeft = 57, kRight = 40, kTop = 40, kBottom = 50;
+constexpr double kSectionGap = 10;
 
-  double Width() const { return width_ - 2 * kMargin; }
-  // The height between the top and bottom margins of a page.
-  double TextHeight() const { return height_ - 2 * kMargin; }
-  double Left() const { return kMargin; }
-  double Y() const { return y_; }
+// The graphs are laid out for the page at a logical width that sets the window font's pixels at
+// this size or larger on the text width of A4.
+constexpr double kLeastTextPoints = 8;
+constexpr int kCellHeightOneColumn = 250;
+constexpr int kCellHeightTwoColumns = 240;
 
-  // Room for height points below the current line, on a new page if need be.
-  void Need(double height) {
-    if (y_ + height <= height_ - kMargin) return;
-    device_.newPage();
-    y_ = kMargin;
-  }
-  void Skip(double height) { y_ += height; }
-
-  void Text(const QString& text, const QFont& font, double x = 0) {
-    painter_.setFont(font);
-    const double lineHeight = QFontMetricsF(font).height();
-    Need(lineHeight);
-    painter_.drawText(QPointF(kMargin + x, y_ + lineHeight * 0.8), text);
-    y_ += lineHeight;
-  }
-  // A text broken into lines at word boundaries to fit the text width.
-  void Paragraph(const QString& text, const QFont& font) {
-    painter_.setFont(font);
-    const QRectF box =
-        QFontMetricsF(font).boundingRect(QRectF(0, 0, Width(), 10000), Qt::TextWordWrap, text);
-    Need(box.height());
-    painter_.drawText(QRectF(kMargin, y_, Width(), box.height()), Qt::TextWordWrap, text);
-    y_ += box.height();
-  }
-  // Several texts on one line at the given offsets.
-  void Row(const QStringList& cells, const std::vector<double>& offsets, const QFont& font) {
-    painter_.setFont(font);
-    const double lineHeight = QFontMetricsF(font).height();
-    Need(lineHeight);
-    for (int i = 0; i < cells.size() && i < static_cast<int>(offsets.size()); ++i)
-      painter_.drawText(QPointF(kMargin + offsets[i], y_ + lineHeight * 0.8), cells[i]);
-    y_ += lineHeight;
-  }
-
- private:
-  QPagedPaintDevice& device_;
-  QPainter& painter_;
-  double width_, height_;
-  double y_ = kMargin;
-};
-
-// Sizes in pixels of the painter's space, which is in points: a point size would be scaled
-// by the device's resolution and then once more by the painter.
-QFont PointFont(int points, bool bold = false) {
+// Sizes in pixels of the painter's space, which is in points: a point size would be scaled by
+// the device's resolution and then once more by the painter.
+QFont PointFont(double points, bool bold = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(points);
+  font.setPixelSize(static_cast<int>(std::lround(points)));
   font.setBold(bold);
   return font;
 }
 
+// The unit of a parameter whose panel label names none, by what the field stores.
+QString UnitOfTarget(const NumericField& field) {
+  const std::optional<FieldSlot> slot = TargetOf(field, labState);
+  if (!slot || !slot->real) return {};
+  struct Unit {
+    float LabState::*member;
+    const char* unit;
+  };
+  static const Unit units[] = {
+      {&LabState::amplitudeE, QT_TRANSLATE_NOOP("Protocol", "В")},
+      {&LabState::pulseWidthTi, QT_TRANSLATE_NOOP("Protocol", "мс")},
+      {&LabState::startPhase, QT_TRANSLATE_NOOP("Protocol", "град")},
+      {&LabState::delayTz, QT_TRANSLATE_NOOP("Protocol", "мс")},
+  };
+  for (const Unit& u : units)
+    if (u.member == slot->real) return Tr(u.unit);
+  return {};
+}
+
+// One number of a results table as the screen writes it: counts as integers, the rest with
+// three decimals and the user's decimal separator.
+QString ResultText(double value, const Quantity* quantity) {
+  const bool count = quantity && !*quantity->unit && value == std::floor(value);
+  return count ? QString::number(static_cast<long long>(value)) : FormatDecimals(value, 3, false);
+}
+
+bool ShownAsZero(double value) {
+  return FormatDecimals(value, 3, false) == FormatDecimals(0, 3, false);
+}
+
+// Lays the protocol out into pages of paint operations, so that every page can say how many
+// there are.
+class Pages {
+ public:
+  using Op = std::function<void(QPainter&)>;
+
+  explicit Pages(QSizeF page) : page_(page) { NewPage(); }
+
+  double Width() const { return page_.width() - kLeft - kRight; }
+  double Bottom() const { return page_.height() - kBottom; }
+  double Y() const { return y_; }
+  int Count() const { return static_cast<int>(pages_.size()); }
+  const std::vector<Op>& Page(int i) const { return pages_[i]; }
+
+  void NewPage() {
+    pages_.emplace_back();
+    y_ = kTop;
+  }
+  // Room for height points below the current line, on a new page if need be.
+  void Need(double height) {
+    if (y_ + height > Bottom() && y_ > kTop) NewPage();
+  }
+  void Skip(double height) { y_ += height; }
+  void Add(Op op) { pages_.back().push_back(std::move(op)); }
+
+  // A text broken into lines at word boundaries to fit the width, indented by x.
+  void Paragraph(const QString& text, const QFont& font, double x = 0) {
+    const QRectF box =
+        QFontMetricsF(font).boundingRect(QRectF(0, 0, Width() - x, 100000), Qt::TextWordWrap, text);
+    Need(box.height());
+    const QRectF place(kLeft + x, y_, Width() - x, box.height());
+    Add([=](QPainter& p) {
+      p.setFont(font);
+      p.drawText(place, Qt::TextWordWrap, text);
+    });
+    y_ += box.height();
+  }
+  // A section's heading, kept on one page with the first `keep` points of what follows.
+  void Heading(const QString& text, double keep = 0) {
+    const double h = QFontMetricsF(PointFont(12, true)).height();
+    Need(kSectionGap + h + 3 + std::max(keep, 2 * h));  // never alone at the foot of a page
+    Skip(kSectionGap);
+    Paragraph(text, PointFont(12, true));
+    Skip(3);
+  }
+  // A label and its value on one line, the values of a block lined up at valueX.
+  void Pair(const QString& label, const QString& value, double valueX, const QFont& font,
+            double indent = 0) {
+    const double h = QFontMetricsF(font).height();
+    Need(h);
+    const double y = y_, width = Width();
+    Add([=](QPainter& p) {
+      p.setFont(font);
+      p.drawText(QRectF(kLeft + indent, y, valueX - indent - 6, h),
+                 Qt::AlignLeft | Qt::AlignVCenter, label);
+      p.drawText(QRectF(kLeft + valueX, y, width - valueX, h), Qt::AlignLeft | Qt::AlignVCenter,
+                 value);
+    });
+    y_ += h;
+  }
+  // A label with a line to write on, or with its value standing on that line.
+  void FormLine(const QString& label, const QString& value, double valueX) {
+    const QFont font = PointFont(10);
+    const double h = QFontMetricsF(font).height() + 4;
+    Need(h);
+    const double y = y_;
+    const double right = kLeft + Width();
+    Add([=](QPainter& p) {
+      p.setFont(font);
+      p.drawText(QRectF(kLeft, y, valueX, h), Qt::AlignLeft | Qt::AlignBottom, label);
+      p.drawText(QRectF(kLeft + valueX + 2, y, right - kLeft - valueX, h - 1),
+                 Qt::AlignLeft | Qt::AlignBottom, value);
+      p.setPen(QPen(Qt::black, 0.5));
+      p.drawLine(QPointF(kLeft + valueX, y + h + 1), QPointF(right, y + h + 1));
+    });
+    y_ += h + 4;
+  }
+
+ private:
+  QSizeF page_;
+  std::vector<std::vector<Op>> pages_;
+  double y_ = kTop;
+};
+
+// A table with a header line that is repeated at the top of every page it continues on.
+void PutTable(Pages& pages, const QStringList& header, const std::vector<QStringList>& rows) {
+  const QFont headFont = PointFont(9, true), cellFont = PointFont(9);
+  const QFontMetricsF headMetrics(headFont), cellMetrics(cellFont);
+  std::vector<double> widths(header.size(), 0);
+  for (qsizetype c = 0; c < header.size(); ++c) {
+    widths[c] = std::max(60.0, headMetrics.horizontalAdvance(header[c]) + 16);
+    for (const QStringList& row : rows)
+      if (c < row.size())
+        widths[c] = std::max(widths[c], cellMetrics.horizontalAdvance(row[c]) + 16);
+  }
+  const double rowHeight = cellMetrics.height() + 3;
+  const double total = [&] {
+    double sum = 0;
+    for (double w : widths) sum += w;
+    return sum;
+  }();
+  const auto line = [&](const QStringList& cells, const QFont& font, bool head) {
+    const double y = pages.Y();
+    const std::vector<double> w = widths;
+    pages.Add([=](QPainter& p) {
+      p.setFont(font);
+      double x = kLeft;
+      for (qsizetype c = 0; c < cells.size() && c < qsizetype(w.size()); ++c) {
+        p.drawText(QRectF(x, y, w[c] - 8, rowHeight), Qt::AlignRight | Qt::AlignVCenter, cells[c]);
+        x += w[c];
+      }
+      p.setPen(QPen(head ? Qt::black : QColor(170, 170, 170), head ? 0.8 : 0.3));
+      p.drawLine(QPointF(kLeft, y + rowHeight), QPointF(kLeft + total, y + rowHeight));
+      p.setPen(Qt::black);
+    });
+    pages.Skip(rowHeight);
+  };
+  pages.Need(3 * rowHeight);
+  line(header, headFont, true);
+  for (const QStringList& row : rows) {
+    if (pages.Y() + rowHeight > pages.Bottom()) {
+      pages.NewPage();
+      line(header, headFont, true);
+    }
+    line(row, cellFont, false);
+  }
+}
+
+// The graphs as the window's cells, laid out for the page: the work's model computed for a grid
+// laid out for the page, its view drawn one row of cells at a time, each row whole on a
+// page.
+void PutGraphs(Pages& pages, const std::shared_ptr<WorkData>& model, const CellLayout& cells,
+               const QFont& font, int width, int height) {
+  const double scale = pages.Width() / cells.plotWidth;
+  for (int r = 0; r < cells.gridRows; ++r) {
+    const double rowHeight = cells.cellHeight * scale;
+    pages.Need(rowHeight + 6);
+    const double y = pages.Y();
+    // Each cell with the gap on its right, where a value box at its edge may reach.
+    QRegion clip;
+    for (int c = 0; c < cells.gridCols; ++c)
+      clip += QRect(cells.CellLeft(c), cells.CellTop(r), static_cast<int>(cells.cellWidth) + 10,
+                    static_cast<int>(cells.cellHeight));
+    const int top = cells.CellTop(r);
+    pages.Add([=](QPainter& p) {
+      p.save();
+      p.translate(kLeft - 10 * scale, y - top * scale);
+      p.scale(scale, scale);
+      p.setClipRegion(clip);
+      {
+        const LabState saved = labState;  // the views note their frames' scales there
+        PainterCanvas canvas(p, width, height, font);
+        model->Draw(canvas);
+        labState = saved;
+      }
+      p.restore();
+    });
+    pages.Skip(rowHeight + 6);
+  }
+}
+
+void PutResults(Pages& pages, const WorkResults& results, const WorkRow* row) {
+  bool any = false;
+  for (const WorkResults::Number& n : results.values)
+    if (*n.quantity.key) any = true;
+  if (!any && results.tables.empty()) return;
+  pages.Heading(QCoreApplication::translate("Protocol", "Результаты"));
+  for (const WorkResults::Number& n : results.values)
+    if (*n.quantity.key)
+      pages.Pair(HeaderOf(n.quantity), ResultText(n.value, &n.quantity), 110, PointFont(10));
+  // A work with a step on its panel shows its harmonics up to that step only.
+  const bool upToStep = row && row->step.control == WorkStep::Control::PanelStepBar;
+  for (const WorkResults::Table& table : results.tables) {
+    QStringList header;
+    for (qsizetype c = 0; c < table.columns.size(); ++c)
+      header << (c < qsizetype(table.quantities.size()) ? HeaderOf(table.quantities[c])
+                                                        : table.columns[c]);
+    std::vector<QStringList> rows;
+    for (const std::vector<double>& values : table.rows) {
+      if (upToStep && !values.empty() && values[0] > labState.spectrumStep) continue;
+      const int key = table.shownWhenNonzero;
+      if (key >= 0 && key < int(values.size()) && ShownAsZero(values[key])) continue;
+      QStringList cells;
+      for (size_t c = 0; c < values.size(); ++c)
+        cells << ResultText(values[c],
+                            c < table.quantities.size() ? &table.quantities[c] : nullptr);
+      rows.push_back(cells);
+    }
+    if (rows.empty()) continue;
+    pages.Skip(6);
+    PutTable(pages, header, rows);
+  }
+}
+
+void LayOut(Pages& pages, const ProtocolContent& content, const QFont& drawingFont) {
+  pages.Paragraph(content.title, PointFont(14, true));
+  pages.Skip(8);
+  const double formX = 120;
+  pages.FormLine(QCoreApplication::translate("Protocol", "Дата и время:"),
+                 content.when.toString(QStringLiteral("dd.MM.yyyy hh:mm")), formX);
+  pages.FormLine(QCoreApplication::translate("Protocol", "ФИО:"), content.student, formX);
+  pages.FormLine(QCoreApplication::translate("Protocol", "Группа:"), content.group, formX);
+  pages.FormLine(QCoreApplication::translate("Protocol", "Программа:"),
+                 QStringLiteral("signallab %1").arg(content.version), formX);
+
+  if (!content.assignment.isEmpty()) {
+    pages.Heading(QCoreApplication::translate("Protocol", "Задание"));
+    for (const QString& line : content.assignment) pages.Paragraph(line, PointFont(10));
+  }
+
+  pages.Heading(QCoreApplication::translate("Protocol", "Параметры"));
+  const double valueX = 200;
+  for (const ProtocolContent::Section& section : content.parameters) {
+    if (!section.heading.isEmpty()) {
+      pages.Need(2 * QFontMetricsF(PointFont(10, true)).height());
+      pages.Skip(4);
+      pages.Paragraph(section.heading, PointFont(10, true));
+    }
+    const double indent = section.heading.isEmpty() ? 0 : 14;
+    for (const ProtocolContent::Row& row : section.rows)
+      pages.Pair(row.label, row.value, valueX, PointFont(10), indent);
+  }
+
+  // The graphs are computed for the page's grid; the results are the numbers of the window's
+  // own grid, the ones its screen shows (the pixel columns of works 3 to 5 follow the cell).
+  const WorkRow* row = RowOfState(labState);
+  if (row && labState.gridCols > 0 && labState.gridRows > 0) {
+    const int cols = labState.gridCols, rows = labState.gridRows;
+    const int cellHeight = cols > 1 ? kCellHeightTwoColumns : kCellHeightOneColumn;
+    const int fontPixels = drawingFont.pixelSize() > 0 ? drawingFont.pixelSize() : kDefaultFontSize;
+    const int width = 20 + static_cast<int>(pages.Width() * fontPixels / kLeastTextPoints);
+    const int height = 63 + rows * cellHeight + 10 * (rows - 1);
+    const CellLayout cells = LayOutCells(width, height, 0, cols, rows);
+    QImage measure(1, 1, QImage::Format_RGB32);
+    std::shared_ptr<WorkData> graphs, numbers;
+    {
+      PainterCanvas canvas(measure, width, height, drawingFont);
+      graphs = ComputeLab(labState, cells, TextWidthOn(canvas)).model;
+      const CellLayout shown = CellLayoutOf(labState);
+      numbers = shown.cellWidth > 0 && shown.cellHeight > 0
+                    ? ComputeLab(labState, shown, TextWidthOn(canvas)).model
+                    : graphs;
+    }
+    if (graphs) {
+      pages.Heading(QCoreApplication::translate("Protocol", "Графики"),
+                    cells.cellHeight * pages.Width() / cells.plotWidth + 6);
+      PutGraphs(pages, graphs, cells, drawingFont, width, height);
+    }
+    if (numbers) PutResults(pages, numbers->Results(), row);
+  }
+
+  constexpr int kConclusionLines = 8;
+  constexpr double kLineGap = 22;
+  pages.Heading(QCoreApplication::translate("Protocol", "Выводы"), kConclusionLines * kLineGap);
+  for (int i = 0; i < kConclusionLines; ++i) {
+    pages.Need(kLineGap);
+    const double y = pages.Y() + kLineGap;
+    const double right = kLeft + pages.Width();
+    pages.Add([=](QPainter& p) {
+      p.setPen(QPen(Qt::black, 0.5));
+      p.drawLine(QPointF(kLeft, y), QPointF(right, y));
+    });
+    pages.Skip(kLineGap);
+  }
+}
+
 }  // namespace
 
-std::vector<ProtocolContent::Row> ShownParameters(const ParameterPanel& panel) {
-  std::vector<ProtocolContent::Row> rows;
+std::vector<ProtocolContent::Section> ShownParameters(const ParameterPanel& panel) {
+  std::vector<ProtocolContent::Section> sections(1);
   const auto shown = [&panel](const QWidget* w) { return w && w->isVisibleTo(&panel); };
   const WorkRow* row = RowOfState(labState);
-  if (row)
-    for (const WorkSelector& selector : row->selectors)
-      if (shown(panel.Control(selector.name)))
-        rows.push_back({panel.SelectorCaption(selector.name), panel.SelectorText(selector.name)});
-  for (const NumericField& f : NumericFields()) {
-    const NumericEdit* edit = panel.Field(f.name);
-    if (!shown(edit)) continue;
-    const QLabel* label = panel.FieldLabel(f.name);
-    rows.push_back({label ? label->text() : QString(), edit->text()});
+  if (!row) return {};
+  for (const WorkSelector& selector : row->selectors)
+    if (shown(panel.Control(selector.name)))
+      sections[0].rows.push_back(
+          {panel.SelectorCaption(selector.name), panel.SelectorText(selector.name)});
+  if (row->step.control == WorkStep::Control::SynthesisBar) {
+    QString what = QCoreApplication::translate("Works", row->step.what);
+    if (!what.isEmpty()) what[0] = what[0].toUpper();
+    sections[0].rows.push_back({what, QString::number(labState.walshStep)});
+  } else if (row->step.control == WorkStep::Control::PanelStepBar && shown(panel.lbl_Step4)) {
+    // The label carries the number: "Шаг №3" reads "Шаг №", 3.
+    static const QRegularExpression number(QStringLiteral("\\s*\\d+\\s*$"));
+    QString label = panel.lbl_Step4->text();
+    label.remove(number);
+    sections[0].rows.push_back({label, QString::number(labState.spectrumStep)});
   }
-  if (row && row->step.control == WorkStep::Control::PanelStepBar && shown(panel.lbl_Step4))
-    rows.push_back({panel.lbl_Step4->text(), QString()});
-  return rows;
+  for (std::string_view groupName : row->fieldGroups) {
+    ProtocolContent::Section section;
+    for (const NumericField* f : FieldsOf(*row)) {
+      if (f->group != groupName) continue;
+      const NumericEdit* edit = panel.Field(f->name);
+      if (!shown(edit)) continue;
+      // The group is the field's own box, whatever it is named.
+      if (const auto* box = qobject_cast<const QGroupBox*>(edit->parentWidget()))
+        section.heading = box->title();
+      const QLabel* labelWidget = panel.FieldLabel(f->name);
+      QString label = labelWidget ? labelWidget->text() : QString();
+      const QString unit = UnitOfTarget(*f);
+      if (!label.contains(QLatin1Char(',')) && !unit.isEmpty())
+        label += QStringLiteral(", ") + unit;
+      section.rows.push_back({label, edit->text()});
+    }
+    if (!section.rows.empty()) sections.push_back(std::move(section));
+  }
+  if (sections[0].rows.empty()) sections.erase(sections.begin());
+  return sections;
+}
+
+ProtocolContent MakeProtocolContent(const ParameterPanel& panel, const QStringList& assignment,
+                                    const QString& student, const QString& group) {
+  ProtocolContent content;
+  const WorkRow* row = RowOfState(labState);
+  content.title = row ? WorkTitle(*row) : QString();
+  content.when = QDateTime::currentDateTime();
+  content.student = student;
+  content.group = group;
+  content.version = QStringLiteral(SIGNALLAB_VERSION);
+  content.assignment = assignment;
+  content.parameters = ShownParameters(panel);
+  return content;
+}
+
+QString ProtocolFileName(const QDate& date) {
+  const WorkRow* row = RowOfState(labState);
+  if (!row) return {};
+  QString name = QCoreApplication::translate("Protocol", "Работа %1 %2 %3.pdf")
+                     .arg(QString::number(row->number), WorkShortTitle(*row),
+                          date.toString(QStringLiteral("yyyy-MM-dd")));
+  // Nothing in it may pass for a folder.
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  return name;
 }
 
 void PaintProtocol(QPagedPaintDevice& device, const ProtocolContent& content,
-                   const ExportView& view) {
+                   const QFont& drawingFont) {
   QPainter painter(&device);
   // Everything below is in points.
   const double scale = device.logicalDpiX() / 72.0;
   painter.scale(scale, scale);
-  PageWriter page(device, painter, device.width() / scale, device.height() / scale);
   painter.setPen(Qt::black);
-
-  page.Paragraph(content.title, PointFont(14, true));
-  page.Text(QCoreApplication::translate("Protocol", "Дата: %1")
-                .arg(content.when.toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
-            PointFont(10));
-  page.Skip(8);
-  page.Text(QCoreApplication::translate("Protocol", "Параметры"), PointFont(11, true));
-  for (const ProtocolContent::Row& row : content.parameters)
-    page.Row({row.label, row.value}, {10, 200}, PointFont(10));
-  page.Skip(10);
-
-  // The graphs as the window draws them, as vectors, scaled to the text width, or smaller where
-  // a tall window would otherwise run past the page: every cell stays whole on one page.
-  const double graphScale = std::min(page.Width() / view.width, page.TextHeight() / view.height);
-  const double graphHeight = view.height * graphScale;
-  page.Need(graphHeight);
-  painter.save();
-  painter.translate(page.Left(), page.Y());
-  painter.scale(graphScale, graphScale);
-  painter.setClipRect(QRect(0, 0, view.width, view.height));
-  LabData data;
-  {
-    PainterCanvas canvas(painter, view.width, view.height, view.font);
-    DrawLab(canvas, &data);
-  }
-  painter.restore();
-  page.Skip(graphHeight + 12);
-
-  // The main table.
-  const LabRecord record = MakeLabRecord(data, labState);
-  if (!record.tables.empty()) {
-    const LabRecord::Table& table = record.tables.front();
-    std::vector<double> offsets;
-    for (int i = 0; i < table.columns.size(); ++i) offsets.push_back(10 + 95.0 * i);
-    page.Text(QCoreApplication::translate("Protocol", "Таблица"), PointFont(11, true));
-    page.Row(table.columns, offsets, PointFont(9, true));
-    for (const std::vector<double>& values : table.rows) {
-      QStringList cells;
-      for (double v : values) cells << FormatNumber(v);
-      page.Row(cells, offsets, PointFont(9));
+  Pages pages(QSizeF(device.width() / scale, device.height() / scale));
+  LayOut(pages, content, drawingFont);
+  const QFont footFont = PointFont(9);
+  for (int i = 0; i < pages.Count(); ++i) {
+    if (i > 0) device.newPage();
+    for (const Pages::Op& op : pages.Page(i)) {
+      painter.save();
+      op(painter);
+      painter.restore();
     }
+    painter.setFont(footFont);
+    const double h = QFontMetricsF(footFont).height();
+    painter.drawText(QRectF(kLeft, device.height() / scale - kBottom + 14, pages.Width(), h),
+                     Qt::AlignHCenter | Qt::AlignVCenter,
+                     QCoreApplication::translate("Protocol", "стр. %1 из %2")
+                         .arg(QString::number(i + 1), QString::number(pages.Count())));
   }
 }
 
-QByteArray RenderProtocolPdf(const ProtocolContent& content, const ExportView& view) {
+QByteArray RenderProtocolPdf(const ProtocolContent& content, const QFont& drawingFont) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -166,7 +448,8 @@ QByteArray RenderProtocolPdf(const ProtocolContent& content, const ExportView& v
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(content.title);
-    PaintProtocol(pdf, content, view);
+    pdf.setCreator(QStringLiteral("signallab %1").arg(content.version));
+    PaintProtocol(pdf, content, drawingFont);
   }
   return bytes;
 }

@@ -1,14 +1,18 @@
 #pragma once
-// The lab protocol: one A4 document with the work's title, the date and time, every parameter
-// as the panel shows it (label with unit, value), the graphs as vectors, and the work's main
-// table. Written as PDF, or painted onto a printer.
+// The lab protocol: an A4 report of the open work to hand in. A header with the work's title, the
+// date and time, the student's name and group and the program's version; the assignment as the
+// task window words it; every parameter as the panel groups, labels and shows it; the graphs,
+// drawn for the page by the work's own view; the work's results in tables with their units; and
+// a section for the conclusions with ruled lines. Pages are numbered "стр. N из M".
+// Written as PDF, or painted onto a printer.
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
+#include <QFont>
 #include <QString>
+#include <QStringList>
 #include <vector>
-
-#include "export/LabExport.h"
 
 class ParameterPanel;
 class QPagedPaintDevice;
@@ -17,19 +21,37 @@ struct ProtocolContent {
   struct Row {
     QString label, value;
   };
+  // A group of the panel: its caption (empty for the selectors above the groups) and its rows.
+  struct Section {
+    QString heading;
+    std::vector<Row> rows;
+  };
   QString title;
   QDateTime when;
-  std::vector<Row> parameters;
+  QString student, group;  // blank: left to be written in by hand
+  QString version;
+  QStringList assignment;  // the task window's lines, in its reading order
+  std::vector<Section> parameters;
 };
 
-// The parameters of the open work as the panel shows them: each field it shows with its label
-// and text, and each selector with its caption and chosen item.
-std::vector<ProtocolContent::Row> ShownParameters(const ParameterPanel& panel);
+// The parameters of the open work as the panel shows them: first its selectors (caption, shown
+// item) and its step control, then each shown group under its caption with the fields it shows
+// (label, with the unit where the label has none, and text).
+std::vector<ProtocolContent::Section> ShownParameters(const ParameterPanel& panel);
 
-// Paints the protocol onto a paged device (a PDF writer or a printer) whose page size is set;
-// the graphs are drawn by the work's display at the view's size, scaled to the page width.
+// Everything the header and the parameter sections show, for the open work at this moment.
+ProtocolContent MakeProtocolContent(const ParameterPanel& panel, const QStringList& assignment,
+                                    const QString& student, const QString& group);
+
+// The name a protocol of the open work is proposed under: "Работа 4 АМ 2026-12-14.pdf"; empty
+// with no work open.
+QString ProtocolFileName(const QDate& date);
+
+// Paints the protocol onto a paged device (a PDF writer or a printer) whose page size is set.
+// The graphs are computed and drawn by the open work in drawingFont; the results are the ones
+// its model computed for them.
 void PaintProtocol(QPagedPaintDevice& device, const ProtocolContent& content,
-                   const ExportView& view);
+                   const QFont& drawingFont);
 
 // The protocol as an A4 PDF.
-QByteArray RenderProtocolPdf(const ProtocolContent& content, const ExportView& view);
+QByteArray RenderProtocolPdf(const ProtocolContent& content, const QFont& drawingFont);

@@ -20,6 +20,8 @@ if [[ "$mode" == --test ]]; then
   packages+=(libgtest-dev libbenchmark-dev locales
              # checking the install tree: the menu entry, the metainfo, the man page, the package
              desktop-file-utils appstream groff-base dpkg-dev file lintian
+             # pdftotext: the protocol tests read the text of the PDF as a reader would
+             poppler-utils
              # the fuzz target (libFuzzer) and its sanitizers
              clang libclang-rt-14-dev)
 fi

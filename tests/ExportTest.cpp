@@ -320,8 +320,10 @@ TEST_F(ExportTest, ProtocolKeepsEveryCellWhateverTheWindowsShape) {
       {
         QFile pdf(file);
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-        pdf.write(
-            RenderProtocolPdf({QStringLiteral("Работа"), QDateTime::currentDateTime(), {}}, view));
+        ProtocolContent content;
+        content.title = QStringLiteral("Работа");
+        content.when = QDateTime::currentDateTime();
+        pdf.write(RenderProtocolPdf(content, view.font));
       }
       QProcess text;
       text.start(pdftotext, {file, QStringLiteral("-")});
@@ -418,15 +420,18 @@ TEST_F(ExportWindowTest, ProtocolListsTheSelectorsOfTheOpenWork) {
   const Case cases[] = {
       {&TfrmMain::pm_Lab1Click, {{"Вид сигнала", "Прямоугольный импульс"}}},
       {&TfrmMain::pm_Lab3Click,
-       {{"Тип сигнала", "Радиосигнал"}, {"Модуляция", "Амплитудная"}, {"Форма сигнала", "Синусоида"}}},
-      {&TfrmMain::Lab4Click, {{"Вид сигнала", "Меандр"}, {"Шаг №1", ""}}},
+       {{"Тип сигнала", "Радиосигнал"},
+        {"Модуляция", "Амплитудная"},
+        {"Форма сигнала", "Синусоида"}}},
+      {&TfrmMain::Lab4Click, {{"Вид сигнала", "Меандр"}, {"Шаг №", "1"}}},
   };
   for (const Case& c : cases) {
     (window.get()->*c.enter)();
     std::vector<std::pair<QString, QString>> selectors;
-    for (const ProtocolContent::Row& r : ShownParameters(*window->Panel))
-      for (const auto& expected : c.rows)
-        if (r.label == expected.first) selectors.push_back({r.label, r.value});
+    for (const ProtocolContent::Section& section : ShownParameters(*window->Panel))
+      for (const ProtocolContent::Row& r : section.rows)
+        for (const auto& expected : c.rows)
+          if (r.label == expected.first) selectors.push_back({r.label, r.value});
     EXPECT_EQ(selectors, c.rows) << c.rows.front().second.toStdString();
     ui.answers = {true};
     window->tBtn_Back->click();
@@ -435,15 +440,17 @@ TEST_F(ExportWindowTest, ProtocolListsTheSelectorsOfTheOpenWork) {
 
 TEST_F(ExportWindowTest, ProtocolIsAnA4PdfWithTheShownParameters) {
   window->pm_Lab2Click();
-  const std::vector<ProtocolContent::Row> rows = ShownParameters(*window->Panel);
-  const auto has = [&rows](const char* label, const char* value) {
-    for (const auto& r : rows)
-      if (r.label == QString::fromUtf8(label) && r.value == QString::fromUtf8(value)) return true;
+  const std::vector<ProtocolContent::Section> sections = ShownParameters(*window->Panel);
+  const auto has = [&sections](const char* label, const char* value) {
+    for (const auto& section : sections)
+      for (const auto& r : section.rows)
+        if (r.label == QString::fromUtf8(label) && r.value == QString::fromUtf8(value)) return true;
     return false;
   };
   EXPECT_TRUE(has("N", "25"));
   EXPECT_TRUE(has("fпп", "8"));
-  EXPECT_FALSE(has("E, В", "1")) << "a field of work 5";
+  EXPECT_TRUE(has("E, В", "1")) << "the unit of a label that names none";
+  EXPECT_FALSE(has("Q", "2")) << "a field of work 5";
   EXPECT_TRUE(has("Вид сигнала", "Прямоугольные импульсы"));
 
   ui.saveName = Path(QStringLiteral("protocol"));

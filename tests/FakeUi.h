@@ -59,6 +59,14 @@ class FakeUi : public UiServices {
     return SaveAnswer{*saveName, saveType.isEmpty() ? request.type : saveType};
   }
   QImage GrabPrimaryScreen() override { return screen; }
+  // The small form: the values it was offered; it confirms textsAnswer, or the offered values.
+  QStringList offeredTexts;
+  std::optional<std::optional<QStringList>> textsAnswer;  // holding nothing: cancel
+  std::optional<QStringList> AskTexts(QWidget*, const QString&, const QStringList&,
+                                      const QStringList& values) override {
+    offeredTexts = values;
+    return textsAnswer ? *textsAnswer : std::optional(values);
+  }
 
   static QImage DefaultScreen() {
     QImage img(320, 200, QImage::Format_RGB32);

@@ -49,7 +49,7 @@ std::vector<WorkRow>& Rows() {
      1, ApplyLabEntry, ComputeWalshWork, kPanel1, "cb_Type1", kGroups1, kSelectors1,
      WorkStep{WorkStep::Control::SynthesisBar, 0, 13,
               QT_TRANSLATE_NOOP("Works", "позиция синтеза")}, 0,
-     QT_TRANSLATE_NOOP("Works", "Уолш")},
+     QT_TRANSLATE_NOOP("Works", "Функции Уолша")},
     {2, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №2. Дискретизация и восстановление "
                                    "сигналов методом Котельникова"),
      2, ApplyLabEntry, ComputeSamplingWork, kPanel2, "cb_Type2", kGroups2, kSelectors2, WorkStep{}, 1,
@@ -63,7 +63,7 @@ std::vector<WorkRow>& Rows() {
     {5, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №5. Исследование спектров сигналов"),
      4, ApplyLabEntry, ComputeFourierWork, kPanel5, "", kGroups5, kSelectors5, WorkStep{WorkStep::Control::PanelStepBar, 1, 15,
                                          QT_TRANSLATE_NOOP("Works", "гармоника")}, 4,
-     QT_TRANSLATE_NOOP("Works", "Спектры")},
+     QT_TRANSLATE_NOOP("Works", "Спектры сигналов")},
   };
   return rows;
 }
@@ -99,8 +99,11 @@ const WorkRow* RowOfState(const LabState& state) {
 QString WorkTitle(const WorkRow& row) { return QCoreApplication::translate("Works", row.title); }
 
 QString WorkShortTitle(const WorkRow& row) {
-  if (!row.shortTitle || !*row.shortTitle) return WorkTitle(row);
-  return QCoreApplication::translate("Works", row.shortTitle);
+  if (row.shortTitle && *row.shortTitle)
+    return QCoreApplication::translate("Works", row.shortTitle);
+  const QString title = WorkTitle(row);
+  const qsizetype dot = title.indexOf(QStringLiteral(". "));
+  return dot < 0 ? title : title.mid(dot + 2);
 }
 
 std::vector<const NumericField*> FieldsOf(const WorkRow& row) {

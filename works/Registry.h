@@ -55,8 +55,7 @@ struct WorkRow {
   std::span<const WorkSelector> selectors;
   WorkStep step;
   int taskWindow;  // index of its task window among TaskWindows' windows, -1 for none
-  // A few words for file names ("АМ", "Уолш"; untranslated source, context "Works"); empty:
-  // the title stands for it.
+  // A few words for file names, "АМ" (untranslated source, context "Works"); empty: the title's.
   const char* shortTitle = "";
 };
 
@@ -86,7 +85,7 @@ const WorkRow* FindWork(int number);
 
 // The title of a row, translated.
 QString WorkTitle(const WorkRow& row);
-// Its short title, translated; the title where it has none.
+// Its short title, translated: the row's own, else the title after its "№N. ".
 QString WorkShortTitle(const WorkRow& row);
 
 // The row's fields in the panel's order, from the one field table.

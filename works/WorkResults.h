@@ -14,6 +14,7 @@ struct WorkResults {
   struct Number {
     QString name;
     double value;
+    Quantity quantity{"", "", ""};  // what it is, for reports; left empty where not known
   };
   struct Series {
     QString name;
@@ -25,6 +26,8 @@ struct WorkResults {
     QStringList columns;  // the names in files
     std::vector<std::vector<double>> rows;
     std::vector<Quantity> quantities;  // what each column holds, where known
+    // Reports leave out the rows whose value in this column is zero as shown; -1 keeps them all.
+    int shownWhenNonzero = -1;
 
     // An empty table of the quantities, its columns named by their keys.
     static Table Of(QString name, std::initializer_list<Quantity> quantities) {

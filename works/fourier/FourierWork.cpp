@@ -41,7 +41,7 @@ class FourierWork final : public WorkDataOf<SpectrumData> {
   // cell's columns.
   WorkResults Results() const override {
     WorkResults r;
-    r.values.push_back({KeyOf(kMeanValue), double(data.c0)});
+    r.values.push_back({KeyOf(kMeanValue), double(data.c0), kMeanValue});
     r.values.push_back({KeyOf(kShownHarmonic), double(data.step)});
     r.series.push_back({QStringLiteral("signal"), data.signal, "ms", "V"});
     const auto columns = [this](const std::vector<float>& values) {

@@ -14,6 +14,8 @@ inline constexpr Quantity kConstantComponent{"a0", "a0", QT_TRANSLATE_NOOP("Quan
 inline constexpr Quantity kLineNumber{"n", "n", ""};
 inline constexpr Quantity kLineFrequency{"f_kHz", "f", QT_TRANSLATE_NOOP("Quantity", "кГц")};
 inline constexpr Quantity kLineHeight{"amplitude", "A", QT_TRANSLATE_NOOP("Quantity", "В")};
+// The depth of amplitude modulation of a radio signal: LF amplitude over carrier amplitude.
+inline constexpr Quantity kModulationDepth{"modulation_depth_percent", "M", "%"};
 
 // Reads only its arguments; textWidth measures in the font the picture will be drawn in, which
 // fixes the signal cell's pixel columns. The harmonics are shared with a second core, which

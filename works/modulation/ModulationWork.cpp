@@ -25,11 +25,16 @@ class ModulationWork final : public WorkDataOf<ModulationData> {
 
   WorkResults Results() const override {
     WorkResults r;
-    r.values.push_back({KeyOf(kConstantComponent), double(data.a0)});
+    r.values.push_back({KeyOf(kConstantComponent), double(data.a0), kConstantComponent});
+    if (data.radioAm && state_.hfAmplitude != 0)
+      r.values.push_back({KeyOf(kModulationDepth),
+                          100.0 * double(state_.lfAmplitude) / double(state_.hfAmplitude),
+                          kModulationDepth});
     r.series.push_back({QStringLiteral("signal"), data.signal, "rad", "V"});
     DataSeries spectrum;
     WorkResults::Table table = WorkResults::Table::Of(QStringLiteral("spectrum"),
                                                       {kLineNumber, kLineFrequency, kLineHeight});
+    table.shownWhenNonzero = 2;
     for (const ModulationData::Line& line : data.lines) {
       spectrum.Add(line.fKHz, line.height);
       table.rows.push_back({double(line.n), double(line.fKHz), double(line.height)});

@@ -22,8 +22,8 @@ class SamplingWork final : public WorkDataOf<SamplingData> {
 
   WorkResults Results() const override {
     WorkResults r;
-    r.values.push_back({KeyOf(kErrorFigure), double(data.errorPercent)});
-    r.values.push_back({KeyOf(kSampleCount), double(data.samples.size())});
+    r.values.push_back({KeyOf(kErrorFigure), double(data.errorPercent), kErrorFigure});
+    r.values.push_back({KeyOf(kSampleCount), double(data.samples.size()), kSampleCount});
     r.series.push_back({KeyOf(kSamplingSignal), data.signal, "ms", "V"});
     DataSeries samples;
     WorkResults::Table table = WorkResults::Table::Of(QStringLiteral("samples"),

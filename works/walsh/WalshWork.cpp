@@ -28,6 +28,7 @@ class WalshWork final : public WorkDataOf<WalshData> {
     DataSeries spectrum;
     WorkResults::Table table =
         WorkResults::Table::Of(QStringLiteral("walsh"), {kWalshIndex, kWalshCoefficient});
+    table.shownWhenNonzero = 1;
     for (int k = 0; k <= 16; ++k) {
       spectrum.Add(float(k), data.coefficients[k]);
       table.rows.push_back({double(k), double(data.coefficients[k])});
