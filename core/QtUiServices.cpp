@@ -76,6 +76,8 @@ class QtUiServices : public UiServices {
     dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return SaveAnswer{dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+  }
+
   std::optional<QStringList> AskTexts(QWidget* owner, const QString& caption,
                                       const QStringList& labels,
                                       const QStringList& values) override {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "export/ExportChoice.h"
 #include "panel/ParameterPanel.h"
 #include "plot/Canvas.h"
 #include "plot/PainterCanvas.h"
@@ -402,14 +403,8 @@ ProtocolContent MakeProtocolContent(const ParameterPanel& panel, const QStringLi
 }
 
 QString ProtocolFileName(const QDate& date) {
-  const WorkRow* row = RowOfState(labState);
-  if (!row) return {};
-  QString name = QCoreApplication::translate("Protocol", "Работа %1 %2 %3.pdf")
-                     .arg(QString::number(row->number), WorkShortTitle(*row),
-                          date.toString(QStringLiteral("yyyy-MM-dd")));
-  // Nothing in it may pass for a folder.
-  name.replace(QLatin1Char('/'), QLatin1Char('-'));
-  return name;
+  if (!RowOfState(labState)) return {};
+  return DescriptiveFileName(labState, date, ExportFormat::Pdf);
 }
 
 void PaintProtocol(QPagedPaintDevice& device, const ProtocolContent& content,

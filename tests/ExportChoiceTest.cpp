@@ -98,11 +98,11 @@ TEST(ExportChoiceTest, ProposedNameSaysWorkShortTitleAndDate) {
     int work;
     ExportFormat format;
     const char* name;
-  } cases[] = {{1, ExportFormat::Png, "Работа 1 Уолш 2026-12-14.png"},
+  } cases[] = {{1, ExportFormat::Png, "Работа 1 Функции Уолша 2026-12-14.png"},
                {2, ExportFormat::Csv, "Работа 2 Дискретизация 2026-12-14.csv"},
                {3, ExportFormat::Svg, "Работа 3 ЧМ и АИМ 2026-12-14.svg"},
                {4, ExportFormat::Pdf, "Работа 4 АМ 2026-12-14.pdf"},
-               {5, ExportFormat::Json, "Работа 5 Спектры 2026-12-14.json"}};
+               {5, ExportFormat::Json, "Работа 5 Спектры сигналов 2026-12-14.json"}};
   for (const auto& c : cases) {
     ApplyLabEntry(labState, c.work, 0);
     EXPECT_EQ(DescriptiveFileName(labState, date, c.format), QString::fromUtf8(c.name));
