@@ -1,9 +1,11 @@
 #include "app/ExportCommands.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 
+#include "app/DialogFolders.h"
 #include "core/ErrorDisplay.h"
 #include "export/JpegWriter.h"
 #include "app/MainWindow.h"
@@ -28,10 +30,12 @@ ExportView ViewOf(const TfrmMain& window) {
 void ExportFromWindow(TfrmMain& window, ExportDialogState& dialog) {
   if (labState.signalCode == 0) return;
   const std::optional<QString> chosen =
-      Ui().AskSaveFileName(&window, dialog.exportName, kExportFilter, QStringLiteral("png"));
+      Ui().AskSaveFileName(&window, InLastFolder(QStringLiteral("export"), dialog.exportName),
+                           kExportFilter, QStringLiteral("png"));
   if (!chosen || chosen->isEmpty()) return;
   const QString fileName = WithDefaultSuffix(*chosen, QStringLiteral("png"));
   dialog.exportName = fileName;
+  RememberFolderOf(QStringLiteral("export"), fileName);
   const std::optional<ExportFormat> format = ExportFormatOf(fileName);
   if (!format)
     throw LabError(QCoreApplication::translate("FileError",
@@ -44,10 +48,18 @@ void ExportFromWindow(TfrmMain& window, ExportDialogState& dialog) {
 void ProtocolFromWindow(TfrmMain& window, ExportDialogState& dialog) {
   if (labState.signalCode == 0) return;
   const std::optional<QString> chosen =
-      Ui().AskSaveFileName(&window, dialog.protocolName, kProtocolFilter, QStringLiteral("pdf"));
+      Ui().AskSaveFileName(&window, InLastFolder(QStringLiteral("protocol"), dialog.protocolName),
+                           kProtocolFilter, QStringLiteral("pdf"));
   if (!chosen || chosen->isEmpty()) return;
   const QString fileName = WithDefaultSuffix(*chosen, QStringLiteral("pdf"));
   dialog.protocolName = fileName;
+  RememberFolderOf(QStringLiteral("protocol"), fileName);
+  // The protocol is a PDF: a name promising another kind of file is refused, not filled with PDF.
+  if (QFileInfo(fileName).suffix().toLower() != QLatin1String("pdf"))
+    throw LabError(QCoreApplication::translate("FileError",
+                                               "Не удаётся записать файл \"%1\". Его расширение "
+                                               "не входит в список: %2.")
+                       .arg(fileName, QStringLiteral("pdf")));
   const ProtocolContent content{window.L1->text(), QDateTime::currentDateTime(),
                                 ShownParameters(*window.Panel)};
   const ExportView view = ViewOf(window);

@@ -21,6 +21,9 @@
 #include <cmath>
 
 #include "core/ErrorDisplay.h"
+#include "app/AboutWindow.h"
+#include "app/LabApplication.h"
+#include "app/OpenWork.h"
 #include "app/Pictures.h"
 #include "app/Splash.h"
 #include "app/TaskWindows.h"
@@ -132,6 +135,8 @@ void TfrmMain::BuildMenus() {
   mm_Back = file->addAction(tr("Выйти из лабораторной работы"));
   mm_Back->setEnabled(false);
   connect(mm_Back, &QAction::triggered, this, [this] { RunGuarded([this] { mm_BackClick(); }); });
+  mm_Open = file->addAction(tr("Открыть…"));
+  connect(mm_Open, &QAction::triggered, this, [this] { RunGuarded([this] { mm_OpenClick(); }); });
   mm_Export = file->addAction(tr("Экспорт…"));
   connect(mm_Export, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_ExportClick(); }); });
@@ -153,11 +158,16 @@ void TfrmMain::BuildMenus() {
   connect(mm_Settings, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_SettingsClick(); }); });
 
+  mm_About = new QAction(tr("О программе"), this);
+  connect(mm_About, &QAction::triggered, this, [this] { RunGuarded([this] { mm_AboutClick(); }); });
+
   QMenu* help = mm->addMenu(tr("Помощь"));
   help->addAction(tr("О Работе"));
   help->addAction(QStringLiteral(" "));
-  help->addAction(tr("О программе"));
+  help->addAction(mm_About);
   help->menuAction()->setVisible(false);
+  // The help menu stays hidden; its last item is reachable from the menu itself.
+  mm->addAction(mm_About);
 }
 
 void TfrmMain::PlaceListening(ListenControls* controls) {
@@ -335,7 +345,16 @@ void TfrmMain::FormResize() {
   RedrawLab();
 }
 
+void TfrmMain::HoldRedraws(bool hold) {
+  redrawsHeld_ += hold ? 1 : -1;
+  if (redrawsHeld_ == 0 && surfaceStale_) RedrawLab();
+}
+
 void TfrmMain::RedrawLab() {
+  if (redrawsHeld_ > 0) {
+    surfaceStale_ = true;
+    return;
+  }
   ++redrawCount_;
   surfaceStale_ = false;  // cleared first: a display that fails is not retried on every paint
   const uint32_t start = TickCount();
@@ -378,6 +397,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  RememberScreen(*this);
   // The answer ends the program, also while task windows are open (closing the last window
   // alone would wait for them).
   QCoreApplication::quit();
@@ -453,6 +473,10 @@ void TfrmMain::Lab4Click() { EnterWork(5); }
 void TfrmMain::tBtn_BackClick() {
   if (!Ui().AskYesNo(this, tr("Завершить лабораторную работу?"), tr("Выйти из лабораторной?")))
     return;
+  LeaveLab();
+}
+
+void TfrmMain::LeaveLab() {
   GroupBox1->show();
   ToolButton2->setEnabled(false);
   tBtn_Settings->setEnabled(false);
@@ -517,6 +541,10 @@ void TfrmMain::ToolButton6Click() {
 void TfrmMain::mm_ExportClick() { ExportFromWindow(*this, ExportDialog1); }
 
 void TfrmMain::mm_ProtocolClick() { ProtocolFromWindow(*this, ExportDialog1); }
+
+void TfrmMain::mm_OpenClick() { OpenFromWindow(*this); }
+
+void TfrmMain::mm_AboutClick() { ShowAboutWindow(this); }
 
 void TfrmMain::Button2Click() { SaveScreenPicture(this, SaveDialog1); }
 

@@ -63,6 +63,9 @@ class TfrmMain : public QWidget, public CommandTarget {
   void SetSynthesisStep(int step) override;
   void TogglePanel() override { tBtn_SettingsClick(); }
   QFont DrawingFont() const override { return font(); }
+  void HoldRedraws(bool hold) override;
+  // Leaves the open work without asking: what "Выход из лабораторной работы" does after Yes.
+  void LeaveLab();
   void pm_Lab1Click();
   void pm_Lab2Click();
   void pm_Lab3Click();
@@ -79,6 +82,8 @@ class TfrmMain : public QWidget, public CommandTarget {
   void Button2Click();
   void mm_ExportClick();
   void mm_ProtocolClick();
+  void mm_OpenClick();
+  void mm_AboutClick();
   void sb_SintezChange();
 
   // Controls, by their names.
@@ -106,6 +111,8 @@ class TfrmMain : public QWidget, public CommandTarget {
   QAction* mm_Settings = nullptr;
   QAction* mm_Export = nullptr;    // "Экспорт…", enabled while a work is open
   QAction* mm_Protocol = nullptr;  // "Протокол…", likewise
+  QAction* mm_Open = nullptr;      // "Открыть…", a record written by export
+  QAction* mm_About = nullptr;     // "О программе", also the hidden help menu's item
 
   SaveDialogState SaveDialog1;
   ExportDialogState ExportDialog1;
@@ -131,6 +138,7 @@ class TfrmMain : public QWidget, public CommandTarget {
   bool surfaceStale_ = true;  // nothing drawn yet, or RequestRedraw since the last RedrawLab
   bool painting_ = false;
   int redrawCount_ = 0;
+  int redrawsHeld_ = 0;  // HoldRedraws, nested: changes only mark the picture out of date
   TaskWindows* taskWindows_ = nullptr;
   QMenu* signalMenu_ = nullptr;
   ReadoutOverlay* readout_ = nullptr;  // the value under the mouse, painted over the picture

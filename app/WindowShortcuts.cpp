@@ -77,6 +77,12 @@ void InstallShortcuts(TfrmMain& w) {
     ShowInMenu(a, keys);
   }
 
+  // Opening a record written by export, in either mode.
+  const QKeySequence openKeys(Qt::CTRL | Qt::Key_O);
+  AddShortcut(
+      w, openKeys, [&w] { return w.mm_Open->isEnabled(); }, [&w] { w.mm_Open->trigger(); });
+  ShowInMenu(w.mm_Open, openKeys);
+
   // The panel keeps its F8, handled by the window's key handler.
   AddShortcutHint(w.tBtn_Settings, QKeySequence(Qt::Key_F8));
   ShowInMenu(w.mm_Settings, QKeySequence(Qt::Key_F8));

@@ -13,6 +13,8 @@
 #include "app/TaskWindows.h"
 #include "core/UiServices.h"
 #include "cli/CommandLine.h"
+#include "cli/DisplayCheck.h"
+#include "core/Preferences.h"
 
 int main(int argc, char* argv[]) {
   // What Qt would read wrongly or abort on is refused before it starts.
@@ -24,12 +26,21 @@ int main(int argc, char* argv[]) {
   QStringList rawArguments;
   for (int i = 0; i < argc; ++i) rawArguments << QString::fromLocal8Bit(argv[i]);
   // Files are written without a window, also where there is no display at all.
-  if (WantsHeadless(rawArguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  const bool headless = WantsHeadless(rawArguments);
+  if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!headless && DisplayMissing(argc, argv)) {
+    PrintCommandLineError(NoDisplayText());
+    return kNoDisplayExitCode;
+  }
+  WatchPlatformStart();
   LabApplication app(argc, argv);
+  StopWatchingPlatformStart();
   InstallLanguage(QString::fromLatin1(kSourceLanguage));
   const ParsedCommandLine command = ParseCommandLine(app.arguments());
   switch (command.action) {
+    case ParsedCommandLine::Action::HelpAll:
+      ShowHelpWithQtOptions(app.arguments());
     case ParsedCommandLine::Action::Help:
     case ParsedCommandLine::Action::Version:
       std::printf("%s\n", qPrintable(command.text.trimmed()));
@@ -41,6 +52,7 @@ int main(int argc, char* argv[]) {
       break;
   }
   if (!command.options.exports.isEmpty()) {
+    prefs::SetReadOnly(true);  // a run without a person changes nothing remembered
     TfrmMain hidden(TfrmMain::Options{.showSplash = false});
     return RunExports(command.options, hidden);
   }
@@ -53,7 +65,7 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
     frmMain.SetTaskWindows(windows.get());
-    ShowMaximizedOnPrimaryScreen(frmMain);
+    ShowMaximizedOnRememberedScreen(frmMain);
     return app.exec();
   } catch (const std::exception& e) {
     ReportError(QString::fromUtf8(e.what()));

@@ -1,8 +1,8 @@
 #pragma once
-// The command line: signallab [--work N] [--set NAME=VALUE]… [--step K] [--size WxH]
-// [--export FILE]…. With --export it draws and writes the files without showing a window;
-// otherwise the arguments set up the window the program then shows. Bad input gets one line on
-// standard error and exit code 2, before anything is written; a failure while writing gets exit
+// The command line: signallab [--work N | --load FILE.json] [--set NAME=VALUE]… [--step K]
+// [--size WxH] [--export FILE]…. With --export it draws and writes the files without showing a
+// window; otherwise the arguments set up the window the program then shows. Bad input gets one line
+// on standard error and exit code 2, before anything is written; a failure while writing gets exit
 // code 1 and leaves every target as it was.
 
 #include <QFont>
@@ -29,6 +29,9 @@ class CommandTarget {
   virtual void TogglePanel() = 0;
   // The font the window draws its graphs with.
   virtual QFont DrawingFont() const = 0;
+  // While held, changes only mark the picture out of date; releasing the last hold redraws once.
+  // Holds nest.
+  virtual void HoldRedraws(bool hold) { (void)hold; }
 };
 
 constexpr int kBadInputExitCode = 2;
@@ -36,14 +39,16 @@ constexpr int kWriteFailedExitCode = 1;
 
 struct CommandLine {
   std::optional<int> work;
-  std::vector<std::pair<QString, QString>> sets;  // in the order given
+  QString load;  // the record the work and the parameters were read from, if any
+  std::vector<std::pair<QString, QString>> loaded;  // its parameters, in the order to apply
+  std::vector<std::pair<QString, QString>> sets;    // in the order given
   std::optional<int> step;
   QSize size{1920, 1080};
   QStringList exports;
 };
 
 struct ParsedCommandLine {
-  enum class Action { Run, Help, Version, Error };
+  enum class Action { Run, Help, HelpAll, Version, Error };
   Action action = Action::Run;
   CommandLine options;
   QString text;  // the help or version text, or the error line
@@ -65,17 +70,29 @@ QString EscapeControls(const QString& text);
 void PrintCommandLineError(const QString& text);
 
 // Parses the arguments (the first is the program's name) and checks everything that needs no
-// window: the work, the names the work has, the step's range, the size, the targets' folders.
+// window: the work, the record to load, the names the work has, the step's range, the size, the
+// targets' folders.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+// --help-all, as Qt's parser does it: the help with Qt's own options on standard output, then
+// the program ends with exit code 0. Needs the application object.
+[[noreturn]] void ShowHelpWithQtOptions(const QStringList& arguments);
+
+// Prints "signallab: предупреждение: TEXT" on standard error as one line.
+void PrintCommandLineWarning(const QString& text);
 
 // Whether the arguments ask for files, help, the version or are wrong: all of which run without
 // any window, so the caller picks the offscreen platform before the application starts unless
 // one is chosen.
 bool WantsHeadless(const QStringList& arguments);
 
-// Enters the work as its menu item would, commits each --set through the field's own commit or
-// the selector's own change handler, and sets the step. Returns the error line, or empty.
-QString ApplyCommandLine(CommandTarget& target, const CommandLine& options);
+// Enters the work as its menu item would, commits each loaded parameter and then each --set
+// through the field's own commit or the selector's own change handler, redraws once and sets
+// the step. Returns the error line, or empty. A value used otherwise than given (kept at a
+// limit, cut to the field's width) gives a warning line: into warnings when given, else
+// printed.
+QString ApplyCommandLine(CommandTarget& target, const CommandLine& options,
+                         QStringList* warnings = nullptr);
 
 // The headless run: the target (a hidden main window) set up by the options, laid out at the
 // size with the panel hidden, then every file rendered and written, all or none. Returns the

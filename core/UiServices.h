@@ -32,6 +32,12 @@ class UiServices {
   virtual std::optional<QString> AskSaveFileName(QWidget* owner, const QString& proposedName,
                                                  const QString& filter,
                                                  const QString& defaultSuffix) = 0;
+  // Modal open dialog starting in folder (the working folder when empty), showing the files of
+  // filter. Returns the chosen path, or nothing on cancel. By default nothing is chosen.
+  virtual std::optional<QString> AskOpenFileName(QWidget* /*owner*/, const QString& /*folder*/,
+                                                 const QString& /*filter*/) {
+    return std::nullopt;
+  }
   // The whole primary screen as it is now, screen width x height pixels from its origin; a null
   // image when no screen can be read.
   virtual QImage GrabPrimaryScreen() = 0;

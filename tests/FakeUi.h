@@ -47,6 +47,13 @@ class FakeUi : public UiServices {
     lastSuffix = defaultSuffix;
     return saveName;
   }
+  // The open dialog: the file it returns (nothing = cancel), and the folders it started in.
+  std::optional<QString> openName;
+  QStringList openFolders;
+  std::optional<QString> AskOpenFileName(QWidget*, const QString& folder, const QString&) override {
+    openFolders << folder;
+    return openName;
+  }
   QImage GrabPrimaryScreen() override { return screen; }
 
   static QImage DefaultScreen() {

@@ -112,10 +112,13 @@ TEST_F(MainWindowTest, StartsIdleWithItsControls) {
   ASSERT_EQ(w->PM1->actions().size(), 5);
   EXPECT_EQ(w->PM1->actions()[4]->text(), kTitles[4]);
   const QList<QAction*> top = w->mm->actions();
-  ASSERT_EQ(top.size(), 3);
+  ASSERT_EQ(top.size(), 4);
   EXPECT_EQ(top[0]->text(), QStringLiteral("Фаил"));
   EXPECT_EQ(top[1]->text(), QStringLiteral("Сигнал"));
   EXPECT_FALSE(top[2]->isVisible());
+  // "О программе" of the hidden help menu, reachable beside it.
+  EXPECT_EQ(top[3], top[2]->menu()->actions().last());
+  EXPECT_TRUE(top[3]->isVisible());
   EXPECT_EQ(w->Vlab->menu()->actions().size(), 5);
 }
 
