@@ -12,8 +12,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
-
 // The shortest decimal form that reads back as the same float: 0.1, not 0.100000001.
 QString Shortest(float value) {
   char buffer[32];
@@ -55,12 +53,13 @@ QString TypeIntoField(ParameterPanel& panel, const std::string& name, const QStr
   const auto readAsStored = static_cast<float>(read);
   QStringList notes;
   if (typed != text)
-    notes << Tr("в поле помещается %1 знаков, взято \"%2\"")
+    notes << QCoreApplication::translate("CommandLine", "в поле помещается %1 знаков, взято \"%2\"")
                  .arg(QString::number(edit->maxLength()), typed);
   if (readAsStored != static_cast<float>(used))
-    notes << Tr("значение %1 вне пределов поля %2…%3")
+    notes << QCoreApplication::translate("CommandLine", "значение %1 вне пределов поля %2…%3")
                  .arg(Shortest(readAsStored), Limit(target.lower), Limit(target.upper));
   if (notes.isEmpty()) return {};
   return notes.join(QStringLiteral("; ")) +
-         Tr("; использовано %1").arg(Shortest(static_cast<float>(used)));
+         QCoreApplication::translate("CommandLine", "; использовано %1")
+             .arg(Shortest(static_cast<float>(used)));
 }

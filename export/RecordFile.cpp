@@ -11,18 +11,17 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("RecordReader", text); }
-
 QString TooLarge() {
-  return Tr("файл больше %1 МБ, записи работы такими не бывают.")
+  return QCoreApplication::translate("RecordReader",
+                                     "файл больше %1 МБ, записи работы такими не бывают.")
       .arg(kMaxRecordBytes / (1024 * 1024));
 }
 
 // Why the file cannot be read, or empty.
 QString UnreadableReason(const QFileInfo& info) {
-  if (!info.exists()) return Tr("такого файла нет.");
-  if (info.isDir()) return Tr("это папка.");
-  if (!info.isReadable()) return Tr("чтение запрещено.");
+  if (!info.exists()) return QCoreApplication::translate("RecordReader", "такого файла нет.");
+  if (info.isDir()) return QCoreApplication::translate("RecordReader", "это папка.");
+  if (!info.isReadable()) return QCoreApplication::translate("RecordReader", "чтение запрещено.");
   if (info.size() > kMaxRecordBytes) return TooLarge();
   return {};
 }
@@ -42,13 +41,16 @@ std::optional<WorkShape> ShapeOfWork(int work) {
 SavedWork ReadSavedWorkFile(const QString& fileName) {
   const QString shown = QDir::toNativeSeparators(fileName);
   const auto fail = [&shown](const QString& reason) {
-    return LabError(Tr("Не удаётся открыть файл \"%1\": %2").arg(shown, reason));
+    return LabError(
+        QCoreApplication::translate("RecordReader", "Не удаётся открыть файл \"%1\": %2")
+            .arg(shown, reason));
   };
   const QFileInfo info(fileName);
   QString reason = UnreadableReason(info);
   if (!reason.isEmpty()) throw fail(reason);
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw fail(Tr("чтение не удалось."));
+  if (!file.open(QIODevice::ReadOnly))
+    throw fail(QCoreApplication::translate("RecordReader", "чтение не удалось."));
   // Read one byte more than allowed: a file that grew since it was looked at is refused too.
   const QByteArray bytes = file.read(kMaxRecordBytes + 1);
   if (bytes.size() > kMaxRecordBytes) throw fail(TooLarge());

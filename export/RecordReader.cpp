@@ -13,8 +13,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("RecordReader", text); }
-
 [[noreturn]] void Refuse(const QString& reason) { throw LabError(reason); }
 
 // The number as the file spells it closely enough to recognise: up to 9 significant digits.
@@ -66,7 +64,8 @@ void CheckParses(const NumericField& field, const QString& name, const QJsonValu
     else
       ParseReal(text);
   } catch (const LabError& e) {
-    Refuse(Tr("значение %1 = %2 не принимается: %3").arg(name, Shown(value), e.Text()));
+    Refuse(QCoreApplication::translate("RecordReader", "значение %1 = %2 не принимается: %3")
+               .arg(name, Shown(value), e.Text()));
   }
 }
 
@@ -90,18 +89,26 @@ SavedWork ReadSavedWork(const QByteArray& json, const WorkShapes& shapes) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError)
-    Refuse(Tr("это не JSON (ошибка в байте %1).").arg(error.offset + 1));
-  if (!document.isObject()) Refuse(Tr("это не запись работы: в нём нет объекта JSON."));
+    Refuse(QCoreApplication::translate("RecordReader", "это не JSON (ошибка в байте %1).")
+               .arg(error.offset + 1));
+  if (!document.isObject())
+    Refuse(QCoreApplication::translate("RecordReader",
+                                       "это не запись работы: в нём нет объекта JSON."));
   const QJsonObject record = document.object();
   if (!record.contains(QLatin1String("work")))
-    Refuse(Tr("это не запись работы: в нём нет номера работы (\"work\")."));
+    Refuse(QCoreApplication::translate(
+        "RecordReader", "это не запись работы: в нём нет номера работы (\"work\")."));
   const QJsonValue workValue = record.value(QLatin1String("work"));
   const std::optional<int> work = WholeNumber(workValue, 1, 1000);
   const std::optional<WorkShape> shape = work ? shapes(*work) : std::nullopt;
-  if (!shape) Refuse(Tr("в нём записана работа %1, а такой работы нет.").arg(Shown(workValue)));
+  if (!shape)
+    Refuse(
+        QCoreApplication::translate("RecordReader", "в нём записана работа %1, а такой работы нет.")
+            .arg(Shown(workValue)));
   const QJsonValue parameterValue = record.value(QLatin1String("parameters"));
   if (!parameterValue.isObject())
-    Refuse(Tr("это не запись работы: в нём нет параметров (\"parameters\")."));
+    Refuse(QCoreApplication::translate(
+        "RecordReader", "это не запись работы: в нём нет параметров (\"parameters\")."));
   const QJsonObject parameters = parameterValue.toObject();
 
   SavedWork saved;
@@ -113,19 +120,24 @@ SavedWork ReadSavedWork(const QByteArray& json, const WorkShapes& shapes) {
     if (const WorkShape::Selector* selector = SelectorNamed(*shape, name)) {
       const std::optional<int> item = WholeNumber(value, 0, selector->items - 1);
       if (!item)
-        Refuse(Tr("значение %1 = %2 не принимается: номер пункта должен быть целым числом от 0 "
-                  "до %3.")
+        Refuse(QCoreApplication::translate(
+                   "RecordReader",
+                   "значение %1 = %2 не принимается: номер пункта должен быть целым числом от 0 "
+                   "до %3.")
                    .arg(name, Shown(value), QString::number(selector->items - 1)));
       saved.sets.emplace_back(name, QString::number(*item));
     } else if (const NumericField* field = FieldNamed(*shape, name)) {
       if (!value.isDouble())
-        Refuse(Tr("значение %1 = %2 не принимается: нужно число.").arg(name, Shown(value)));
+        Refuse(QCoreApplication::translate("RecordReader",
+                                           "значение %1 = %2 не принимается: нужно число.")
+                   .arg(name, Shown(value)));
       const QString text = TypedText(value.toDouble());
       CheckParses(*field, name, value, text);
       fields.emplace_back(name, text);
     } else {
-      Refuse(Tr("в работе %1 нет поля \"%2\"; её поля: %3.")
-                 .arg(QString::number(*work), name.left(80), NamesOf(*shape)));
+      Refuse(
+          QCoreApplication::translate("RecordReader", "в работе %1 нет поля \"%2\"; её поля: %3.")
+              .arg(QString::number(*work), name.left(80), NamesOf(*shape)));
     }
   }
   // Selectors first, then fields, each in the panel's order.

@@ -2,15 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Лабораторные работы по сигналам</source>
+        <translation>Signal Labs</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Тренажёр к пяти лабораторным работам по курсу сигналов: функции Уолша, дискретизация, модуляция, спектры Фурье.</source>
+        <translation>A trainer for five laboratory works of a signals course: Walsh functions, sampling, modulation, Fourier spectra.</translation>
+    </message>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later).</source>
+        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Работает на Qt %1.</source>
+        <translation>Running on Qt %1.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
-    <message>
-        <source>Параметры --set и --step действуют только вместе с --work.</source>
-        <translation>--set and --step need --work.</translation>
-    </message>
-    <message>
-        <source>Параметр --export действует только вместе с --work.</source>
-        <translation>--export needs --work.</translation>
-    </message>
     <message>
         <source>--set %1=%2: номер пункта должен быть числом от 0 до %3.</source>
         <translation>--set %1=%2: the item must be a number from 0 to %3.</translation>
@@ -98,6 +121,42 @@
     <message>
         <source>--work %1: номер работы должен быть от %2 до %3.</source>
         <translation>--work %1: the work must be %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Параметры --set и --step действуют только вместе с --work или --load.</source>
+        <translation>--set and --step need --work or --load.</translation>
+    </message>
+    <message>
+        <source>Параметр --export действует только вместе с --work или --load.</source>
+        <translation>--export needs --work or --load.</translation>
+    </message>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>Открыть работу и её параметры из ФАЙЛА JSON, записанного экспортом (как «Открыть…» в меню).</source>
+        <translation>Open the work and its parameters from a JSON FILE written by export (like "Open…" in the menu).</translation>
+    </message>
+    <message>
+        <source>--work %1 --load %2: в файле записана работа %3, а не %1.</source>
+        <translation>--work %1 --load %2: the file holds work %3, not %1.</translation>
+    </message>
+    <message>
+        <source>нет дисплея: используйте --export ФАЙЛ, чтобы записать файлы без окна (signallab --help).</source>
+        <translation>no display: use --export FILE to write files without a window (signallab --help).</translation>
+    </message>
+    <message>
+        <source>в поле помещается %1 знаков, взято &quot;%2&quot;</source>
+        <translation>the field holds %1 characters, took &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>значение %1 вне пределов поля %2…%3</source>
+        <translation>value %1 outside the field&apos;s limits %2…%3</translation>
+    </message>
+    <message>
+        <source>; использовано %1</source>
+        <translation>; used %1</translation>
     </message>
 </context>
 <context>
@@ -536,6 +595,69 @@
     <message>
         <source>шаг</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordReader</name>
+    <message>
+        <source>файл больше %1 МБ, записи работы такими не бывают.</source>
+        <translation>the file is larger than %1 MB, no work record is that large.</translation>
+    </message>
+    <message>
+        <source>такого файла нет.</source>
+        <translation>there is no such file.</translation>
+    </message>
+    <message>
+        <source>это папка.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>чтение запрещено.</source>
+        <translation>reading is not permitted.</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть файл &quot;%1&quot;: %2</source>
+        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>чтение не удалось.</source>
+        <translation>reading failed.</translation>
+    </message>
+    <message>
+        <source>значение %1 = %2 не принимается: %3</source>
+        <translation>value %1 = %2 is refused: %3</translation>
+    </message>
+    <message>
+        <source>это не JSON (ошибка в байте %1).</source>
+        <translation>it is not JSON (error at byte %1).</translation>
+    </message>
+    <message>
+        <source>это не запись работы: в нём нет объекта JSON.</source>
+        <translation>it is not a work record: it holds no JSON object.</translation>
+    </message>
+    <message>
+        <source>это не запись работы: в нём нет номера работы (&quot;work&quot;).</source>
+        <translation>it is not a work record: it holds no work number (&quot;work&quot;).</translation>
+    </message>
+    <message>
+        <source>в нём записана работа %1, а такой работы нет.</source>
+        <translation>it holds work %1, and there is no such work.</translation>
+    </message>
+    <message>
+        <source>это не запись работы: в нём нет параметров (&quot;parameters&quot;).</source>
+        <translation>it is not a work record: it holds no parameters (&quot;parameters&quot;).</translation>
+    </message>
+    <message>
+        <source>значение %1 = %2 не принимается: номер пункта должен быть целым числом от 0 до %3.</source>
+        <translation>value %1 = %2 is refused: the item must be a whole number from 0 to %3.</translation>
+    </message>
+    <message>
+        <source>значение %1 = %2 не принимается: нужно число.</source>
+        <translation>value %1 = %2 is refused: a number is needed.</translation>
+    </message>
+    <message>
+        <source>в работе %1 нет поля &quot;%2&quot;; её поля: %3.</source>
+        <translation>work %1 has no field &quot;%2&quot;; its fields: %3.</translation>
     </message>
 </context>
 <context>
@@ -1025,7 +1147,7 @@
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Задание на лабораторную работу</source>
@@ -1058,6 +1180,10 @@
     <message>
         <source>Изменение параметров сигнала в данный момент невозможно!</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
     </message>
 </context>
 <context>
