@@ -199,6 +199,32 @@ TEST_F(OpenWorkTest, ValuesAreTypedAndTheMessageNamesWhatWasUsed) {
   EXPECT_EQ(ui.openFolders.last(), dir.path());
 }
 
+// Export and protocol propose their names in the folder they were last left in, also in the next
+// window; a protocol name promising another kind of file than PDF is refused.
+TEST_F(OpenWorkTest, FileDialogsStartWhereTheyWereLeft) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+  window->EnterWork(2);
+  ui.saveName = Path(QStringLiteral("sub/a.csv"));
+  window->mm_Export->trigger();
+  ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
+  ui.saveName = Path(QStringLiteral("sub/report.txt"));
+  window->mm_Protocol->trigger();
+  ASSERT_EQ(ui.errors.size(), 1);
+  EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("не входит в список: pdf")))
+      << ui.errors[0].toStdString();
+  EXPECT_EQ(QDir(Path(QStringLiteral("sub"))).entryList(QDir::Files), QStringList{"a.csv"});
+
+  TfrmMain next(TfrmMain::Options{.showSplash = false});
+  next.EnterWork(5);
+  ui.saveName.reset();
+  next.mm_Export->trigger();
+  next.mm_Protocol->trigger();
+  ASSERT_GE(ui.proposedNames.size(), 2);
+  EXPECT_EQ(
+      ui.proposedNames.mid(ui.proposedNames.size() - 2),
+      QStringList({Path(QStringLiteral("sub/lab.png")), Path(QStringLiteral("sub/protocol.pdf"))}));
+}
+
 TEST(RecordReader, TypedTextReadsBackAsTheSameFloat) {
   for (const double v : {0.0, 1.0, 0.1, 0.100000001, 2.5, -0.25, 7.0, 0.033, 359.999, 1e-3,
                          123456.789, 0.0666999966}) {
