@@ -40,7 +40,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   column->addWidget(icon);
   column->addWidget(text_);
   column->addWidget(buttons);
-  setMinimumWidth(420);
+  setMinimumWidth(500);
 }
 
 void ShowAboutWindow(QWidget* owner) {

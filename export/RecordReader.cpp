@@ -15,10 +15,24 @@ namespace {
 
 [[noreturn]] void Refuse(const QString& reason) { throw LabError(reason); }
 
+// Text from the file as a message quotes it: at most 80 characters, control characters and line
+// separators written as escapes, so that the reason stays one line.
+QString Quoted(const QString& text) {
+  QString out;
+  for (const QChar c : text.left(80)) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+      out += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+    else
+      out += c;
+  }
+  return out;
+}
+
 // The number as the file spells it closely enough to recognise: up to 9 significant digits.
 QString Shown(const QJsonValue& value) {
   if (value.isDouble()) return QString::number(value.toDouble(), 'g', 9);
-  if (value.isString()) return QLatin1Char('"') + value.toString().left(40) + QLatin1Char('"');
+  if (value.isString()) return QLatin1Char('"') + Quoted(value.toString()) + QLatin1Char('"');
   if (value.isBool()) return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
   if (value.isNull()) return QStringLiteral("null");
   return value.isArray() ? QStringLiteral("[…]") : QStringLiteral("{…}");
@@ -73,16 +87,19 @@ void CheckParses(const NumericField& field, const QString& name, const QJsonValu
 
 QString TypedText(double value) {
   const float wanted = static_cast<float>(value);
-  QString text;
-  for (int digits = 0; digits <= 9; ++digits) {
-    text = QString::number(value, 'f', digits);
+  QString best = QString::number(value, 'f', 0);
+  for (int digits = 0; digits <= 17; ++digits) {
+    const QString text = QString::number(value, 'f', digits);
     try {
-      if (ParseReal(text) == wanted) break;
+      if (ParseReal(text) == wanted) return text;
     } catch (const LabError&) {
-      break;  // too many digits to read in any form: the caller refuses it
+      // The whole part is too long to read: the caller refuses it. Fraction digits too many to
+      // read: the closest text that reads.
+      return digits == 0 ? text : best;
     }
+    best = text;
   }
-  return text;
+  return best;
 }
 
 SavedWork ReadSavedWork(const QByteArray& json, const WorkShapes& shapes) {
@@ -137,7 +154,7 @@ SavedWork ReadSavedWork(const QByteArray& json, const WorkShapes& shapes) {
     } else {
       Refuse(
           QCoreApplication::translate("RecordReader", "в работе %1 нет поля \"%2\"; её поля: %3.")
-              .arg(QString::number(*work), name.left(80), NamesOf(*shape)));
+              .arg(QString::number(*work), Quoted(name), NamesOf(*shape)));
     }
   }
   // Selectors first, then fields, each in the panel's order.

@@ -47,8 +47,8 @@ inline constexpr qint64 kMaxRecordBytes = 64 * 1024 * 1024;
 SavedWork ReadSavedWork(const QByteArray& json, const WorkShapes& shapes);
 
 // The text a person would type into the field for the value: plain decimal notation with '.'
-// (the field parsers read no exponent), with the fewest fraction digits (up to 9) that read back
-// as the same single-precision number.
+// (the field parsers read no exponent), with the fewest fraction digits that read back as the
+// same single-precision number (as many as the parser can read where none does).
 QString TypedText(double value);
 
 // The works of the registry as the reader sees them (export/RecordFile.cpp).

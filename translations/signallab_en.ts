@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Открыть работу и её параметры из ФАЙЛА JSON, записанного экспортом (как «Открыть…» в меню).</source>
-        <translation>Open the work and its parameters from a JSON FILE written by export (like "Open…" in the menu).</translation>
+        <translation>Open the work and its parameters from a JSON FILE written by export (like &quot;Open…&quot; in the menu).</translation>
     </message>
     <message>
         <source>--work %1 --load %2: в файле записана работа %3, а не %1.</source>
