@@ -55,12 +55,14 @@ class OpenWorkTest : public ::testing::Test {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   }
-  // Enters the work and types the values as the command line would.
+  // Enters the work and types the values as the command line would, drawing once.
   void SetUpWork(int work, const std::vector<std::pair<QString, QString>>& sets) {
     CommandLine o;
     o.work = work;
     o.sets = sets;
+    const int redraws = window->RedrawCount();
     ASSERT_EQ(ApplyCommandLine(*window, o).toStdString(), "");
+    EXPECT_EQ(window->RedrawCount(), redraws + 1) << "entered and set, then drawn once";
   }
 
   FakeUi ui;
