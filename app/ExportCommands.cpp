@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 
+#include "app/DialogFolders.h"
 #include "core/ErrorDisplay.h"
 #include "export/JpegWriter.h"
 #include "app/MainWindow.h"
@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString kProtocolFilter = QStringLiteral("PDF (*.pdf)");
-
 // The name under which the export dialog's folder is remembered.
 const QString kExportDialog = QStringLiteral("export");
 
@@ -36,16 +34,15 @@ void ExportFromWindow(TfrmMain& window, ExportDialogState& dialog) {
   if (!WorkIsOpen(window)) return;
   const ExportFormat lastFormat = FormatOfType(dialog.exportType).value_or(ExportFormat::Png);
   const QString name = DescriptiveFileName(labState, QDate::currentDate(), lastFormat);
-  const QString folder = prefs::LastFolder(kExportDialog);
   const SaveRequest request{QCoreApplication::translate("ExportCommands", "Экспорт"),
-                            folder.isEmpty() ? name : QDir(folder).filePath(name), ExportTypes(),
+                            InLastFolder(kExportDialog, name), ExportTypes(),
                             ExportTypeOf(lastFormat)};
   const std::optional<SaveAnswer> answer = Ui().AskSaveFile(&window, request);
   if (!answer || answer->fileName.isEmpty()) return;
   // A name typed without extension is of the type chosen in the dialog.
   const QString fileName =
       WithExtensionOf(answer->fileName, FormatOfType(answer->type).value_or(lastFormat));
-  prefs::SetLastFolder(kExportDialog, QFileInfo(fileName).absolutePath());
+  RememberFolderOf(kExportDialog, fileName);
   const std::optional<ExportFormat> format = ExportFormatOf(fileName);
   if (!format)
     throw LabError(QCoreApplication::translate("FileError",

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/ErrorDisplay.h"
+#include "core/Preferences.h"
 #include "core/UiServices.h"
 
 LabApplication::LabApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -21,7 +22,15 @@ bool LabApplication::notify(QObject* receiver, QEvent* event) {
   return result;
 }
 
-void ShowMaximizedOnPrimaryScreen(QWidget& window) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->geometry());
+void ShowMaximizedOnRememberedScreen(QWidget& window) {
+  const QString remembered = prefs::Get(prefs::kWindowScreen).toString();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  for (QScreen* s : QGuiApplication::screens())
+    if (!remembered.isEmpty() && s->name() == remembered) screen = s;
+  if (screen) window.setGeometry(screen->geometry());
   window.showMaximized();
+}
+
+void RememberScreen(const QWidget& window) {
+  if (const QScreen* screen = window.screen()) prefs::Set(prefs::kWindowScreen, screen->name());
 }

@@ -15,6 +15,9 @@ class LabApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Shows the window maximized over the whole primary screen, also where no window manager
-// maximizes it.
-void ShowMaximizedOnPrimaryScreen(QWidget& window);
+// Shows the window maximized over the whole screen it was last closed on, where that screen is
+// still there, else over the primary screen; also where no window manager maximizes it.
+void ShowMaximizedOnRememberedScreen(QWidget& window);
+
+// Remembers the screen the window is on, for the next start.
+void RememberScreen(const QWidget& window);

@@ -22,6 +22,9 @@
 
 #include "core/ErrorDisplay.h"
 #include "app/Language.h"
+#include "app/AboutWindow.h"
+#include "app/LabApplication.h"
+#include "app/OpenWork.h"
 #include "app/Pictures.h"
 #include "app/Splash.h"
 #include "app/TaskWindows.h"
@@ -142,6 +145,9 @@ void TfrmMain::BuildMenus() {
   Tr(mm_Back, "text", QT_TRANSLATE_NOOP("TfrmMain", "Выйти из лабораторной работы"));
   mm_Back->setEnabled(false);
   connect(mm_Back, &QAction::triggered, this, [this] { RunGuarded([this] { mm_BackClick(); }); });
+  mm_Open = file->addAction(QString());
+  Tr(mm_Open, "text", QT_TRANSLATE_NOOP("TfrmMain", "Открыть…"));
+  connect(mm_Open, &QAction::triggered, this, [this] { RunGuarded([this] { mm_OpenClick(); }); });
   mm_Export = file->addAction(QString());
   Tr(mm_Export, "text", QT_TRANSLATE_NOOP("TfrmMain", "Экспорт…"));
   connect(mm_Export, &QAction::triggered, this,
@@ -150,7 +156,8 @@ void TfrmMain::BuildMenus() {
   Tr(mm_Protocol, "text", QT_TRANSLATE_NOOP("TfrmMain", "Протокол…"));
   connect(mm_Protocol, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_ProtocolClick(); }); });
-  mm_CopyGraph = file->addAction(tr("Копировать график"));
+  mm_CopyGraph = file->addAction(QString());
+  Tr(mm_CopyGraph, "text", QT_TRANSLATE_NOOP("TfrmMain", "Копировать график"));
   connect(mm_CopyGraph, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_CopyGraphClick(); }); });
   EnableWorkCommands(*this);
@@ -168,12 +175,18 @@ void TfrmMain::BuildMenus() {
   connect(mm_Settings, &QAction::triggered, this,
           [this] { RunGuarded([this] { mm_SettingsClick(); }); });
 
+  mm_About = new QAction(this);
+  Tr(mm_About, "text", QT_TRANSLATE_NOOP("TfrmMain", "О программе"));
+  connect(mm_About, &QAction::triggered, this, [this] { RunGuarded([this] { mm_AboutClick(); }); });
+
   QMenu* help = mm->addMenu(QString());
   Tr(help, "title", QT_TRANSLATE_NOOP("TfrmMain", "Помощь"));
   Tr(help->addAction(QString()), "text", QT_TRANSLATE_NOOP("TfrmMain", "О Работе"));
   help->addAction(QStringLiteral(" "));
-  Tr(help->addAction(QString()), "text", QT_TRANSLATE_NOOP("TfrmMain", "О программе"));
+  help->addAction(mm_About);
   help->menuAction()->setVisible(false);
+  // The help menu stays hidden; its last item is reachable from the menu itself.
+  mm->addAction(mm_About);
 
   AddLanguageMenu(mm);
 }
@@ -379,7 +392,16 @@ void TfrmMain::FormResize() {
   RedrawLab();
 }
 
+void TfrmMain::HoldRedraws(bool hold) {
+  redrawsHeld_ += hold ? 1 : -1;
+  if (redrawsHeld_ == 0 && surfaceStale_) RedrawLab();
+}
+
 void TfrmMain::RedrawLab() {
+  if (redrawsHeld_ > 0) {
+    surfaceStale_ = true;
+    return;
+  }
   ++redrawCount_;
   surfaceStale_ = false;  // cleared first: a display that fails is not retried on every paint
   const uint32_t start = TickCount();
@@ -422,6 +444,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  RememberScreen(*this);
   // The answer ends the program, also while task windows are open (closing the last window
   // alone would wait for them).
   QCoreApplication::quit();
@@ -505,6 +528,10 @@ void TfrmMain::Lab4Click() { EnterWork(5); }
 void TfrmMain::tBtn_BackClick() {
   if (!Ui().AskYesNo(this, tr("Завершить лабораторную работу?"), tr("Выйти из лабораторной?")))
     return;
+  LeaveLab();
+}
+
+void TfrmMain::LeaveLab() {
   GroupBox1->show();
   ToolButton2->setEnabled(false);
   tBtn_Settings->setEnabled(false);
@@ -572,6 +599,10 @@ void TfrmMain::mm_ExportClick() { ExportFromWindow(*this, ExportDialog1); }
 void TfrmMain::mm_ProtocolClick() { ProtocolFromWindow(*this, ExportDialog1); }
 
 void TfrmMain::mm_CopyGraphClick() { CopyGraphFromWindow(*this); }
+
+void TfrmMain::mm_OpenClick() { OpenFromWindow(*this); }
+
+void TfrmMain::mm_AboutClick() { ShowAboutWindow(this); }
 
 void TfrmMain::Button2Click() { SaveScreenPicture(this, SaveDialog1); }
 

@@ -64,6 +64,9 @@ class TfrmMain : public QWidget, public CommandTarget {
   void TogglePanel() override { tBtn_SettingsClick(); }
   QFont DrawingFont() const override { return font(); }
   QStringList TaskText() const override;
+  void HoldRedraws(bool hold) override;
+  // Leaves the open work without asking: what "Выход из лабораторной работы" does after Yes.
+  void LeaveLab();
   void pm_Lab1Click();
   void pm_Lab2Click();
   void pm_Lab3Click();
@@ -81,6 +84,8 @@ class TfrmMain : public QWidget, public CommandTarget {
   void mm_ExportClick();
   void mm_ProtocolClick();
   void mm_CopyGraphClick();
+  void mm_OpenClick();
+  void mm_AboutClick();
   void sb_SintezChange();
 
   // Controls, by their names.
@@ -109,6 +114,8 @@ class TfrmMain : public QWidget, public CommandTarget {
   QAction* mm_Export = nullptr;    // "Экспорт…", enabled while a work is open
   QAction* mm_Protocol = nullptr;  // "Протокол…", likewise
   QAction* mm_CopyGraph = nullptr;  // "Копировать график", likewise
+  QAction* mm_Open = nullptr;      // "Открыть…", a record written by export
+  QAction* mm_About = nullptr;     // "О программе", also the hidden help menu's item
 
   SaveDialogState SaveDialog1;
   ExportDialogState ExportDialog1;
@@ -135,6 +142,7 @@ class TfrmMain : public QWidget, public CommandTarget {
   bool surfaceStale_ = true;  // nothing drawn yet, or RequestRedraw since the last RedrawLab
   bool painting_ = false;
   int redrawCount_ = 0;
+  int redrawsHeld_ = 0;  // HoldRedraws, nested: changes only mark the picture out of date
   TaskWindows* taskWindows_ = nullptr;
   QMenu* signalMenu_ = nullptr;
   ReadoutOverlay* readout_ = nullptr;  // the value under the mouse, painted over the picture

@@ -114,6 +114,11 @@ void InstallShortcuts(TfrmMain& w) {
   // of the line on some desktops): the window's keys come first, except a copy of the text
   // selected in the field.
   qApp->installEventFilter(new WindowKeysFirst(w));
+  // Opening a record written by export, in either mode.
+  const QKeySequence openKeys(Qt::CTRL | Qt::Key_O);
+  AddShortcut(
+      w, openKeys, [&w] { return w.mm_Open->isEnabled(); }, [&w] { w.mm_Open->trigger(); });
+  ShowInMenu(w.mm_Open, openKeys);
 
   // The panel keeps its F8, handled by the window's key handler.
   AddShortcutHint(w.tBtn_Settings, QKeySequence(Qt::Key_F8));

@@ -13,6 +13,8 @@
 #include "app/TaskWindows.h"
 #include "core/UiServices.h"
 #include "cli/CommandLine.h"
+#include "cli/DisplayCheck.h"
+#include "core/Preferences.h"
 
 int main(int argc, char* argv[]) {
   // What Qt would read wrongly or abort on is refused before it starts.
@@ -27,13 +29,24 @@ int main(int argc, char* argv[]) {
   QStringList rawArguments;
   for (int i = 0; i < argc; ++i) rawArguments << QString::fromLocal8Bit(argv[i]);
   // Files are written without a window, also where there is no display at all.
-  if (WantsHeadless(rawArguments) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  const bool headless = WantsHeadless(rawArguments);
+  if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!headless && DisplayMissing(argc, argv)) {
+    QCoreApplication core(argc, argv);
+    SwitchLanguage(StartLanguage(core.arguments()), false);
+    PrintCommandLineError(NoDisplayText());
+    return kNoDisplayExitCode;
+  }
+  WatchPlatformStart();
   LabApplication app(argc, argv);
+  StopWatchingPlatformStart();
   // The help and the errors below already speak the run's language.
   SwitchLanguage(StartLanguage(app.arguments()), false);
   const ParsedCommandLine command = ParseCommandLine(app.arguments());
   switch (command.action) {
+    case ParsedCommandLine::Action::HelpAll:
+      ShowHelpWithQtOptions(app.arguments());
     case ParsedCommandLine::Action::Help:
     case ParsedCommandLine::Action::Version:
       std::printf("%s\n", qPrintable(command.text.trimmed()));
@@ -45,6 +58,7 @@ int main(int argc, char* argv[]) {
       break;
   }
   if (!command.options.exports.isEmpty() || !command.options.protocol.isEmpty()) {
+    prefs::SetReadOnly(true);  // a run without a person changes nothing remembered
     TfrmMain hidden(TfrmMain::Options{.showSplash = false});
     return RunExports(command.options, hidden);
   }
@@ -57,7 +71,7 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
     frmMain.SetTaskWindows(windows.get());
-    ShowMaximizedOnPrimaryScreen(frmMain);
+    ShowMaximizedOnRememberedScreen(frmMain);
     return app.exec();
   } catch (const std::exception& e) {
     ReportError(QString::fromUtf8(e.what()));

@@ -12,16 +12,19 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <cstdio>
+#include <cstdlib>
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "core/ErrorDisplay.h"
 #include "core/FileReplace.h"
+#include "cli/TypedEntry.h"
 #include "core/UiServices.h"
 #include "export/LabExport.h"
 #include "export/LabRecord.h"
 #include "export/Protocol.h"
+#include "export/RecordReader.h"
 #include "state/LabState.h"
 #include "works/Registry.h"
 #include "panel/ParameterPanel.h"
@@ -76,11 +79,12 @@ QString StepsHelp() {
       .arg(steps.join(QStringLiteral("; ")));
 }
 
-// Services for a run without a person: no questions, errors kept for the caller.
+// Services for a run without a person: no questions, errors kept for the caller. The services
+// in place before come back afterwards.
 class CommandLineUi : public UiServices {
  public:
-  CommandLineUi() { SetUi(this); }
-  ~CommandLineUi() override { SetUi(nullptr); }
+  CommandLineUi() : previous_(&Ui()) { SetUi(this); }
+  ~CommandLineUi() override { SetUi(previous_); }
   bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
   void ShowMessage(QWidget*, const QString& text) override { errors << text; }
   void ShowError(const QString& text) override { errors << text; }
@@ -91,6 +95,9 @@ class CommandLineUi : public UiServices {
   QImage GrabPrimaryScreen() override { return {}; }
 
   QStringList errors;
+
+ private:
+  UiServices* previous_;
 };
 
 // How many items the named selector of the work offers.
@@ -103,13 +110,13 @@ int SelectorCount(int work, const QString& name) {
 QString CheckOptions(const CommandLine& o) {
   if (!o.work && (!o.sets.empty() || o.step))
     return QCoreApplication::translate(
-        "CommandLine", "Параметры --set и --step действуют только вместе с --work.");
+        "CommandLine", "Параметры --set и --step действуют только вместе с --work или --load.");
   if (!o.work && !o.exports.isEmpty())
-    return QCoreApplication::translate("CommandLine",
-                                       "Параметр --export действует только вместе с --work.");
+    return QCoreApplication::translate(
+        "CommandLine", "Параметр --export действует только вместе с --work или --load.");
   if (!o.work && !o.protocol.isEmpty())
-    return QCoreApplication::translate("CommandLine",
-                                       "Параметр --protocol действует только вместе с --work.");
+    return QCoreApplication::translate(
+        "CommandLine", "Параметр --protocol действует только вместе с --work или --load.");
   if (o.protocol.isEmpty() && (!o.student.isEmpty() || !o.group.isEmpty()))
     return QCoreApplication::translate(
         "CommandLine", "Параметры --student и --group действуют только вместе с --protocol.");
@@ -310,6 +317,10 @@ void PrintCommandLineError(const QString& text) {
   std::fprintf(stderr, "signallab: %s\n", EscapeControls(text).toUtf8().constData());
 }
 
+void PrintCommandLineWarning(const QString& text) {
+  PrintCommandLineError(QCoreApplication::translate("CommandLine", "предупреждение: %1").arg(text));
+}
+
 bool WantsHeadless(const QStringList& arguments) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   return parsed.action != ParsedCommandLine::Action::Run || !parsed.options.exports.isEmpty() ||
@@ -329,9 +340,15 @@ QString LanguageArgument(const QStringList& arguments) {
   return value;
 }
 
-ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
-  ParsedCommandLine out;
-  QCommandLineParser parser;
+namespace {
+
+// The options of the program, added to the parser in the order the help lists them.
+struct Options {
+  QCommandLineOption help, version, language, work, load, set, step, size, exportFile, protocol,
+      student, group;
+};
+
+Options DescribeOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       QCoreApplication::translate("CommandLine",
                                   "Лабораторные работы по сигналам. С параметром --export файлы "
@@ -344,6 +361,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
       QCoreApplication::translate("CommandLine", "Открыть работу N (%1-%2).")
           .arg(QString::number(works.first), QString::number(works.second)),
       QStringLiteral("N"));
+  const QCommandLineOption load(
+      QStringLiteral("load"),
+      QCoreApplication::translate("CommandLine",
+                                  "Открыть работу и её параметры из ФАЙЛА JSON, записанного "
+                                  "экспортом (как «Открыть…» в меню)."),
+      QCoreApplication::translate("CommandLine", "ФАЙЛ"));
   const QCommandLineOption set(
       QStringLiteral("set"),
       QCoreApplication::translate(
@@ -352,10 +375,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
           "пункт номер ЗНАЧЕНИЕ списка (cb_Type1, frForm, ...). Можно повторять; применяется по "
           "порядку."),
       QCoreApplication::translate("CommandLine", "ИМЯ=ЗНАЧЕНИЕ"));
-  const QCommandLineOption step(
-      QStringLiteral("step"),
-      StepsHelp(),
-      QStringLiteral("K"));
+  const QCommandLineOption step(QStringLiteral("step"), StepsHelp(), QStringLiteral("K"));
   const QCommandLineOption size(
       QStringLiteral("size"),
       QCoreApplication::translate("CommandLine", "Размер рисунка, по умолчанию 1920x1080."),
@@ -383,7 +403,26 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption group(QStringLiteral("group"),
                                  QCoreApplication::translate("CommandLine", "Группа в протоколе."),
                                  QCoreApplication::translate("CommandLine", "ГРУППА"));
-  parser.addOptions({language, work, set, step, size, exportFile, protocol, student, group});
+  parser.addOptions({language, work, load, set, step, size, exportFile, protocol, student, group});
+  return {help, version, language, work, load, set, step, size, exportFile, protocol, student, group};
+}
+
+}  // namespace
+
+void ShowHelpWithQtOptions(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DescribeOptions(parser);
+  // Qt's parser prints the help with its own options and ends the program for --help-all.
+  parser.process(arguments);
+  std::exit(0);  // not reached: only called when --help-all is among the arguments
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+  ParsedCommandLine out;
+  QCommandLineParser parser;
+  const auto [help, version, language, work, load, set, step, size, exportFile, protocol, student,
+              group] = DescribeOptions(parser);
+  const std::pair<int, int> works = WorkNumbers();
 
   const auto fail = [&out](const QString& text) {
     out.action = ParsedCommandLine::Action::Error;
@@ -391,6 +430,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     return out;
   };
   if (!parser.parse(arguments)) return fail(parser.errorText());
+  if (parser.isSet(QStringLiteral("help-all"))) {
+    out.action = ParsedCommandLine::Action::HelpAll;
+    return out;
+  }
   if (parser.isSet(help)) {
     out.action = ParsedCommandLine::Action::Help;
     out.text = parser.helpText();
@@ -420,6 +463,21 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                       .arg(parser.value(work), QString::number(works.first),
                            QString::number(works.second)));
     o.work = n;
+  }
+  if (parser.isSet(load)) {
+    o.load = parser.value(load);
+    SavedWork saved;
+    try {
+      saved = ReadSavedWorkFile(o.load);
+    } catch (const LabError& e) {
+      return fail(QStringLiteral("--load: ") + e.Text());
+    }
+    if (o.work && *o.work != saved.work)
+      return fail(QCoreApplication::translate(
+                      "CommandLine", "--work %1 --load %2: в файле записана работа %3, а не %1.")
+                      .arg(QString::number(*o.work), o.load, QString::number(saved.work)));
+    o.work = saved.work;
+    o.loaded = std::move(saved.sets);
   }
   for (const QString& s : parser.values(set)) {
     const qsizetype eq = s.indexOf(QLatin1Char('='));
@@ -456,23 +514,59 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   return out;
 }
 
-QString ApplyCommandLine(CommandTarget& target, const CommandLine& o) {
+namespace {
+
+// Holds the target's redraws for as long as it lives; the release redraws once.
+class RedrawHold {
+ public:
+  explicit RedrawHold(CommandTarget& target) : target_(&target) { target.HoldRedraws(true); }
+  ~RedrawHold() { Release(); }
+  void Release() {
+    if (target_) target_->HoldRedraws(false);
+    target_ = nullptr;
+  }
+
+ private:
+  CommandTarget* target_;
+};
+
+// Commits one value as the panel would: a selector's item through its change handler, a field's
+// text through its own commit. Returns the note on the value used, if any.
+QString ApplyOne(ParameterPanel& panel, int work, const QString& name, const QString& value) {
+  if (SelectorNamesOf(work).contains(name)) {
+    RunGuarded([&] { panel.ChooseItem(name.toStdString(), *StrictInt(value)); });
+    return {};
+  }
+  return TypeIntoField(panel, name.toStdString(), value);
+}
+
+}  // namespace
+
+QString ApplyCommandLine(CommandTarget& target, const CommandLine& o, QStringList* warnings) {
   if (!o.work) return {};
   CommandLineUi ui;
+  const auto warn = [warnings](const QString& text) {
+    if (warnings)
+      *warnings << text;
+    else
+      PrintCommandLineWarning(text);
+  };
+  RedrawHold hold(target);
   target.EnterWork(*o.work);
   ParameterPanel& panel = target.SignalPanel();
-  const QStringList selectors = SelectorNamesOf(*o.work);
-  for (const auto& [name, value] : o.sets) {
-    if (selectors.contains(name)) {
-      RunGuarded([&] { panel.ChooseItem(name.toStdString(), *StrictInt(value)); });
-    } else {
-      const std::string key = name.toStdString();
-      if (NumericEdit* edit = panel.Field(key)) edit->setText(value);
-      panel.FieldExit(key);
-    }
-    if (!ui.errors.isEmpty())
-      return QStringLiteral("--set %1=%2: %3").arg(name, value, ui.errors.first());
+  for (const auto& [name, value] : o.loaded) {
+    const QString note = ApplyOne(panel, *o.work, name, value);
+    const QString what = QStringLiteral("%1: %2=%3").arg(o.load, name, value);
+    if (!ui.errors.isEmpty()) return what + QStringLiteral(": ") + ui.errors.first();
+    if (!note.isEmpty()) warn(what + QStringLiteral(": ") + note);
   }
+  for (const auto& [name, value] : o.sets) {
+    const QString note = ApplyOne(panel, *o.work, name, value);
+    const QString what = QStringLiteral("--set %1=%2").arg(name, value);
+    if (!ui.errors.isEmpty()) return what + QStringLiteral(": ") + ui.errors.first();
+    if (!note.isEmpty()) warn(what + QStringLiteral(": ") + note);
+  }
+  hold.Release();
   if (o.step) {
     if (FindWork(*o.work)->step.control == WorkStep::Control::SynthesisBar)
       target.SetSynthesisStep(*o.step);

@@ -101,6 +101,17 @@ class QtUiServices : public UiServices {
     return texts;
   }
 
+  std::optional<QString> AskOpenFileName(QWidget* owner, const QString& folder,
+                                         const QString& filter) override {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+  }
+
   bool AskPrint(QWidget* owner, QPrinter& printer) override {
     if (QPrinterInfo::availablePrinters().isEmpty()) return false;
     QPrintDialog dialog(&printer, owner);

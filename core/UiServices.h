@@ -50,6 +50,12 @@ class UiServices {
   // asks once it knows the final name. By default the one-filter dialog above, answering with
   // the type the request selected.
   virtual std::optional<SaveAnswer> AskSaveFile(QWidget* owner, const SaveRequest& request);
+  // Modal open dialog starting in folder (the working folder when empty), showing the files of
+  // filter. Returns the chosen path, or nothing on cancel. By default nothing is chosen.
+  virtual std::optional<QString> AskOpenFileName(QWidget* /*owner*/, const QString& /*folder*/,
+                                                 const QString& /*filter*/) {
+    return std::nullopt;
+  }
   // The whole primary screen as it is now, screen width x height pixels from its origin; a null
   // image when no screen can be read.
   virtual QImage GrabPrimaryScreen() = 0;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include "core/ErrorDisplay.h"
 #include "core/Preferences.h"
 #include "core/UiServices.h"
 #include "export/JpegWriter.h"
@@ -41,6 +42,12 @@ QString SaveProtocol(QWidget* owner, const ParameterPanel& panel, const QStringL
   if (QFileInfo(fileName).suffix().isEmpty())
     fileName +=
         fileName.endsWith(QLatin1Char('.')) ? QStringLiteral("pdf") : QStringLiteral(".pdf");
+  // The protocol is a PDF: a name promising another kind of file is refused, not filled with PDF.
+  if (QFileInfo(fileName).suffix().toLower() != QLatin1String("pdf"))
+    throw LabError(QCoreApplication::translate("FileError",
+                                               "Не удаётся записать файл \"%1\". Его расширение "
+                                               "не входит в список: %2.")
+                       .arg(fileName, QStringLiteral("pdf")));
   if (QFileInfo::exists(fileName) &&
       !Ui().AskYesNo(owner,
                      QCoreApplication::translate("Protocol", "Файл \"%1\" уже есть. Заменить его?")

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target of the numeric field commit with clang (preset "fuzz", tree
-# build-fuzz) and runs it from the committed corpus for the given number of seconds.
+# Builds the libFuzzer targets with clang (preset "fuzz", tree build-fuzz) and runs each from its
+# committed corpus, the given number of seconds shared between them: the numeric field commit
+# (tests/fuzz/corpus) and reading a record back (tests/fuzz/records).
 #
 # Usage: scripts/fuzz.sh [SECONDS] [libFuzzer options...]
-# New inputs go to build-fuzz/corpus, crashing ones to build-fuzz/findings; the committed corpus
-# in tests/fuzz/corpus is only read. Exits non-zero when the fuzzer finds a fault.
+# New inputs go to build-fuzz/corpus and build-fuzz/records, crashing ones to
+# build-fuzz/findings; the committed corpora are only read. Exits non-zero when a fuzzer finds a
+# fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -13,10 +15,15 @@ shift || true
 bash scripts/deps.sh --test >/dev/null
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)"
-mkdir -p build-fuzz/corpus build-fuzz/findings
+mkdir -p build-fuzz/corpus build-fuzz/records build-fuzz/findings
+each=$(((seconds + 1) / 2))
 # Inputs up to 4 KiB: the committed 40,000-character lines are read cut to that size here and
 # whole in the ordinary suite.
 ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-  ./build-fuzz/numeric_entry_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  ./build-fuzz/numeric_entry_fuzz -max_total_time="$each" -max_len=4096 -timeout=10 \
   -print_final_stats=1 -artifact_prefix=build-fuzz/findings/ "$@" \
   build-fuzz/corpus tests/fuzz/corpus
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+  ./build-fuzz/record_reader_fuzz -max_total_time="$each" -max_len=4096 -timeout=10 \
+  -print_final_stats=1 -artifact_prefix=build-fuzz/findings/ "$@" \
+  build-fuzz/records tests/fuzz/records

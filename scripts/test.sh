@@ -7,7 +7,8 @@
 #                   (preset "asan", tree build-asan) and runs them there; any report fails
 #   --tsan          also builds the tests with ThreadSanitizer (preset "tsan", tree build-tsan)
 #                   and runs the tests of the second-core loops there; any report fails
-#   --fuzz SECONDS  also builds the fuzz target of the field commit with clang and runs it
+#   --fuzz SECONDS  also builds the fuzz targets (field commit, record reader) with clang and
+#                   runs them, the seconds shared between them
 # Other arguments go to every lab_tests run (e.g. --gtest_filter=...). The last line sums up
 # all runs as "Total: N passed, N failed, N skipped"; the exit status is non-zero on any
 # failure.
@@ -115,7 +116,7 @@ if ((tsan)); then
   fi
 fi
 
-# A short fuzz run of the field commit from the committed corpus.
+# A short fuzz run of the field commit and the record reader from the committed corpora.
 if ((fuzz_seconds > 0)); then
   if bash scripts/fuzz.sh "$fuzz_seconds" 2>&1 | tail -n 30; then
     echo "Fuzz: 1 passed, 0 failed"

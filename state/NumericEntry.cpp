@@ -224,12 +224,13 @@ float ParseReal(const QString& text) {
 }
 
 int32_t ParseLeadingInt(const QString& text) {
-  QString digits = QStringLiteral("0");
+  QString digits;
   for (QChar c : text) {
     if (!IsDigit(c)) break;
     digits.append(c);
   }
-  return DigitsToInt32(digits);
+  // An error names the digits as given.
+  return digits.isEmpty() ? 0 : DigitsToInt32(digits);
 }
 
 QString FormatR5(float value) { return FloatToStrGeneral(static_cast<double>(value)).left(5); }

@@ -71,6 +71,15 @@ TEST_F(CommandLineTest, BadInputGetsOneLineNamingTheProblem) {
       {{"--work", "5", "--export", "DIR/missing/a.png"}, "папки не существует"},
       {{"--work", "5", "--export", "DIR/album.png"}, "это папка"},
       {{"--work", "5", "--export", "DIR/a.txt"}, "png, svg, pdf, csv, json, jpg"},
+      {{"--work", "5", "--export", "DIR/a"}, "png, svg, pdf, csv, json, jpg"},
+      {{"--work", "5", "--export", "DIR/a.png.bak"}, "png, svg, pdf, csv, json, jpg"},
+      {{"--load", "DIR/missing.json"}, "\"DIR/missing.json\": такого файла нет"},
+      {{"--load", "DIR/album.png"}, "это папка"},
+      {{"--load", "DIR/text.json", "--export", "DIR/a.png"}, "это не JSON"},
+      {{"--load", "DIR/work2.json", "--work", "3"}, "в файле записана работа 2, а не 3"},
+      {{"--load", "DIR/work2.json", "--set", "txt_E1=1"}, "нет поля \"txt_E1\""},
+      {{"--load", "DIR/field.json", "--export", "DIR/a.png"}, "в работе 2 нет поля \"txt_E1\""},
+      {{"--load", "DIR/digits.json"}, "'99999999999' is not a valid integer value"},
       {{"--export", "DIR/a.png"}, "--work"},
       {{"--set", "txt_E1=1"}, "--work"},
       {{"extra"}, "extra"},
@@ -80,14 +89,27 @@ TEST_F(CommandLineTest, BadInputGetsOneLineNamingTheProblem) {
       {{"--work", "5", "--export", "DIR/%1" + QString(300, 'n') + ".png"}, "/%1nnn"},
   };
   QDir(dir.path()).mkdir(QStringLiteral("album.png"));
+  const std::pair<const char*, QByteArray> records[] = {
+      {"text.json", "work 2"},
+      {"work2.json", R"({"work": 2, "parameters": {"txt_N": 12}})"},
+      {"field.json", R"({"work": 2, "parameters": {"txt_E1": 1}})"},
+      {"digits.json", R"({"work": 2, "parameters": {"txt_N": 99999999999}})"},
+  };
+  for (const auto& [name, bytes] : records) {
+    QFile f(Path(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  const QStringList recordFiles = Files();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const ParsedCommandLine p = Parse(c.args);
+    const QString says = QString::fromUtf8(c.says).replace(QStringLiteral("DIR"), dir.path());
     EXPECT_EQ(p.action, ParsedCommandLine::Action::Error);
-    EXPECT_TRUE(p.text.contains(QString::fromUtf8(c.says))) << p.text.toStdString();
+    EXPECT_TRUE(p.text.contains(says)) << p.text.toStdString();
     EXPECT_FALSE(p.text.contains(QLatin1Char('\n'))) << p.text.toStdString();
   }
-  EXPECT_TRUE(Files().isEmpty());
+  EXPECT_EQ(Files(), recordFiles);
 }
 
 TEST_F(CommandLineTest, ReadOnlyFolderIsRefused) {
@@ -231,7 +253,7 @@ TEST_F(CommandLineTest, ExitCodesOfTheProgram) {
       {"refused value",
        {"--work", "2", "--set", "txt_N=99999999999", "--export", "DIR/a.csv"},
        2,
-       "not a valid integer value"},
+       "'99999999999' is not a valid integer value"},
       {"work out of range", {"--work", "6", "--export", "DIR/a.png"}, 2, "от 1 до 5"},
       {"missing folder", {"--work", "5", "--export", "DIR/missing/a.png"}, 2, "не существует"},
       {"dangling link into a missing folder",
@@ -338,6 +360,69 @@ TEST(CommandLineProgram, HelpAndErrorsAreOneLanguageInEveryLocale) {
     }
     for (const QString& line : help) EXPECT_FALSE(line.contains(english)) << line.toStdString();
   }
+}
+
+// The program without any display: --load with and without --export, a warning for each value
+// used otherwise than given (exit code 0), --help-all, and one line instead of an abort where a
+// window was asked for.
+TEST_F(CommandLineTest, LoadWarningsHelpAllAndNoDisplay) {
+  const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/signallab");
+  if (!QFileInfo::exists(program)) GTEST_SKIP() << "signallab is not built";
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  struct Run {
+    int code;
+    QStringList ours;  // our lines on standard error
+    QString out;
+  };
+  const auto run = [&](const QStringList& args) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    return Run{p.exitCode(), err.split('\n').filter(QRegularExpression("^signallab: ")),
+               QString::fromUtf8(p.readAllStandardOutput())};
+  };
+
+  Run r = run({"--work", "2", "--set", "txt_E2=123456", "--set", "txt_N=1", "--set", "txt_tz=0,1",
+               "--export", Path("a.json")});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.ours,
+            QStringList({"signallab: предупреждение: --set txt_E2=123456: в поле помещается 5 "
+                         "знаков, взято \"12345\"; значение 12345 вне пределов поля 0…1.5; "
+                         "использовано 1.5",
+                         "signallab: предупреждение: --set txt_N=1: значение 1 вне пределов поля "
+                         "2…25; использовано 2"}));
+
+  // Reopened and written again: the same parameters, no warning.
+  r = run({"--load", Path("a.json"), "--export", Path("b.json")});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.ours.isEmpty()) << r.ours.join('\n').toStdString();
+  const auto parameters = [this](const char* name) {
+    QFile f(Path(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QJsonDocument::fromJson(f.readAll()).object()["parameters"].toObject();
+  };
+  EXPECT_EQ(parameters("b.json"), parameters("a.json"));
+  EXPECT_EQ(parameters("b.json")["txt_tz"].toDouble(), 0.100000001);
+
+  r = run({"--help-all"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.out.contains(QStringLiteral("--load <ФАЙЛ>"))) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("--platform"))) << "Qt's own options";
+
+  for (const QStringList& args : {QStringList{"--work", "5"}, QStringList{"--load", Path("a.json")},
+                                  QStringList{"-platform", "xcb"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    r = run(args);
+    EXPECT_EQ(r.code, 1);
+    ASSERT_EQ(r.ours.size(), 1);
+    EXPECT_TRUE(r.ours[0].startsWith(QStringLiteral("signallab: нет дисплея: используйте --export")));
+  }
+  EXPECT_EQ(Files(), QStringList({"a.json", "b.json"}));
 }
 
 // The built program itself, without any display.

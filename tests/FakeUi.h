@@ -58,6 +58,13 @@ class FakeUi : public UiServices {
     if (!saveName) return std::nullopt;
     return SaveAnswer{*saveName, saveType.isEmpty() ? request.type : saveType};
   }
+  // The open dialog: the file it returns (nothing = cancel), and the folders it started in.
+  std::optional<QString> openName;
+  QStringList openFolders;
+  std::optional<QString> AskOpenFileName(QWidget*, const QString& folder, const QString&) override {
+    openFolders << folder;
+    return openName;
+  }
   QImage GrabPrimaryScreen() override { return screen; }
   // The small form: the values it was offered; it confirms textsAnswer, or the offered values.
   QStringList offeredTexts;

@@ -108,15 +108,18 @@ TEST_F(MainWindowTest, StartsIdleWithItsControls) {
   EXPECT_EQ(labState.gridCols, 0);
   EXPECT_EQ(labState.spectrumStep, 1);
   EXPECT_EQ(labState.N45, 10.0f);
-  // The menus: five works, "Помощь" hidden, and the languages.
+  // The menus: five works, "Помощь" hidden, "О программе", and the languages.
   ASSERT_EQ(w->PM1->actions().size(), 5);
   EXPECT_EQ(w->PM1->actions()[4]->text(), kTitles[4]);
   const QList<QAction*> top = w->mm->actions();
-  ASSERT_EQ(top.size(), 4);
+  ASSERT_EQ(top.size(), 5);
   EXPECT_EQ(top[0]->text(), QStringLiteral("Фаил"));
   EXPECT_EQ(top[1]->text(), QStringLiteral("Сигнал"));
   EXPECT_FALSE(top[2]->isVisible());
-  EXPECT_EQ(top[3]->text(), QStringLiteral("Язык / Language"));
+  // "О программе" of the hidden help menu, reachable beside it.
+  EXPECT_EQ(top[3], top[2]->menu()->actions().last());
+  EXPECT_TRUE(top[3]->isVisible());
+  EXPECT_EQ(top[4]->text(), QStringLiteral("Язык / Language"));
   EXPECT_EQ(w->Vlab->menu()->actions().size(), 5);
 }
 

@@ -118,8 +118,8 @@ TEST(NumericConversion, TooLongDigitRunNamesTheDigitString) {
     const char* digits;
   };
   const Row rows[] = {
-      {"99999999999", true, "099999999999"},
-      {"2147483648", true, "02147483648"},
+      {"99999999999", true, "99999999999"},
+      {"2147483648", true, "2147483648"},
       {"99999999999", false, "99999999999"},
       {"-2147483648", false, "2147483648"},
       {"x1y2z3 4 5 6 7 8 9 0 1", false, "12345678901"},

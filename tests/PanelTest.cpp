@@ -266,7 +266,7 @@ TEST_F(PanelTest, WorkTwoFieldsReadBackWhatTheyShow) {
   // the field keeps what was typed.
   Type("txt_N", "99999999999");
   ASSERT_EQ(ui_.errors.size(), 1);
-  EXPECT_EQ(ui_.errors[0], "'099999999999' is not a valid integer value.");
+  EXPECT_EQ(ui_.errors[0], "'99999999999' is not a valid integer value.");
   EXPECT_EQ(labState.sampleCountN, 25);
   EXPECT_EQ(Field("txt_N").text(), "99999999999");
   EXPECT_FALSE(Redrawn());

@@ -39,7 +39,7 @@ bool ExceedsInt32(const QString& digits) {
 // converts.
 std::optional<QString> TooLongRun(FieldParser parser, const QString& text) {
   if (parser == FieldParser::Integer) {
-    QString digits = QStringLiteral("0");
+    QString digits;
     for (QChar c : text) {
       if (!IsAsciiDigit(c)) break;
       digits.append(c);
