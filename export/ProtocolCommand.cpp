@@ -39,6 +39,8 @@ QString SaveProtocol(QWidget* owner, const ParameterPanel& panel, const QStringL
                            QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
   if (!chosen || chosen->isEmpty()) return {};
   QString fileName = *chosen;
+  // The dialog starts where it was left next time, also when the name is refused below.
+  prefs::SetLastFolder(kDialog, QFileInfo(fileName).absolutePath());
   if (QFileInfo(fileName).suffix().isEmpty())
     fileName +=
         fileName.endsWith(QLatin1Char('.')) ? QStringLiteral("pdf") : QStringLiteral(".pdf");
@@ -57,7 +59,6 @@ QString SaveProtocol(QWidget* owner, const ParameterPanel& panel, const QStringL
 
   const ProtocolContent content = MakeProtocolContent(panel, assignment, student, group);
   WriteFileReplacing(fileName, RenderProtocolPdf(content, drawingFont));
-  prefs::SetLastFolder(kDialog, QFileInfo(fileName).absolutePath());
   Ui().ShowMessage(owner,
                    QCoreApplication::translate("Protocol", "Протокол записан в файл \"%1\".")
                        .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));

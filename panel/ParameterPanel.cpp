@@ -119,7 +119,8 @@ ParameterPanel::ParameterPanel(QWidget* parent, std::function<void()> redrawLab)
       {"cb_Type4", cb_Type4},       {"sb_Step4", sb_Step4}};
   for (const auto& [name, control] : named)
     if (control->objectName().isEmpty()) control->setObjectName(QLatin1String(name));
-  ShowFieldHints();
+  // The hints are made again in the language the interface changes to.
+  OnLanguage(this, "fieldHints", [this] { ShowFieldHints(); });
 }
 
 QWidget* ParameterPanel::Control(std::string_view name) const {

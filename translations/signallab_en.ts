@@ -2,15 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Лабораторные работы по сигналам</source>
+        <translation>Signal Labs</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Тренажёр к пяти лабораторным работам по курсу сигналов: функции Уолша, дискретизация, модуляция, спектры Фурье.</source>
+        <translation>A trainer for five laboratory works of a signals course: Walsh functions, sampling, modulation, Fourier spectra.</translation>
+    </message>
+    <message>
+        <source>Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later).</source>
+        <translation>Licence: GNU GPL version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Работает на Qt %1.</source>
+        <translation>Running on Qt %1.</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
-    <message>
-        <source>Параметры --set и --step действуют только вместе с --work.</source>
-        <translation>--set and --step need --work.</translation>
-    </message>
-    <message>
-        <source>Параметр --export действует только вместе с --work.</source>
-        <translation>--export needs --work.</translation>
-    </message>
     <message>
         <source>--set %1=%2: номер пункта должен быть числом от 0 до %3.</source>
         <translation>--set %1=%2: the item must be a number from 0 to %3.</translation>
@@ -110,6 +133,74 @@
     <message>
         <source>--lang %1: ожидается ru или en.</source>
         <translation>--lang %1: expected ru or en.</translation>
+    </message>
+    <message>
+        <source>Параметры --set и --step действуют только вместе с --work или --load.</source>
+        <translation>--set and --step need --work or --load.</translation>
+    </message>
+    <message>
+        <source>Параметр --export действует только вместе с --work или --load.</source>
+        <translation>--export needs --work or --load.</translation>
+    </message>
+    <message>
+        <source>Параметр --protocol действует только вместе с --work или --load.</source>
+        <translation>--protocol needs --work or --load.</translation>
+    </message>
+    <message>
+        <source>Параметры --student и --group действуют только вместе с --protocol.</source>
+        <translation>The --student and --group options work only together with --protocol.</translation>
+    </message>
+    <message>
+        <source>--protocol %1: протокол записывается в файл .pdf.</source>
+        <translation>--protocol %1: the protocol is written to a .pdf file.</translation>
+    </message>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>Открыть работу и её параметры из ФАЙЛА JSON, записанного экспортом (как «Открыть…» в меню).</source>
+        <translation>Open the work and its parameters from a JSON FILE written by export (like &quot;Open…&quot; in the menu).</translation>
+    </message>
+    <message>
+        <source>Записать протокол работы в ФАЙЛ.pdf и завершиться.</source>
+        <translation>Write the protocol of the work to FILE.pdf and exit.</translation>
+    </message>
+    <message>
+        <source>ФИО в протоколе.</source>
+        <translation>The student's full name in the protocol.</translation>
+    </message>
+    <message>
+        <source>ФИО</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Группа в протоколе.</source>
+        <translation>The student's group in the protocol.</translation>
+    </message>
+    <message>
+        <source>ГРУППА</source>
+        <translation>GROUP</translation>
+    </message>
+    <message>
+        <source>--work %1 --load %2: в файле записана работа %3, а не %1.</source>
+        <translation>--work %1 --load %2: the file holds work %3, not %1.</translation>
+    </message>
+    <message>
+        <source>нет дисплея: используйте --export ФАЙЛ, чтобы записать файлы без окна (signallab --help).</source>
+        <translation>no display: use --export FILE to write files without a window (signallab --help).</translation>
+    </message>
+    <message>
+        <source>в поле помещается %1 знаков, взято &quot;%2&quot;</source>
+        <translation>the field holds %1 characters, took &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>значение %1 вне пределов поля %2…%3</source>
+        <translation>value %1 outside the field&apos;s limits %2…%3</translation>
+    </message>
+    <message>
+        <source>; использовано %1</source>
+        <translation>; used %1</translation>
     </message>
 </context>
 <context>
@@ -372,20 +463,12 @@
 <context>
     <name>Marks</name>
     <message>
-        <source>C%1 = %2 В</source>
-        <translation>C%1 = %2 V</translation>
+        <source>n = %1, %2, %3</source>
+        <translation>n = %1, %2, %3</translation>
     </message>
     <message>
-        <source>t = %1 мс, %2 В</source>
-        <translation>t = %1 ms, %2 V</translation>
-    </message>
-    <message>
-        <source>n = %1, f = %2 кГц, %3 В</source>
-        <translation>n = %1, f = %2 kHz, %3 V</translation>
-    </message>
-    <message>
-        <source>k = %1: A = %2 В, φ = %3 рад</source>
-        <translation>k = %1: A = %2 V, φ = %3 rad</translation>
+        <source>Погрешность восстановления %1</source>
+        <translation>Reconstruction error %1</translation>
     </message>
 </context>
 <context>
@@ -500,6 +583,114 @@
     <message>
         <source>Девиация, кГц</source>
         <translation>Deviation, kHz</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Амплитуда E</source>
+        <translation>Amplitude E</translation>
+    </message>
+    <message>
+        <source>Длительность импульса tи</source>
+        <translation>Pulse duration τ</translation>
+    </message>
+    <message>
+        <source>Задержка tз</source>
+        <translation>Delay td</translation>
+    </message>
+    <message>
+        <source>Смещение U0</source>
+        <translation>Offset U0</translation>
+    </message>
+    <message>
+        <source>Начальная фаза f</source>
+        <translation>Initial phase f</translation>
+    </message>
+    <message>
+        <source>Задержка импульса tз</source>
+        <translation>Pulse delay td</translation>
+    </message>
+    <message>
+        <source>Число отсчётов N</source>
+        <translation>Number of samples N</translation>
+    </message>
+    <message>
+        <source>Граничная частота fпп</source>
+        <translation>Cut-off frequency fcut</translation>
+    </message>
+    <message>
+        <source>Амплитуда НЧ колебания</source>
+        <translation>LF amplitude</translation>
+    </message>
+    <message>
+        <source>Девиация фазы</source>
+        <translation>Phase deviation</translation>
+    </message>
+    <message>
+        <source>Девиация частоты</source>
+        <translation>Frequency deviation</translation>
+    </message>
+    <message>
+        <source>Частота НЧ колебания</source>
+        <translation>LF frequency</translation>
+    </message>
+    <message>
+        <source>Фаза НЧ колебания</source>
+        <translation>LF phase</translation>
+    </message>
+    <message>
+        <source>Длительность импульса НЧ колебания</source>
+        <translation>LF pulse duration</translation>
+    </message>
+    <message>
+        <source>Амплитуда ВЧ колебания</source>
+        <translation>Carrier amplitude</translation>
+    </message>
+    <message>
+        <source>Частота ВЧ колебания</source>
+        <translation>Carrier frequency</translation>
+    </message>
+    <message>
+        <source>Фаза ВЧ колебания</source>
+        <translation>Carrier phase</translation>
+    </message>
+    <message>
+        <source>Смещение</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Скважность Q</source>
+        <translation>Duty ratio Q</translation>
+    </message>
+    <message>
+        <source>Число нулей на полупериоде N</source>
+        <translation>Zeros per half period N</translation>
+    </message>
+    <message>
+        <source>Глубина модуляции M</source>
+        <translation>Modulation depth M</translation>
+    </message>
+    <message>
+        <source>Число периодов несущей r</source>
+        <translation>Carrier periods r</translation>
+    </message>
+    <message>
+        <source>Индекс модуляции m</source>
+        <translation>Modulation index m</translation>
     </message>
 </context>
 <context>
@@ -644,16 +835,68 @@
 <context>
     <name>Protocol</name>
     <message>
-        <source>Дата: %1</source>
-        <translation>Date: %1</translation>
-    </message>
-    <message>
         <source>Параметры</source>
         <translation>Parameters</translation>
     </message>
     <message>
-        <source>Таблица</source>
-        <translation>Table</translation>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>град</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Дата и время:</source>
+        <translation>Date and time:</translation>
+    </message>
+    <message>
+        <source>ФИО:</source>
+        <translation>Full name:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Программа:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>Выводы</source>
+        <translation>Conclusions</translation>
+    </message>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; уже есть. Заменить его?</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Протокол записан в файл &quot;%1&quot;.</source>
+        <translation>The protocol was written to the file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -681,6 +924,69 @@
     <message>
         <source>шаг</source>
         <translation>step</translation>
+    </message>
+</context>
+<context>
+    <name>RecordReader</name>
+    <message>
+        <source>файл больше %1 МБ, записи работы такими не бывают.</source>
+        <translation>the file is larger than %1 MB, no work record is that large.</translation>
+    </message>
+    <message>
+        <source>такого файла нет.</source>
+        <translation>there is no such file.</translation>
+    </message>
+    <message>
+        <source>это папка.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>чтение запрещено.</source>
+        <translation>reading is not permitted.</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть файл &quot;%1&quot;: %2</source>
+        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>чтение не удалось.</source>
+        <translation>reading failed.</translation>
+    </message>
+    <message>
+        <source>значение %1 = %2 не принимается: %3</source>
+        <translation>value %1 = %2 is refused: %3</translation>
+    </message>
+    <message>
+        <source>это не JSON (ошибка в байте %1).</source>
+        <translation>it is not JSON (error at byte %1).</translation>
+    </message>
+    <message>
+        <source>это не запись работы: в нём нет объекта JSON.</source>
+        <translation>it is not a work record: it holds no JSON object.</translation>
+    </message>
+    <message>
+        <source>это не запись работы: в нём нет номера работы (&quot;work&quot;).</source>
+        <translation>it is not a work record: it holds no work number (&quot;work&quot;).</translation>
+    </message>
+    <message>
+        <source>в нём записана работа %1, а такой работы нет.</source>
+        <translation>it holds work %1, and there is no such work.</translation>
+    </message>
+    <message>
+        <source>это не запись работы: в нём нет параметров (&quot;parameters&quot;).</source>
+        <translation>it is not a work record: it holds no parameters (&quot;parameters&quot;).</translation>
+    </message>
+    <message>
+        <source>значение %1 = %2 не принимается: номер пункта должен быть целым числом от 0 до %3.</source>
+        <translation>value %1 = %2 is refused: the item must be a whole number from 0 to %3.</translation>
+    </message>
+    <message>
+        <source>значение %1 = %2 не принимается: нужно число.</source>
+        <translation>value %1 = %2 is refused: a number is needed.</translation>
+    </message>
+    <message>
+        <source>в работе %1 нет поля &quot;%2&quot;; её поля: %3.</source>
+        <translation>work %1 has no field &quot;%2&quot;; its fields: %3.</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1514,10 @@
         <source>Копировать график</source>
         <translation>Copy graph</translation>
     </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
 </context>
 <context>
     <name>UiServices</name>
@@ -1305,10 +1615,6 @@
         <translation>harmonic</translation>
     </message>
     <message>
-        <source>Уолш</source>
-        <translation>Walsh</translation>
-    </message>
-    <message>
         <source>Дискретизация</source>
         <translation>Sampling</translation>
     </message>
@@ -1321,8 +1627,12 @@
         <translation>AM</translation>
     </message>
     <message>
-        <source>Спектры</source>
-        <translation>Spectra</translation>
+        <source>Функции Уолша</source>
+        <translation>Walsh functions</translation>
+    </message>
+    <message>
+        <source>Спектры сигналов</source>
+        <translation>Signal spectra</translation>
     </message>
 </context>
 </TS>
