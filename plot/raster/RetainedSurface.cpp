@@ -21,7 +21,7 @@ bool RetainedSurface::Resize(QSize logical, qreal ratio) {
 
 std::unique_ptr<Canvas> RetainedSurface::Draw(const QFont& font) {
   auto canvas = std::make_unique<QtCanvas>(image_, font, texts_, tricks_);
-  // Fills are held back only at ratio 1, where logical pixels are the image's.
+  // At every ratio the tiles are the image's device pixels.
   if (tricks_.keptTiles) canvas->KeepTiles(kept_);
   return canvas;
 }
