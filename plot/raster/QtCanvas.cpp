@@ -631,13 +631,49 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
   const double start = (row ? a.x() : a.y()) + 0.5, end = (row ? b.x() : b.y()) + 0.5;
   const double step = end > start ? 1 : -1, length = std::abs(end - start);
   const int across = row ? a.y() : a.x();
+  // What lies under the line is laid once, then the dashes are written.
+  const int lo = static_cast<int>(std::floor(std::min(start, end) * r)) - 1;
+  const int hi = static_cast<int>(std::ceil(std::max(start, end) * r)) + 1;
+  const int acrossLo = static_cast<int>(std::floor(across * r)) - 1;
+  const int acrossHi = static_cast<int>(std::ceil((across + 1) * r)) + 1;
+  if (row) {
+    LayBackground(lo, acrossLo, hi, acrossHi);
+    Touch(lo, acrossLo, hi, acrossHi);
+  } else {
+    LayBackground(acrossLo, lo, acrossHi, hi);
+    Touch(acrossLo, lo, acrossHi, hi);
+  }
   for (double d = 0; d < length; d += 2) {
     const double p = start + step * d, q = start + step * std::min(d + 1, length);
-    const double lo = std::min(p, q) * r, hi = std::max(p, q) * r;
+    const double dashLo = std::min(p, q) * r, dashHi = std::max(p, q) * r;
     if (row)
-      CoverRect(lo, across * r, hi, (across + 1) * r, color);
+      BlendRect(dashLo, across * r, dashHi, (across + 1) * r, color);
     else
-      CoverRect(across * r, lo, (across + 1) * r, hi, color);
+      BlendRect(across * r, dashLo, (across + 1) * r, dashHi, color);
+  }
+}
+
+// Writes [x0, x1) x [y0, y1) (device pixels), each pixel blended with the part of it inside;
+// what lies under it is already laid and its tiles touched.
+void QtCanvas::BlendRect(double x0, double y0, double x1, double y1, uint32_t color) {
+  x0 = std::max(Snap(x0), 0.0);
+  y0 = std::max(Snap(y0), 0.0);
+  x1 = std::min(Snap(x1), static_cast<double>(width_));
+  y1 = std::min(Snap(y1), static_cast<double>(height_));
+  if (x0 >= x1 || y0 >= y1) return;
+  const int ox0 = static_cast<int>(std::floor(x0)), ox1 = static_cast<int>(std::ceil(x1));
+  const int oy0 = static_cast<int>(std::floor(y0)), oy1 = static_cast<int>(std::ceil(y1));
+  for (int y = oy0; y < oy1; ++y) {
+    const double partY = std::min(y1, y + 1.0) - std::max(y0, static_cast<double>(y));
+    uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+    for (int x = ox0; x < ox1; ++x) {
+      const double partX = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
+      const auto a = static_cast<uint32_t>(partX * partY * 255 + 0.5);
+      if (a >= 255)
+        p[x] = color;
+      else if (a > 0)
+        p[x] = Blend(color, p[x], a);
+    }
   }
 }
 
@@ -653,6 +689,10 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
   const int n = static_cast<int>(points.size());
   CoverageMask& mask = coverageMask;
   const size_t pixels = static_cast<size_t>(width_) * height_;
+  if (width_ > 0xFFFF || height_ > 0xFFFF) {  // beyond what the list of pixels can name
+    PainterCanvas::Stroke(points);
+    return;
+  }
   if (mask.cover.size() < pixels) mask.cover.resize(pixels, 0);
   const QRect bounds = points.boundingRect();
   const int reach = static_cast<int>(std::ceil(half)) + 2;
@@ -660,14 +700,18 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
                 static_cast<int>(bounds.top() * r) - reach,
                 static_cast<int>((bounds.right() + 1) * r) + reach,
                 static_cast<int>((bounds.bottom() + 1) * r) + reach);
+  // Centres farther than half a pixel outside the pen's edge are not covered, those farther than
+  // half a pixel inside it wholly.
+  const double outer2 = (half + 0.5) * (half + 0.5);
+  const double inner2 = half > 0.5 ? (half - 0.5) * (half - 0.5) : 0;
   for (int i = 1; i < n; ++i) {
     const double ax = (points[i - 1].x() + 0.5) * r, ay = (points[i - 1].y() + 0.5) * r;
     const double bx = (points[i].x() + 0.5) * r, by = (points[i].y() + 0.5) * r;
     const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
     const double ux = dx / length, uy = dy / length;
     // Square caps reach half the pen's width beyond the ends of the polyline.
-    const double from = !round && i == 1 ? -half : 0;
-    const double to = length + (!round && i == n - 1 ? half : 0);
+    const double start = !round && i == 1 ? -half : 0;
+    const double end = length + (!round && i == n - 1 ? half : 0);
     const int x0 = std::max(static_cast<int>(std::floor(std::min(ax, bx) - half - 1)), 0);
     const int x1 = std::min(static_cast<int>(std::ceil(std::max(ax, bx) + half + 1)), width_ - 1);
     const int y0 = std::max(static_cast<int>(std::floor(std::min(ay, by) - half - 1)), 0);
@@ -675,29 +719,38 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
     for (int y = y0; y <= y1; ++y) {
       uint8_t* cover = mask.cover.data() + static_cast<size_t>(y) * width_;
       const double cy = y + 0.5 - ay;
-      for (int x = x0; x <= x1; ++x) {
+      // Only the row's part within the pen's reach of the segment's line.
+      int from = x0, to = x1;
+      if (std::abs(uy) > 1e-6) {
+        const double reachX = (half + 0.5) / std::abs(uy), middle = ax + cy * ux / uy - 0.5;
+        from = std::max(x0, static_cast<int>(std::floor(middle - reachX)));
+        to = std::min(x1, static_cast<int>(std::ceil(middle + reachX)));
+      }
+      for (int x = from; x <= to; ++x) {
         const double cx = x + 0.5 - ax;
         const double along = cx * ux + cy * uy, aside = std::abs(cx * uy - cy * ux);
         double c;
         if (round) {
           const double beyond = along < 0 ? -along : along > length ? along - length : 0;
-          c = half + 0.5 - std::sqrt(aside * aside + beyond * beyond);
+          const double d2 = aside * aside + beyond * beyond;
+          if (d2 >= outer2) continue;  // wholly outside the pen
+          c = d2 <= inner2 ? 1.0 : half + 0.5 - (beyond == 0 ? aside : std::sqrt(d2));
         } else {
           c = std::clamp(half + 0.5 - aside, 0.0, 1.0) *
-              std::clamp(std::min(along - from, to - along) + 0.5, 0.0, 1.0);
+              std::clamp(std::min(along - start, end - along) + 0.5, 0.0, 1.0);
         }
         if (c <= 0) continue;
         const auto a = static_cast<uint8_t>(std::min(c, 1.0) * 255 + 0.5);
         if (a > cover[x]) {
-          if (cover[x] == 0) mask.touched.push_back(static_cast<uint32_t>(y) * width_ + x);
+          if (cover[x] == 0) mask.touched.push_back((static_cast<uint32_t>(y) << 16) | x);
           cover[x] = a;
         }
       }
     }
   }
-  for (const uint32_t index : mask.touched) {
-    const int x = static_cast<int>(index % width_), y = static_cast<int>(index / width_);
-    const uint32_t a = std::exchange(mask.cover[index], 0);
+  for (const uint32_t place : mask.touched) {
+    const int x = static_cast<int>(place & 0xFFFF), y = static_cast<int>(place >> 16);
+    const uint32_t a = std::exchange(mask.cover[static_cast<size_t>(y) * width_ + x], 0);
     uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_) + x;
     *p = a >= 255 ? color : Blend(color, *p, a);
     TouchPixel(x, y);

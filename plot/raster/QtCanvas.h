@@ -156,6 +156,7 @@ class QtCanvas : public PainterCanvas {
   // pixel it covers.
   bool Scaled() const { return ratio_ != 1.0; }
   void CoverRect(double x0, double y0, double x1, double y1, uint32_t color);  // device pixels
+  void BlendRect(double x0, double y0, double x1, double y1, uint32_t color);
   void ScaledStroke(const QPolygon& points, uint32_t color);
   void ScaledDots(QPoint a, QPoint b, uint32_t color);
   void ScaledPolyline(const QPolygon& points, uint32_t color);
