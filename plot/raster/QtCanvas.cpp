@@ -38,7 +38,7 @@ int PeriodOf(double ratio) {
 // A device coordinate within a 512th of a whole pixel is taken as whole, as the rasterizer's
 // fixed point does.
 double Snap(double v) {
-  const double whole = std::round(v);
+  const double whole = std::floor(v + 0.5);
   return std::abs(v - whole) < 1.0 / 512 ? whole : v;
 }
 
@@ -663,6 +663,13 @@ void QtCanvas::BlendRect(double x0, double y0, double x1, double y1, uint32_t co
   if (x0 >= x1 || y0 >= y1) return;
   const int ox0 = static_cast<int>(std::floor(x0)), ox1 = static_cast<int>(std::ceil(x1));
   const int oy0 = static_cast<int>(std::floor(y0)), oy1 = static_cast<int>(std::ceil(y1));
+  if (ox0 == x0 && ox1 == x1 && oy0 == y0 && oy1 == y1) {  // whole pixels
+    for (int y = oy0; y < oy1; ++y) {
+      uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+      std::fill(p + ox0, p + ox1, color);
+    }
+    return;
+  }
   for (int y = oy0; y < oy1; ++y) {
     const double partY = std::min(y1, y + 1.0) - std::max(y0, static_cast<double>(y));
     uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
