@@ -340,7 +340,6 @@ TEST(DirectDrawingTest, KeptTilesChangeNoPixel) {
   }
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // At the other device pixel ratios a window gets (2 and the fractional 1.25, 1.5, 1.75) the image
 // holds device pixels. Direct drawing and QPainter place every fill, line, dash and text on the
@@ -388,18 +387,18 @@ QImage RenderAt(const Case& c, qreal ratio, QtCanvas::Mode mode, KeptTiles* kept
 
 // The colours the displays draw with: a pixel of one of them is wholly covered.
 bool Pure(QRgb c) {
-  static const Rgb kDrawn[] = {clBtnFace, clWhite, clBlack, clSilver, clRed,
-                               clBlue,    clGreen, MakeRgb(248, 245, 247)};
+  static const Rgb kDrawn[] = {clBtnFace, clWhite, clBlack, clSilver,
+                               clRed,     clBlue,  clGreen, MakeRgb(248, 245, 247)};
   for (const Rgb d : kDrawn)
     if ((c & 0xFFFFFF) == d) return true;
   return false;
 }
 
 struct RatioDifference {
-  int pixels = 0;     // differing by more than the rounding of a blend (2 levels)
-  int pure = 0;       // of them, a drawing colour in both pictures
-  double moved = 0;   // the sum of the differences, in whole pixels of full contrast
-  QString first;      // the first pure one
+  int pixels = 0;    // differing by more than the rounding of a blend (2 levels)
+  int pure = 0;      // of them, a drawing colour in both pictures
+  double moved = 0;  // the sum of the differences, in whole pixels of full contrast
+  QString first;     // the first pure one
 };
 
 RatioDifference CompareAtRatio(const QImage& direct, const QImage& reference) {
@@ -409,9 +408,9 @@ RatioDifference CompareAtRatio(const QImage& direct, const QImage& reference) {
     const auto* b = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
     for (int x = 0; x < direct.width(); ++x) {
       if (a[x] == b[x]) continue;
-      const int levels = std::max({std::abs(qRed(a[x]) - qRed(b[x])),
-                                   std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                   std::abs(qBlue(a[x]) - qBlue(b[x]))});
+      const int levels =
+          std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
       d.moved += levels / 255.0;
       if (levels <= 2) continue;
       ++d.pixels;

@@ -55,12 +55,11 @@ bool RetainedSurface::CopyRows(QPainter& painter, const QRect& area) const {
     return false;
   const QPoint offset(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
   // The area in the picture's pixels, the edges of a fractional ratio rounded outwards.
-  const QRect source =
-      QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
-                   static_cast<int>(std::floor(area.top() * ratio))),
-            QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
-                   static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1)) &
-      image_.rect();
+  const QRect source = QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
+                                    static_cast<int>(std::floor(area.top() * ratio))),
+                             QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
+                                    static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1)) &
+                       image_.rect();
   QRegion region = QRegion(source.translated(offset)) & target->rect();
   const QRegion system = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
   if (!system.isEmpty()) region &= system;
