@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -73,8 +75,37 @@ void PrintSummary() {
   std::printf("%d of %zu held\n", held, Order().size());
 }
 
+namespace {
+
+// Headless screens at the device pixel ratios the window cases run at: 1 (the primary screen), 2,
+// 1.25 and 1.5, side by side, each large enough for 3840 x 2160 logical pixels at its ratio.
+// The description goes to a file the offscreen platform reads.
+void UseBenchScreens(const QTemporaryFile& config) {
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+  qputenv("QT_SCREEN_SCALE_FACTORS", "bench1=1;bench2=2;bench125=1.25;bench150=1.5");
+}
+
+QByteArray BenchScreens() {
+  QByteArray screens;
+  int x = 0;
+  for (const char* name : {"bench1", "bench2", "bench125", "bench150"}) {
+    if (!screens.isEmpty()) screens += ',';
+    screens += QByteArray(R"({"name":")") + name + R"(","x":)" + QByteArray::number(x) +
+               R"(,"y":0,"width":7680,"height":4320})";
+    x += 7680;
+  }
+  return R"({"screens":[)" + screens + "]}";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryFile screens;
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
+    if (!screens.open() || screens.write(BenchScreens()) < 0 || !screens.flush())
+      qFatal("cannot write the description of the benchmark's screens");
+    UseBenchScreens(screens);
+  }
   LabApplication app(argc, argv);
   ::benchmark::Initialize(&argc, argv);
   ::benchmark::RunSpecifiedBenchmarks();

@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWindow>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -92,6 +94,11 @@ struct Size {
 constexpr Size kFullHd{1920, 1080};
 constexpr Size kUltraHd{3840, 2160};
 
+// The device pixel ratios a window gets on high-DPI screens (200 %, 125 %, 150 %); the
+// benchmark's screens (BenchMain.cpp) offer each, and a window of these cases is moved to the
+// screen of its ratio. The window keeps its size in logical pixels.
+constexpr double kHighDpiRatios[] = {2, 1.25, 1.5};
+
 // One signal of one work: an item of each of its selectors and, where the work has a step bar
 // in the panel, its position.
 struct Case {
@@ -112,8 +119,22 @@ std::string Name(const Case& c) {
   return s;
 }
 
-std::string Name(Size size) {
-  return std::to_string(size.width) + "x" + std::to_string(size.height);
+std::string Name(Size size, double ratio = 1) {
+  std::string s = std::to_string(size.width) + "x" + std::to_string(size.height);
+  if (ratio != 1) {
+    std::string r = std::to_string(ratio);
+    r.erase(r.find_last_not_of('0') + 1);
+    if (r.back() == '.') r.pop_back();
+    s += " x" + r;
+  }
+  return s;
+}
+
+// The screen whose pixels are `ratio` device pixels per logical pixel.
+QScreen* ScreenOfRatio(double ratio) {
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->devicePixelRatio() == ratio) return screen;
+  return nullptr;
 }
 
 // Counts the paint events the window receives, so that a case which never presented a frame
@@ -133,7 +154,7 @@ class PaintCounter : public QObject {
 // case's signal chosen, each through the handler the user's action runs.
 class DrivenWindow {
  public:
-  DrivenWindow(const Case& c, Size size, const RasterTricks& tricks) {
+  DrivenWindow(const Case& c, Size size, const RasterTricks& tricks, double ratio = 1) {
     labState = LabState{};
     window_ =
         std::make_unique<TfrmMain>(TfrmMain::Options{.showSplash = false, .rasterTricks = tricks});
@@ -141,6 +162,16 @@ class DrivenWindow {
     w.resize(size.width, size.height);
     w.show();
     Settle();
+    if (w.devicePixelRatioF() != ratio) {
+      QScreen* screen = ScreenOfRatio(ratio);
+      if (!screen) qFatal("no screen of device pixel ratio %g", ratio);
+      w.windowHandle()->setScreen(screen);
+      w.move(screen->geometry().topLeft());
+      Settle();
+      w.resize(size.width, size.height);  // a new screen keeps the device pixels, not the size
+      Settle();
+      if (w.devicePixelRatioF() != ratio) qFatal("the window did not take ratio %g", ratio);
+    }
     w.EnterWork(c.row->number);
     w.tBtn_Settings->click();
     ParameterPanel& p = *w.Panel;
@@ -263,6 +294,17 @@ void RegisterRedraws() {
                      fullHd ? 4 : 0);
                });
     }
+  // On high-DPI screens, 1920 x 1080 logical pixels.
+  for (double ratio : kHighDpiRatios)
+    for (const Case& c : AllCases()) {
+      const std::string caseName = Name(c) + " @" + Name(kFullHd, ratio) + "  full redraw";
+      Register("Redraw/" + Name(c) + "/" + Name(kFullHd, ratio),
+               [c, ratio, caseName](benchmark::State& s, const Variant& v) {
+                 DrivenWindow d(c, kFullHd, v.tricks, ratio);
+                 d.Measure(
+                     s, caseName + v.suffix, [&d](int) { d.Window().RedrawLab(); }, 4, 6);
+               });
+    }
 }
 
 // Committing an edit field of the panel with a new value.
@@ -325,6 +367,21 @@ void RegisterScrollSteps() {
                      s, caseName + v.suffix,
                      [bar](int i) { bar->setValue(bar->minimum() + (i + 1) % (bar->maximum() + 1)); },
                      fullHd ? 0.8 : 0, fullHd ? 4 : 0);
+               });
+    }
+  for (double ratio : kHighDpiRatios)
+    for (const Case& c : AllCases()) {
+      if (c.row->step.control != WorkStep::Control::SynthesisBar) continue;
+      const std::string caseName =
+          Name(c) + " @" + Name(kFullHd, ratio) + "  synthesis scroll step";
+      Register("ScrollSynthesis/" + Name(c) + "/" + Name(kFullHd, ratio),
+               [c, ratio, caseName](benchmark::State& s, const Variant& v) {
+                 DrivenWindow d(c, kFullHd, v.tricks, ratio);
+                 QScrollBar* bar = d.Window().sb_Sintez;
+                 d.Measure(
+                     s, caseName + v.suffix,
+                     [bar](int i) { bar->setValue(bar->minimum() + (i + 1) % (bar->maximum() + 1)); },
+                     1.5, 6);
                });
     }
   for (const Case& c : AllCases()) {

@@ -340,4 +340,139 @@ TEST(DirectDrawingTest, KeptTilesChangeNoPixel) {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// At the other device pixel ratios a window gets (2 and the fractional 1.25, 1.5, 1.75) the image
+// holds device pixels. Direct drawing and QPainter place every fill, line, dash and text on the
+// same device pixels; they may differ only in how much of a device pixel an antialiased edge
+// covers: the rim of a slanted or round line (QPainter works out the covered area of the pen's
+// outline, direct drawing the distance of the pixel's centre from the line), the corner of a
+// turn of the one-pixel pen (a bevel join there, none here), and the rounding of a blend
+// where an edge cuts a pixel (a text's box, a fill at a fractional ratio). So a pixel may differ
+// only where at least one of the two pictures holds a blend there, no colour the displays draw
+// with (a line or fill on other pixels would differ in drawing colours), and the differences
+// stay within the rims: a bounded share of the picture.
+
+constexpr int kRatioWidth = 960, kRatioHeight = 540;
+
+QImage RenderAt(const Case& c, qreal ratio, QtCanvas::Mode mode, KeptTiles* kept = nullptr,
+                QImage* over = nullptr) {
+  Prepare(c);
+  ApplyLayout(labState, kRatioWidth, kRatioHeight);
+  QImage fresh(QSize(kRatioWidth, kRatioHeight) * ratio, QImage::Format_RGB32);
+  fresh.setDevicePixelRatio(ratio);
+  fresh.fill(Qt::black);
+  QImage& image = over ? *over : fresh;
+  {
+    QtCanvas canvas(image, WindowFont(), mode);
+    if (kept) canvas.KeepTiles(*kept);
+    switch (c.work) {
+      case 1:
+        DrawWalshLab(canvas);
+        if (c.synthesisStep >= 0) DrawWalshSynthesis(canvas, c.synthesisStep);
+        break;
+      case 2:
+        DrawSamplingLab(canvas);
+        break;
+      case 3:
+      case 4:
+        DrawModulationLab(canvas);
+        break;
+      default:
+        DrawSpectrumLab(canvas);
+        break;
+    }
+  }
+  return image;
+}
+
+// The colours the displays draw with: a pixel of one of them is wholly covered.
+bool Pure(QRgb c) {
+  static const Rgb kDrawn[] = {clBtnFace, clWhite, clBlack, clSilver,
+                               clRed,     clBlue,  clGreen, MakeRgb(248, 245, 247)};
+  for (const Rgb d : kDrawn)
+    if ((c & 0xFFFFFF) == d) return true;
+  return false;
+}
+
+struct RatioDifference {
+  int pixels = 0;    // differing by more than the rounding of a blend (2 levels)
+  int pure = 0;      // of them, a drawing colour in both pictures
+  double moved = 0;  // the sum of the differences, in whole pixels of full contrast
+  QString first;     // the first pure one
+};
+
+RatioDifference CompareAtRatio(const QImage& direct, const QImage& reference) {
+  RatioDifference d;
+  for (int y = 0; y < direct.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(direct.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
+    for (int x = 0; x < direct.width(); ++x) {
+      if (a[x] == b[x]) continue;
+      const int levels =
+          std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                    std::abs(qBlue(a[x]) - qBlue(b[x]))});
+      d.moved += levels / 255.0;
+      if (levels <= 2) continue;
+      ++d.pixels;
+      if (Pure(a[x]) && Pure(b[x]) && d.pure++ == 0)
+        d.first = QStringLiteral("(%1, %2) direct %3 reference %4")
+                      .arg(x)
+                      .arg(y)
+                      .arg(a[x] & 0xFFFFFF, 6, 16, QChar('0'))
+                      .arg(b[x] & 0xFFFFFF, 6, 16, QChar('0'));
+    }
+  }
+  return d;
+}
+
+std::vector<Case> RatioCases() {
+  return {{.name = "work 1 kind 11", .work = 1, .kind = 0},
+          {.name = "work 1 synthesis step 7", .work = 1, .kind = 1, .synthesisStep = 7},
+          {.name = "work 2 kind 22", .work = 2, .kind = 1},
+          {.name = "work 3 radio FM sawtooth", .work = 3, .modulation = 3, .shape = 3},
+          {.name = "work 4 video AM rectangle", .work = 4, .type = 1, .shape = 1},
+          {.name = "work 5 kind 41 k=15", .work = 5, .kind = 0, .step = 15},
+          {.name = "work 5 kind 45 k=1", .work = 5, .kind = 4, .step = 1}};
+}
+
+TEST(DirectDrawingTest, SamePictureAsQPainterAtEveryRatio) {
+  LabStateGuard guard;
+  for (const qreal ratio : {2.0, 1.25, 1.5, 1.75})
+    for (const Case& c : RatioCases()) {
+      const QImage reference = RenderAt(c, ratio, QtCanvas::Mode::Reference);
+      const QImage direct = RenderAt(c, ratio, QtCanvas::Mode::Direct);
+      const RatioDifference d = CompareAtRatio(direct, reference);
+      const std::string name = c.name + " at ratio " + std::to_string(ratio);
+      EXPECT_EQ(d.pure, 0) << name << ": " << d.first.toStdString();
+      const double area = double(direct.width()) * direct.height();
+      // The rims are a small part of the picture (measured: up to 1.5 % of its pixels beyond
+      // rounding, their differences adding up to 0.13 % of it, in work 5 at k = 15).
+      EXPECT_LT(d.pixels, area / 50) << name;
+      EXPECT_LT(d.moved, area / 500) << name;
+    }
+}
+
+// The kept surface at a ratio: every display drawn over others gives the picture of a fresh
+// image, pixel for pixel.
+TEST(DirectDrawingTest, KeptSurfaceAtEveryRatioDrawsAsAFreshOne) {
+  LabStateGuard guard;
+  std::vector<Case> order = RatioCases();
+  std::mt19937 random(9);
+  std::vector<Case> shuffled = order;
+  std::shuffle(shuffled.begin(), shuffled.end(), random);
+  order.insert(order.end(), shuffled.begin(), shuffled.end());
+  order.push_back(order.back());
+  for (const qreal ratio : {2.0, 1.25}) {
+    QImage kept(QSize(kRatioWidth, kRatioHeight) * ratio, QImage::Format_RGB32);
+    kept.setDevicePixelRatio(ratio);
+    kept.fill(Qt::black);
+    KeptTiles tiles;
+    for (const Case& c : order) {
+      RenderAt(c, ratio, QtCanvas::Mode::Direct, &tiles, &kept);
+      EXPECT_TRUE(kept == RenderAt(c, ratio, QtCanvas::Mode::Direct))
+          << c.name << " at ratio " << ratio;
+    }
+  }
+}
+
 }  // namespace

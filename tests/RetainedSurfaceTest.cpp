@@ -214,4 +214,31 @@ TEST(RetainedSurfaceTest, CanvasCallsHandBackClearedVectorRegisters) {
 
 #endif
 
+// On a high-DPI screen the picture is presented by copying its rows into the window's image
+// where QPainter would otherwise blit it pixel by pixel: the same pixels either way, only
+// within the presented area, at any whole-pixel offset.
+TEST(RetainedSurfaceTest, PresentAtARatioCopiesWhatQPainterWouldDraw) {
+  LabStateGuard guard;
+  for (const qreal ratio : {2.0, 1.5}) {
+    RetainedSurface surface;
+    surface.Resize(QSize(kWidth, kHeight), ratio);
+    {
+      const std::unique_ptr<Canvas> canvas = surface.Draw(WindowFont());
+      Draw(*canvas, Display{.work = 5, .kind = 2, .step = 7});
+    }
+    QImage shown[2];
+    for (int copy = 0; copy < 2; ++copy) {
+      shown[copy] = QImage(QSize(kWidth + 40, kHeight + 40) * ratio, QImage::Format_RGB32);
+      shown[copy].setDevicePixelRatio(ratio);
+      shown[copy].fill(Qt::darkGray);
+      QPainter painter(&shown[copy]);
+      painter.translate(4, 6);  // whole device pixels at either ratio
+      // A clip of its own leaves the painter to QPainter's blit.
+      if (!copy) painter.setClipRect(QRect(-10, -10, kWidth + 60, kHeight + 60));
+      surface.Present(painter, QRect(10, 20, 600, 400));
+    }
+    EXPECT_TRUE(shown[0] == shown[1]) << "ratio " << ratio;
+  }
+}
+
 }  // namespace

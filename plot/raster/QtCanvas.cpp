@@ -21,11 +21,45 @@ bool Writable(const QImage& image) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
-      return image.devicePixelRatio() == 1.0;
+      return true;
     default:
       return false;
   }
 }
+
+// The fewest logical pixels (up to 16) that are a whole number of device pixels at the ratio;
+// 0 if there are none so few.
+int PeriodOf(double ratio) {
+  for (int q = 1; q <= 16; ++q)
+    if (std::abs(q * ratio - std::round(q * ratio)) < 1e-9) return q;
+  return 0;
+}
+
+// A device coordinate within a 512th of a whole pixel is taken as whole, as the rasterizer's
+// fixed point does.
+double Snap(double v) {
+  const double whole = std::floor(v + 0.5);
+  return std::abs(v - whole) < 1.0 / 512 ? whole : v;
+}
+
+// a * x + (255 - a) * y per channel, divided by 255 with rounding, as Qt blends a colour with
+// coverage a.
+uint32_t Blend(uint32_t x, uint32_t y, uint32_t a) {
+  const uint32_t b = 255 - a;
+  uint32_t t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+  t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+  uint32_t u = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+  u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+  return u | t;
+}
+
+// The coverage of the polylines of one canvas at a time, per device pixel, and the pixels it
+// was set in; all zero between drawings.
+struct CoverageMask {
+  std::vector<uint8_t> cover;
+  std::vector<uint32_t> touched;
+};
+thread_local CoverageMask coverageMask;
 
 }  // namespace
 
@@ -46,6 +80,8 @@ QtCanvas::QtCanvas(QImage& image, const QFont& font, TextCache& texts, RasterTri
 void QtCanvas::Init(QImage& image, Mode mode) {
   UsePixelGrid(image.devicePixelRatio() == 1.0);
   if (mode == Mode::Direct && Writable(image)) {
+    ratio_ = image.devicePixelRatio();
+    period_ = PeriodOf(ratio_);
     // The painter is open on the image, so it is no longer shared: these are the pixels it
     // paints.
     bits_ = image.bits();
@@ -108,8 +144,12 @@ QString QtCanvas::TickLabel(float value) {
 void QtCanvas::TextOut(int x, int y, const QString& text) {
   Flush();
   DrawHeldColumns();
-  if (!bits_ || !tricks_.textPictures) {
+  if (!bits_ || !tricks_.textPictures || (Scaled() && period_ == 0)) {
     PainterCanvas::TextOut(x, y, text);
+    return;
+  }
+  if (Scaled()) {
+    ScaledText(x, y, text);
     return;
   }
   const QImage& picture = texts_->Picture(fontNumber_, CurrentFont(), Metrics(), text, FontColor(),
@@ -134,6 +174,10 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
   }
   if (right <= left || bottom <= top) return;
   const uint32_t color = 0xFF000000u | BrushColor();
+  if (Scaled()) {
+    CoverRect(left * ratio_, top * ratio_, right * ratio_, bottom * ratio_, color);
+    return;
+  }
   if (tricks_.heldFills && (int64_t{right} - left) * (int64_t{bottom} - top) > kLargeFill) {
     HoldFill(left, top, right, bottom, color);
     return;
@@ -152,6 +196,19 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
   }
   if (right <= left || bottom <= top) return;
   FillRect(left, top, right, bottom);
+  if (Scaled()) {
+    // The outline is the one-pixel band inside the rectangle's edges.
+    const uint32_t pen = 0xFF000000u | PenColor();
+    const double r = ratio_;
+    CoverRect(left * r, top * r, right * r, (top + 1) * r, pen);
+    if (bottom - top > 1) CoverRect(left * r, (bottom - 1) * r, right * r, bottom * r, pen);
+    if (bottom - top > 2) {
+      CoverRect(left * r, (top + 1) * r, (left + 1) * r, (bottom - 1) * r, pen);
+      if (right - left > 1)
+        CoverRect((right - 1) * r, (top + 1) * r, right * r, (bottom - 1) * r, pen);
+    }
+    return;
+  }
   LayBackground(left, top, right, bottom);  // a rectangle over the whole client is laid at once
   const uint32_t color = 0xFF000000u | PenColor();
   Span(left, right - 1, top, color);
@@ -286,6 +343,12 @@ void QtCanvas::CoverBackground(int left, int top, int right, int bottom) {
 
 void QtCanvas::WillPaint(int left, int top, int right, int bottom) {
   DrawHeldColumns();
+  if (Scaled()) {  // the painter's logical area, in device pixels with a pixel's room
+    left = static_cast<int>(std::floor(left * ratio_)) - 1;
+    top = static_cast<int>(std::floor(top * ratio_)) - 1;
+    right = static_cast<int>(std::ceil(right * ratio_)) + 1;
+    bottom = static_cast<int>(std::ceil(bottom * ratio_)) + 1;
+  }
   LayBackground(left, top, right, bottom);
   Touch(left, top, right, bottom);
 }
@@ -345,6 +408,11 @@ void QtCanvas::DrawHeldColumns() {
 }
 
 void QtCanvas::Stroke(const QPolygon& points) {
+  if (bits_ && Scaled()) {
+    DrawHeldColumns();
+    ScaledStroke(points, 0xFF000000u | PenColor());
+    return;
+  }
   if (bits_) {
     const QRect bounds = points.boundingRect();
     const int pad = std::max(PenWidth(), 1) + 1;  // the pen and its caps around the points
@@ -465,6 +533,268 @@ void QtCanvas::WidePolyline(const QPolygon& points, uint32_t color) {
           TouchPixel(x, y);
         }
       }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device pixels at ratios other than 1.
+
+// [x0, x1) x [y0, y1) in device pixels: the whole pixels inside are filled (a large fill held
+// back as at ratio 1), each pixel the edges cut is blended with the part of it inside.
+void QtCanvas::CoverRect(double x0, double y0, double x1, double y1, uint32_t color) {
+  constexpr int64_t kLargeFill = 1 << 16;  // pixels
+  x0 = std::max(Snap(x0), 0.0);
+  y0 = std::max(Snap(y0), 0.0);
+  x1 = std::min(Snap(x1), static_cast<double>(width_));
+  y1 = std::min(Snap(y1), static_cast<double>(height_));
+  if (x0 >= x1 || y0 >= y1) return;
+  const int ix0 = static_cast<int>(std::ceil(x0)), ix1 = static_cast<int>(std::floor(x1));
+  const int iy0 = static_cast<int>(std::ceil(y0)), iy1 = static_cast<int>(std::floor(y1));
+  if (ix0 < ix1 && iy0 < iy1) {
+    if (tricks_.heldFills && (int64_t{ix1} - ix0) * (int64_t{iy1} - iy0) > kLargeFill) {
+      HoldFill(ix0, iy0, ix1, iy1, color);
+    } else {
+      CoverBackground(ix0, iy0, ix1, iy1);
+      FillPixels(ix0, iy0, ix1, iy1, color);
+    }
+  }
+  if (ix0 == x0 && ix1 == x1 && iy0 == y0 && iy1 == y1) return;
+  // The pixels cut by an edge: the rows above and below the whole ones, then the columns beside
+  // them, each pixel once.
+  const int ox0 = static_cast<int>(std::floor(x0)), ox1 = static_cast<int>(std::ceil(x1));
+  const int oy0 = static_cast<int>(std::floor(y0)), oy1 = static_cast<int>(std::ceil(y1));
+  const auto part = [](double lo, double hi, int pixel) {
+    return std::min(hi, pixel + 1.0) - std::max(lo, static_cast<double>(pixel));
+  };
+  const auto blendPixel = [&](int x, int y) {
+    const double cover = part(x0, x1, x) * part(y0, y1, y);
+    const auto a = static_cast<uint32_t>(cover * 255 + 0.5);
+    if (a == 0) return;
+    uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_) + x;
+    *p = a >= 255 ? color : Blend(color, *p, a);
+  };
+  const auto blendRow = [&](int y) {
+    LayBackground(ox0, y, ox1, y + 1);
+    Touch(ox0, y, ox1, y + 1);
+    for (int x = ox0; x < ox1; ++x) blendPixel(x, y);
+  };
+  int partRows[2], rows = 0;
+  if (oy0 < iy0) partRows[rows++] = oy0;
+  if (iy1 < oy1 && (rows == 0 || oy1 - 1 != oy0)) partRows[rows++] = oy1 - 1;
+  for (int i = 0; i < rows; ++i) blendRow(partRows[i]);
+  if (iy0 >= iy1) return;
+  const auto blendColumn = [&](int x) {
+    LayBackground(x, iy0, x + 1, iy1);
+    Touch(x, iy0, x + 1, iy1);
+    for (int y = iy0; y < iy1; ++y) blendPixel(x, y);
+  };
+  if (ox0 < ix0) blendColumn(ox0);
+  if (ix1 < ox1 && (ox1 - 1 != ox0 || ox0 >= ix0)) blendColumn(ox1 - 1);
+}
+
+void QtCanvas::ScaledStroke(const QPolygon& points, uint32_t color) {
+  const int width = PenWidth();
+  bool axisAligned = true, repeated = false;
+  for (int i = 1; i < points.size(); ++i) {
+    axisAligned =
+        axisAligned && (points[i - 1].x() == points[i].x() || points[i - 1].y() == points[i].y());
+    repeated = repeated || points[i - 1] == points[i];
+  }
+  if (width > 2 || repeated) {  // wider pens, and the painter's own ends of lines of no length
+    PainterCanvas::Stroke(points);
+    return;
+  }
+  if (GetPenStyle() == PenStyle::Dot) {
+    if (width <= 1 && points.size() == 2 && axisAligned)
+      ScaledDots(points[0], points[1], color);
+    else
+      PainterCanvas::Stroke(points);
+    return;
+  }
+  if (width <= 1 && points.size() == 2 && axisAligned) {
+    // A one-pixel line along a row or column covers the pixels from end to end, as at ratio 1.
+    const double r = ratio_;
+    const QPoint a = points[0], b = points[1];
+    CoverRect(std::min(a.x(), b.x()) * r, std::min(a.y(), b.y()) * r,
+              (std::max(a.x(), b.x()) + 1) * r, (std::max(a.y(), b.y()) + 1) * r, color);
+    return;
+  }
+  ScaledPolyline(points, color);
+}
+
+// The dotted pen paints dashes one pixel long, one pixel apart, from the centre of the first
+// pixel to the centre of the last.
+void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
+  const double r = ratio_;
+  const bool row = a.y() == b.y();
+  const double start = (row ? a.x() : a.y()) + 0.5, end = (row ? b.x() : b.y()) + 0.5;
+  const double step = end > start ? 1 : -1, length = std::abs(end - start);
+  const int across = row ? a.y() : a.x();
+  // What lies under the line is laid once, then the dashes are written.
+  const int lo = static_cast<int>(std::floor(std::min(start, end) * r)) - 1;
+  const int hi = static_cast<int>(std::ceil(std::max(start, end) * r)) + 1;
+  const int acrossLo = static_cast<int>(std::floor(across * r)) - 1;
+  const int acrossHi = static_cast<int>(std::ceil((across + 1) * r)) + 1;
+  if (row) {
+    LayBackground(lo, acrossLo, hi, acrossHi);
+    Touch(lo, acrossLo, hi, acrossHi);
+  } else {
+    LayBackground(acrossLo, lo, acrossHi, hi);
+    Touch(acrossLo, lo, acrossHi, hi);
+  }
+  for (double d = 0; d < length; d += 2) {
+    const double p = start + step * d, q = start + step * std::min(d + 1, length);
+    const double dashLo = std::min(p, q) * r, dashHi = std::max(p, q) * r;
+    if (row)
+      BlendRect(dashLo, across * r, dashHi, (across + 1) * r, color);
+    else
+      BlendRect(across * r, dashLo, (across + 1) * r, dashHi, color);
+  }
+}
+
+// Writes [x0, x1) x [y0, y1) (device pixels), each pixel blended with the part of it inside;
+// what lies under it is already laid and its tiles touched.
+void QtCanvas::BlendRect(double x0, double y0, double x1, double y1, uint32_t color) {
+  x0 = std::max(Snap(x0), 0.0);
+  y0 = std::max(Snap(y0), 0.0);
+  x1 = std::min(Snap(x1), static_cast<double>(width_));
+  y1 = std::min(Snap(y1), static_cast<double>(height_));
+  if (x0 >= x1 || y0 >= y1) return;
+  const int ox0 = static_cast<int>(std::floor(x0)), ox1 = static_cast<int>(std::ceil(x1));
+  const int oy0 = static_cast<int>(std::floor(y0)), oy1 = static_cast<int>(std::ceil(y1));
+  if (ox0 == x0 && ox1 == x1 && oy0 == y0 && oy1 == y1) {  // whole pixels
+    for (int y = oy0; y < oy1; ++y) {
+      uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+      std::fill(p + ox0, p + ox1, color);
+    }
+    return;
+  }
+  for (int y = oy0; y < oy1; ++y) {
+    const double partY = std::min(y1, y + 1.0) - std::max(y0, static_cast<double>(y));
+    uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+    for (int x = ox0; x < ox1; ++x) {
+      const double partX = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
+      const auto a = static_cast<uint32_t>(partX * partY * 255 + 0.5);
+      if (a >= 255)
+        p[x] = color;
+      else if (a > 0)
+        p[x] = Blend(color, p[x], a);
+    }
+  }
+}
+
+// A polyline through the centres of its points' pixels, the pen's logical width wide: the
+// two-pixel pen round at its ends and joints, the one-pixel pen square at the ends. A device
+// pixel is covered by how far its centre lies inside the pen's edge (a pixel's width of
+// blending across the edge), the most any segment covers it; the polyline is then blended in
+// once.
+void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
+  const double r = ratio_;
+  const bool round = PenWidth() > 1;
+  const double half = (round ? PenWidth() : 1) * r / 2;
+  const int n = static_cast<int>(points.size());
+  CoverageMask& mask = coverageMask;
+  const size_t pixels = static_cast<size_t>(width_) * height_;
+  if (width_ > 0xFFFF || height_ > 0xFFFF) {  // beyond what the list of pixels can name
+    PainterCanvas::Stroke(points);
+    return;
+  }
+  if (mask.cover.size() < pixels) mask.cover.resize(pixels, 0);
+  const QRect bounds = points.boundingRect();
+  const int reach = static_cast<int>(std::ceil(half)) + 2;
+  LayBackground(static_cast<int>(bounds.left() * r) - reach,
+                static_cast<int>(bounds.top() * r) - reach,
+                static_cast<int>((bounds.right() + 1) * r) + reach,
+                static_cast<int>((bounds.bottom() + 1) * r) + reach);
+  // Centres farther than half a pixel outside the pen's edge are not covered, those farther than
+  // half a pixel inside it wholly.
+  const double outer2 = (half + 0.5) * (half + 0.5);
+  const double inner2 = half > 0.5 ? (half - 0.5) * (half - 0.5) : 0;
+  for (int i = 1; i < n; ++i) {
+    const double ax = (points[i - 1].x() + 0.5) * r, ay = (points[i - 1].y() + 0.5) * r;
+    const double bx = (points[i].x() + 0.5) * r, by = (points[i].y() + 0.5) * r;
+    const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
+    const double ux = dx / length, uy = dy / length;
+    // Square caps reach half the pen's width beyond the ends of the polyline.
+    const double start = !round && i == 1 ? -half : 0;
+    const double end = length + (!round && i == n - 1 ? half : 0);
+    const int x0 = std::max(static_cast<int>(std::floor(std::min(ax, bx) - half - 1)), 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(std::max(ax, bx) + half + 1)), width_ - 1);
+    const int y0 = std::max(static_cast<int>(std::floor(std::min(ay, by) - half - 1)), 0);
+    const int y1 = std::min(static_cast<int>(std::ceil(std::max(ay, by) + half + 1)), height_ - 1);
+    for (int y = y0; y <= y1; ++y) {
+      uint8_t* cover = mask.cover.data() + static_cast<size_t>(y) * width_;
+      const double cy = y + 0.5 - ay;
+      // Only the row's part within the pen's reach of the segment's line.
+      int from = x0, to = x1;
+      if (std::abs(uy) > 1e-6) {
+        const double reachX = (half + 0.5) / std::abs(uy), middle = ax + cy * ux / uy - 0.5;
+        from = std::max(x0, static_cast<int>(std::floor(middle - reachX)));
+        to = std::min(x1, static_cast<int>(std::ceil(middle + reachX)));
+      }
+      for (int x = from; x <= to; ++x) {
+        const double cx = x + 0.5 - ax;
+        const double along = cx * ux + cy * uy, aside = std::abs(cx * uy - cy * ux);
+        double c;
+        if (round) {
+          const double beyond = along < 0 ? -along : along > length ? along - length : 0;
+          const double d2 = aside * aside + beyond * beyond;
+          if (d2 >= outer2) continue;  // wholly outside the pen
+          c = d2 <= inner2 ? 1.0 : half + 0.5 - (beyond == 0 ? aside : std::sqrt(d2));
+        } else {
+          c = std::clamp(half + 0.5 - aside, 0.0, 1.0) *
+              std::clamp(std::min(along - start, end - along) + 0.5, 0.0, 1.0);
+        }
+        if (c <= 0) continue;
+        const auto a = static_cast<uint8_t>(std::min(c, 1.0) * 255 + 0.5);
+        if (a > cover[x]) {
+          if (cover[x] == 0) mask.touched.push_back((static_cast<uint32_t>(y) << 16) | x);
+          cover[x] = a;
+        }
+      }
+    }
+  }
+  for (const uint32_t place : mask.touched) {
+    const int x = static_cast<int>(place & 0xFFFF), y = static_cast<int>(place >> 16);
+    const uint32_t a = std::exchange(mask.cover[static_cast<size_t>(y) * width_ + x], 0);
+    uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_) + x;
+    *p = a >= 255 ? color : Blend(color, *p, a);
+    TouchPixel(x, y);
+  }
+  mask.touched.clear();
+}
+
+// A text from its picture at the ratio, blended over what lies under it.
+void QtCanvas::ScaledText(int x, int y, const QString& text) {
+  const int q = period_;
+  const int phaseX = ((x % q) + q) % q, phaseY = ((y % q) + q) % q;
+  const TextCache::ScaledPicture& picture =
+      texts_->Picture(fontNumber_, CurrentFont(), Metrics(), text, FontColor(), BrushColor(),
+                      ratio_, q, phaseX, phaseY);
+  ClearUpperVectorState();  // the lookup hashes the string with the wide registers
+  if (picture.image.isNull()) return;
+  const int px = static_cast<int>(std::lround((x - phaseX) * ratio_)) + picture.origin.x();
+  const int py = static_cast<int>(std::lround((y - phaseY) * ratio_)) + picture.origin.y();
+  LayBackground(px, py, px + picture.image.width(), py + picture.image.height());
+  BlitOver(picture.image, px, py);
+}
+
+// A premultiplied picture over the pixels: opaque pixels copied, the others blended.
+void QtCanvas::BlitOver(const QImage& picture, int x, int y) {
+  const int x0 = std::max(x, 0), x1 = std::min(x + picture.width(), width_);
+  const int y0 = std::max(y, 0), y1 = std::min(y + picture.height(), height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  Touch(x0, y0, x1, y1);
+  for (int row = y0; row < y1; ++row) {
+    const auto* from = reinterpret_cast<const uint32_t*>(picture.constScanLine(row - y)) + (x0 - x);
+    uint32_t* to = reinterpret_cast<uint32_t*>(bits_ + row * stride_) + x0;
+    for (int i = 0; i < x1 - x0; ++i) {
+      const uint32_t s = from[i], a = s >> 24;
+      if (a == 255)
+        to[i] = s;
+      else if (a != 0)
+        to[i] = s + Blend(to[i], 0, 255 - a);
     }
   }
 }

@@ -10,6 +10,15 @@
 // measured width is kept likewise. Everything else, and every operation in the reference
 // mode, is painted by QPainter; the tests hold the two modes to the same pixels.
 //
+// At any other ratio (2, 1.25, 1.5 …) the image holds device pixels and the same drawing is
+// written there, each logical coordinate scaled once: fills and the one-pixel lines along rows
+// and columns as rectangles of device pixels, the dotted pen as its dashes, polylines of the
+// one- and two-pixel pens by how much of each device pixel the pen covers, and a text from a
+// picture painted at the ratio (per font, colours, string and where it falls on the device
+// pixels), so it is as sharp as QPainter paints it. Line weights stay logical: the one-pixel pen
+// is `ratio` device pixels wide. Where an edge cuts a device pixel the pixel is blended as
+// antialiased painting blends it. The tests name the pixels in which this differs from QPainter.
+//
 // The call protocol. Some drawing is held back and done later, in this order of nesting:
 //  1. a polyline: a run of LineTo with one pen is gathered (PainterCanvas) and stroked at the
 //     next MoveTo, pen change or other drawing;
@@ -142,6 +151,18 @@ class QtCanvas : public PainterCanvas {
 
   void Blit(const QImage& picture, int x, int y);
 
+  // Off ratio 1 the same drawing lands on device pixels: every logical coordinate is scaled once,
+  // and what QPainter paints there with antialiasing is written with the part of each device
+  // pixel it covers.
+  bool Scaled() const { return ratio_ != 1.0; }
+  void CoverRect(double x0, double y0, double x1, double y1, uint32_t color);  // device pixels
+  void BlendRect(double x0, double y0, double x1, double y1, uint32_t color);
+  void ScaledStroke(const QPolygon& points, uint32_t color);
+  void ScaledDots(QPoint a, QPoint b, uint32_t color);
+  void ScaledPolyline(const QPolygon& points, uint32_t color);
+  void ScaledText(int x, int y, const QString& text);
+  void BlitOver(const QImage& picture, int x, int y);
+
   void Init(QImage& image, Mode mode);
 
   std::unique_ptr<TextCache> ownTexts_;
@@ -154,7 +175,9 @@ class QtCanvas : public PainterCanvas {
   int owedCount_ = 0;
   KeptTiles* kept_ = nullptr;
   int tileColumns_ = 0, tileRows_ = 0;
-  uchar* bits_ = nullptr;  // null: no direct writing
-  qsizetype stride_ = 0;   // bytes per row
-  int width_ = 0, height_ = 0;
+  uchar* bits_ = nullptr;       // null: no direct writing
+  qsizetype stride_ = 0;        // bytes per row
+  int width_ = 0, height_ = 0;  // device pixels
+  double ratio_ = 1;            // device pixels per logical pixel
+  int period_ = 1;  // the fewest logical pixels that make whole device pixels; 0: none small
 };

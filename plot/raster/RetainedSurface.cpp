@@ -1,7 +1,10 @@
 #include "plot/raster/RetainedSurface.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
+#include <cstring>
 
 bool RetainedSurface::Resize(QSize logical, qreal ratio) {
   const QSize pixels(static_cast<int>(std::ceil(logical.width() * ratio)),
@@ -21,14 +24,61 @@ bool RetainedSurface::Resize(QSize logical, qreal ratio) {
 
 std::unique_ptr<Canvas> RetainedSurface::Draw(const QFont& font) {
   auto canvas = std::make_unique<QtCanvas>(image_, font, texts_, tricks_);
-  // Fills are held back only at ratio 1, where logical pixels are the image's.
+  // At every ratio the tiles are the image's device pixels.
   if (tricks_.keptTiles) canvas->KeepTiles(kept_);
   return canvas;
+}
+
+namespace {
+
+bool Opaque32(QImage::Format format) {
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+// Off ratio 1 QPainter copies the device pixels through its scaling blit, pixel by pixel; when
+// the painter's device is an image of the picture's kind that maps logical pixels onto device
+// pixels by the same ratio and a whole-pixel offset, with no clipping, opacity or composition
+// of its own, the rows are copied instead, within the region the painter may paint.
+bool RetainedSurface::CopyRows(QPainter& painter, const QRect& area) const {
+  const qreal ratio = image_.devicePixelRatio();
+  QPaintDevice* device = painter.device();
+  if (!device || device->devType() != QInternal::Image || !Opaque32(image_.format())) return false;
+  auto* target = static_cast<QImage*>(device);
+  // Writing a shared image would detach it from the painter's pixels.
+  if (!Opaque32(target->format()) || !target->isDetached()) return false;
+  const QTransform t = painter.deviceTransform();
+  if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio ||
+      t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) || painter.hasClipping() ||
+      painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  const QPoint offset(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+  // The area in the picture's pixels, the edges of a fractional ratio rounded outwards.
+  const QRect source = QRect(QPoint(static_cast<int>(std::floor(area.left() * ratio)),
+                                    static_cast<int>(std::floor(area.top() * ratio))),
+                             QPoint(static_cast<int>(std::ceil((area.right() + 1) * ratio)) - 1,
+                                    static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) - 1)) &
+                       image_.rect();
+  QRegion region = QRegion(source.translated(offset)) & target->rect();
+  const QRegion system = painter.paintEngine() ? painter.paintEngine()->systemClip() : QRegion();
+  if (!system.isEmpty()) region &= system;
+  const qsizetype from = image_.bytesPerLine(), to = target->bytesPerLine();
+  uchar* bits = target->bits();
+  for (const QRect& r : region) {
+    const QRect s = r.translated(-offset);
+    for (int y = 0; y < r.height(); ++y)
+      std::memcpy(bits + (r.top() + y) * to + r.left() * 4,
+                  image_.constBits() + (s.top() + y) * from + s.left() * 4,
+                  static_cast<size_t>(r.width()) * 4);
+  }
+  return true;
 }
 
 void RetainedSurface::Present(QPainter& painter, const QRect& area) const {
   // The picture holds device pixels: the logical rectangle is copied one to one.
   const qreal ratio = image_.devicePixelRatio();
+  if (ratio != 1 && CopyRows(painter, area)) return;
   painter.drawImage(
       QRectF(area), image_,
       QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));

@@ -34,6 +34,8 @@ class RetainedSurface {
   const QImage& Image() const { return image_; }
 
  private:
+  bool CopyRows(QPainter& painter, const QRect& area) const;
+
   RasterTricks tricks_;
   QImage image_;
   KeptTiles kept_;

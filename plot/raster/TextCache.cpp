@@ -1,7 +1,9 @@
 #include "plot/raster/TextCache.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "plot/GraphFrame.h"
 #include "state/NumberFormat.h"
@@ -38,10 +40,63 @@ QImage PaintTextPicture(const QFont& font, const QFontMetrics& metrics, const QS
   return pictures[0].copy(margin, margin, w, h);
 }
 
+// The text as TextOut paints it on an image of the given ratio, its box at the logical point
+// (x, y) of a picture of logical size `size` whose top-left corner is a whole device pixel. It is
+// painted on black and on white: where the two differ, the painting lets that much of the
+// background through, which gives each pixel's coverage. The picture is cut to the pixels the
+// painting covers at all.
+TextCache::ScaledPicture PaintScaledPicture(const QFont& font, const QFontMetrics& metrics,
+                                            const QString& text, Rgb fontColor, Rgb brush,
+                                            qreal ratio, QPoint at, QSize size) {
+  const int w = metrics.horizontalAdvance(text), h = metrics.height();
+  const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
+                     static_cast<int>(std::ceil(size.height() * ratio)));
+  QImage pictures[2];
+  const QRgb backgrounds[2] = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+  for (int i = 0; i < 2; ++i) {
+    QImage& p = pictures[i];
+    p = QImage(pixels, QImage::Format_RGB32);
+    p.setDevicePixelRatio(ratio);
+    p.fill(backgrounds[i]);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing, true);  // as the canvas paints off a pixel grid
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font);
+    painter.fillRect(QRect(at.x(), at.y(), w, h),
+                     QColor(RedOf(brush), GreenOf(brush), BlueOf(brush)));
+    painter.setPen(QColor(RedOf(fontColor), GreenOf(fontColor), BlueOf(fontColor)));
+    painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), text);
+  }
+  QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+  int x0 = pixels.width(), y0 = pixels.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* black = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(y));
+    const auto* white = reinterpret_cast<const QRgb*>(pictures[1].constScanLine(y));
+    auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) {
+      const int through = (qRed(white[x]) - qRed(black[x]) + qGreen(white[x]) - qGreen(black[x]) +
+                           qBlue(white[x]) - qBlue(black[x]) + 1) /
+                          3;
+      const int alpha = std::clamp(255 - through, 0, 255);
+      o[x] = qRgba(std::min(qRed(black[x]), alpha), std::min(qGreen(black[x]), alpha),
+                   std::min(qBlue(black[x]), alpha), alpha);
+      if (alpha) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+    }
+  }
+  if (x1 < 0) return {QImage(), QPoint()};
+  return {out.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1), QPoint(x0, y0)};
+}
+
 }  // namespace
 
 size_t qHash(const TextCache::Key& key, size_t seed) {
-  return qHashMulti(seed, key.font, key.fontColor, key.brush, key.format, key.text);
+  return qHashMulti(seed, key.font, key.fontColor, key.brush, key.format, key.text, key.ratio,
+                    key.phaseX, key.phaseY);
 }
 
 int TextCache::FontNumber(const QFont& font) {
@@ -78,6 +133,37 @@ const QImage& TextCache::Picture(int fontNumber, const QFont& font, const QFontM
   if (found == pictures_.constEnd()) {
     if (pictures_.size() >= kMaxTexts) pictures_.clear();
     found = pictures_.insert(key, PaintTextPicture(font, metrics, text, fontColor, brush, format));
+  }
+  return *found;
+}
+
+const TextCache::ScaledPicture& TextCache::Picture(int fontNumber, const QFont& font,
+                                                   const QFontMetrics& metrics, const QString& text,
+                                                   Rgb fontColor, Rgb brush, qreal ratio,
+                                                   int period, int phaseX, int phaseY) {
+  const Key key{.font = fontNumber,
+                .fontColor = fontColor,
+                .brush = brush,
+                .text = text,
+                .ratio = ratio,
+                .phaseX = phaseX,
+                .phaseY = phaseY};
+  auto found = scaledPictures_.constFind(key);
+  if (found == scaledPictures_.constEnd()) {
+    if (scaledPictures_.size() >= kMaxTexts) scaledPictures_.clear();
+    // Room for glyphs reaching a line's height out of the box on every side, in whole periods.
+    const int h = metrics.height();
+    const int margin = (h + period - 1) / period * period;
+    const QPoint at(margin + phaseX, margin + phaseY);
+    const QSize size(metrics.horizontalAdvance(text) + 2 * margin + period,
+                     h + 2 * margin + period);
+    ScaledPicture picture =
+        PaintScaledPicture(font, metrics, text, fontColor, brush, ratio, at, size);
+    // The painting's corner lies `margin` logical pixels (whole periods) before the period's
+    // corner.
+    const int marginPixels = static_cast<int>(std::lround(margin * ratio));
+    picture.origin -= QPoint(marginPixels, marginPixels);
+    found = scaledPictures_.insert(key, picture);
   }
   return *found;
 }

@@ -26,6 +26,23 @@ class TextCache {
   const QImage& Picture(int fontNumber, const QFont& font, const QFontMetrics& metrics,
                         const QString& text, Rgb fontColor, Rgb brush, QImage::Format format);
 
+  // On an image of `ratio` device pixels per logical pixel (ratio != 1): the text as the painter
+  // paints it there with its box's top-left corner at a logical point whose coordinates are
+  // (phaseX, phaseY) modulo `period` (the fewest logical pixels that are a whole number of device
+  // pixels), so that it falls on the device pixels alike. The picture is premultiplied: each
+  // pixel is the painting's colour and how much of what lies under it the painting covers (none
+  // around the glyphs and the box, a part on the box's edges where they cut device pixels), and
+  // `origin` is the offset in device pixels of its top-left corner from the device pixel of the
+  // logical point (x - phaseX, y - phaseY), a whole number of device pixels. Valid until the
+  // next call.
+  struct ScaledPicture {
+    QImage image;  // Format_ARGB32_Premultiplied, device pixels
+    QPoint origin;
+  };
+  const ScaledPicture& Picture(int fontNumber, const QFont& font, const QFontMetrics& metrics,
+                               const QString& text, Rgb fontColor, Rgb brush, qreal ratio,
+                               int period, int phaseX, int phaseY);
+
   // FormatTickValue's label of the value with the decimal separator now in use.
   QString TickLabel(float value);
 
@@ -34,6 +51,8 @@ class TextCache {
     Rgb fontColor = 0, brush = 0;
     int format = 0;  // a width depends on the font and string alone: 0 here and in the colours
     QString text;
+    qreal ratio = 1;             // a picture on an image of this ratio,
+    int phaseX = 0, phaseY = 0;  // at this phase (ratios other than 1)
     bool operator==(const Key&) const = default;
   };
 
@@ -42,6 +61,7 @@ class TextCache {
 
   QHash<Key, int> widths_;
   QHash<Key, QImage> pictures_;
+  QHash<Key, ScaledPicture> scaledPictures_;
   QHash<QString, int> fontNumbers_;
   QHash<quint64, QString> tickLabels_;  // by separator and the value's bits
   // The last few fonts asked for are compared as fonts first: building a font's key text is
