@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/TranslatedText.h"
 #include "panel/ParameterPanel.h"
@@ -184,6 +185,15 @@ QString PracticePane::Describe(const std::vector<StepSetting>& settings) const {
   return parts.join(QStringLiteral("; "));
 }
 
+QString PracticePane::Brief(const std::string& name, const QString& text) const {
+  const WorkRow* row = Row();
+  if (row && FindSelector(*row, name)) return ItemText(host_->Panel(), name, text.toInt());
+  const NumericField* field = FindNumericField(name);
+  QString value = text;
+  value.replace(QLatin1Char('.'), QLocale().decimalPoint());
+  return field ? QStringLiteral("%1 = %2").arg(FieldLabelText(*field), value) : value;
+}
+
 QString PracticePane::StepText(int index) const {
   const AssignmentStep& step = Row()->assignment().steps[size_t(index)];
   const bool recorded = journal_.Find(work_, index) != nullptr;
@@ -226,11 +236,19 @@ void PracticePane::DrawDerived() {
     return;
   }
   const std::vector<DerivedSeries> lines = DerivedLines();
+  // The legend names a line by what sets it apart from the others, as the panel labels it.
   QStringList names;
   for (const DerivedSeries& line : lines) {
-    std::vector<StepSetting> key;
-    for (const auto& [name, text] : line.key) key.push_back({name.toStdString(), text});
-    names << Describe(key);
+    QStringList parts;
+    for (size_t k = 0; k < line.key.size(); ++k) {
+      const auto& [name, text] = line.key[k];
+      const bool shared = lines.size() > 1 && std::all_of(lines.begin(), lines.end(),
+                                                          [&](const DerivedSeries& other) {
+                                                            return other.key[k] == line.key[k];
+                                                          });
+      if (!shared) parts << Brief(name.toStdString(), text);
+    }
+    names << parts.join(QStringLiteral(", "));
   }
   const int width = DerivedWidth();
   const int height = kDerivedHeight + 14 * int(lines.size());

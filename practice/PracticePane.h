@@ -76,6 +76,8 @@ class PracticePane : public QFrame {
   // The text of a step in the list: its number, tick, title and what it sets.
   QString StepText(int index) const;
   QString Describe(const std::vector<StepSetting>& settings) const;
+  // One parameter as the panel labels it: "fпп = 8", a selector by its item.
+  QString Brief(const std::string& name, const QString& text) const;
   void RefreshTexts();
   void DrawDerived();
 
