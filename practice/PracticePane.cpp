@@ -242,10 +242,10 @@ void PracticePane::DrawDerived() {
     QStringList parts;
     for (size_t k = 0; k < line.key.size(); ++k) {
       const auto& [name, text] = line.key[k];
-      const bool shared = lines.size() > 1 && std::all_of(lines.begin(), lines.end(),
-                                                          [&](const DerivedSeries& other) {
-                                                            return other.key[k] == line.key[k];
-                                                          });
+      const bool shared = lines.size() > 1 &&
+                          std::all_of(lines.begin(), lines.end(), [&](const DerivedSeries& other) {
+                            return other.key[k] == line.key[k];
+                          });
       if (!shared) parts << Brief(name.toStdString(), text);
     }
     names << parts.join(QStringLiteral(", "));
