@@ -55,7 +55,7 @@ struct DerivedSeries {
 };
 
 // The derived graph's lines from the recorded steps: a step gives a point where it recorded the
-// graph's table (with at least two rows) and value; the lines come in the order their first
-// step was recorded in the assignment.
+// graph's table (with at least two rows) and value; the lines come in the order of their first
+// steps in the assignment, the points of each in the order of x.
 std::vector<DerivedSeries> DerivedPoints(const DerivedGraph& graph,
                                          const std::vector<const RecordedStep*>& steps);

@@ -17,6 +17,7 @@
 #include "app/PracticeWiring.h"
 #include "app/TaskWindows.h"
 #include "explore/Readout.h"
+#include "export/LabExport.h"
 #include "panel/ParameterPanel.h"
 #include "plot/PainterCanvas.h"
 #include "practice/DerivedGraphView.h"
@@ -226,7 +227,11 @@ TEST_F(PracticeTest, RecordingKeepsTheStateAndRecordingAgainReplacesIt) {
   EXPECT_EQ(first->Value(QStringLiteral("error_percent"))->value, now.values[0].value);
   ASSERT_NE(first->Table(QStringLiteral("samples")), nullptr);
   EXPECT_EQ(first->Table(QStringLiteral("samples"))->rows.size(), 4u);
-  EXPECT_FALSE(first->graph.isNull());
+  // The picture is the export's: the graph area only, without the pane or the panel.
+  const ExportView view{window->width(), window->height(), window->devicePixelRatioF(),
+                        window->font()};
+  EXPECT_EQ(first->graph, RenderPicture(view));
+  EXPECT_EQ(first->graph.width(), int(GraphArea(view).width() * window->devicePixelRatioF()));
   EXPECT_TRUE(Pane().Steps->item(1)->text().startsWith(QStringLiteral("✓ 2.")));
   EXPECT_FALSE(Pane().Steps->item(0)->text().startsWith(QStringLiteral("✓")));
 
