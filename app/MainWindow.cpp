@@ -25,6 +25,7 @@
 #include "app/AboutWindow.h"
 #include "app/LabApplication.h"
 #include "app/OpenWork.h"
+#include "app/PracticeWiring.h"
 #include "app/Pictures.h"
 #include "app/Splash.h"
 #include "app/TaskWindows.h"
@@ -42,6 +43,7 @@
 #include "works/Registry.h"
 #include "state/LabState.h"
 #include "panel/ParameterPanel.h"
+#include "practice/PracticePane.h"
 
 namespace {
 
@@ -105,6 +107,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr), surface_(options.rasterT
   Panel = new ParameterPanel(this, [this] { RedrawLab(); });
   Panel->setGeometry(856, 52, kPanelWidth, 635);
   Panel->hide();
+  Practice = AddPracticePane(*this);
 
   sb_Sintez = new QScrollBar(Qt::Vertical, this);
   sb_Sintez->setGeometry(1048, 57, 18, 625);
@@ -385,10 +388,12 @@ bool ShowsSynthesisBar() {
 
 void TfrmMain::FormResize() {
   const int w = width(), h = height();
-  if (ShowsSynthesisBar()) sb_Sintez->setGeometry(w - 27, 57, 18, h - 63);
+  const int pane = Practice && !Practice->isHidden() ? RightColumnsWidth(*this) + 5 : 0;
+  if (ShowsSynthesisBar()) sb_Sintez->setGeometry(w - pane - 27, 57, 18, h - 63);
   Panel->setGeometry(w - kPanelWidth - 5, 52, kPanelWidth, h - 53);
-  ApplyCellLayout(labState, LayOutCells(w, h, labState.panelShown ? kPanelWidth : 0,
-                                        labState.gridCols, labState.gridRows));
+  PlacePracticePane(*this);
+  ApplyCellLayout(labState, LayOutCells(w, h, RightColumnsWidth(*this), labState.gridCols,
+                                        labState.gridRows));
   RedrawLab();
 }
 
@@ -423,7 +428,8 @@ void TfrmMain::RedrawLab() {
 void TfrmMain::Present(const QRect& region) {
   if (painting_) return;
   const int top = ToolBar1->height();
-  const int right = Panel->isHidden() ? width() : Panel->x();
+  int right = Panel->isHidden() ? width() : Panel->x();
+  if (!Practice->isHidden()) right = std::min(right, Practice->x());
   QRegion visible = QRegion(QRect(0, top, right, height() - top)).intersected(region);
   if (!sb_Sintez->isHidden()) visible -= sb_Sintez->geometry();
   update(visible);
@@ -491,6 +497,7 @@ void TfrmMain::EnterLab() {
   Label1->setEnabled(true);
   EnableWorkCommands(*this);
   Panel->ShowState();  // the entry has reset parameters and the kind behind the panel's back
+  FollowWorkInPractice(*this);
 }
 
 void TfrmMain::EnterWork(int work) {
@@ -550,6 +557,7 @@ void TfrmMain::LeaveLab() {
   mm_Settings->setEnabled(false);
   Label1->hide();
   EnableWorkCommands(*this);
+  FollowWorkInPractice(*this);
 }
 
 void TfrmMain::mm_BackClick() { tBtn_Back->click(); }
@@ -563,12 +571,14 @@ void TfrmMain::tBtn_SettingsClick() {
   Panel->setVisible(labState.panelShown == 1);
   const int w = width(), h = height();
   // Only the width changes: the cells keep their height.
-  const CellLayout cells = LayOutCells(w, h, labState.panelShown ? kPanelWidth : 0,
-                                       labState.gridCols, labState.gridRows);
+  const CellLayout cells =
+      LayOutCells(w, h, RightColumnsWidth(*this), labState.gridCols, labState.gridRows);
   labState.plotWidth = cells.plotWidth;
   if (labState.signalCode != 0) labState.cellWidth = cells.cellWidth;
+  PlacePracticePane(*this);
+  const int right = RightColumnsWidth(*this);
   if (ShowsSynthesisBar())
-    sb_Sintez->setGeometry(w - (kPanelWidth + 5) * labState.panelShown - 27, 57, 18, h - 63);
+    sb_Sintez->setGeometry(w - (right ? right + 5 : 0) - 27, 57, 18, h - 63);
   RedrawLab();
 }
 

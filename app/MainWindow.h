@@ -20,6 +20,7 @@ class QScrollBar;
 class QToolButton;
 class ListenControls;
 class ParameterPanel;
+class PracticePane;
 class ReadoutOverlay;
 struct TaskWindows;
 
@@ -103,6 +104,7 @@ class TfrmMain : public QWidget, public CommandTarget {
   QGroupBox* GroupBox1 = nullptr;
   QWidget* Image1 = nullptr;
   ParameterPanel* Panel = nullptr;
+  PracticePane* Practice = nullptr;  // "Ход работы", beside the panel
   QScrollBar* sb_Sintez = nullptr;
 
   QMenu* PM1 = nullptr;

@@ -33,6 +33,49 @@
     </message>
 </context>
 <context>
+    <name>Assignment</name>
+    <message>
+        <source>в 2 раза</source>
+        <translation>twice</translation>
+    </message>
+    <message>
+        <source>в 4 раза</source>
+        <translation>four times</translation>
+    </message>
+    <message>
+        <source>синусоида</source>
+        <translation>sine</translation>
+    </message>
+    <message>
+        <source>прямоугольник</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>пила</source>
+        <translation>sawtooth</translation>
+    </message>
+    <message>
+        <source>треугольник</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>М=50%</source>
+        <translation>M=50%</translation>
+    </message>
+    <message>
+        <source>М=100%</source>
+        <translation>M=100%</translation>
+    </message>
+    <message>
+        <source>Тд, мс</source>
+        <translation>Td, ms</translation>
+    </message>
+    <message>
+        <source>δ, %</source>
+        <translation>δ, %</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--set %1=%2: номер пункта должен быть числом от 0 до %3.</source>
@@ -168,7 +211,7 @@
     </message>
     <message>
         <source>ФИО в протоколе.</source>
-        <translation>The student's full name in the protocol.</translation>
+        <translation>The student&apos;s full name in the protocol.</translation>
     </message>
     <message>
         <source>ФИО</source>
@@ -176,7 +219,7 @@
     </message>
     <message>
         <source>Группа в протоколе.</source>
-        <translation>The student's group in the protocol.</translation>
+        <translation>The student&apos;s group in the protocol.</translation>
     </message>
     <message>
         <source>ГРУППА</source>
@@ -830,6 +873,29 @@
     <message>
         <source>Настройки сигнала</source>
         <translation>Signal settings</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePane</name>
+    <message>
+        <source>Ход работы</source>
+        <translation>Work steps</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Шаг %1: параметры подбираются; запишите найденные.</source>
+        <translation>Step %1: find the parameters, then record them.</translation>
+    </message>
+    <message>
+        <source>Шаг %1: параметры установлены.</source>
+        <translation>Step %1: parameters set.</translation>
+    </message>
+    <message>
+        <source>Шаг %1 записан.</source>
+        <translation>Step %1 recorded.</translation>
     </message>
 </context>
 <context>

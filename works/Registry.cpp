@@ -32,15 +32,21 @@ constexpr std::array<std::string_view, 8> kGroups5 = {
     "fr_Settings45"sv, "fr_Settings46"sv, "fr_Settings47"sv, "fr_Settings48"sv};
 
 const std::array<WorkSelector, 1> kSelectors1 = {
-    WorkSelector{"cb_Type1", 3, [](const LabState& s) { return KindOf(s.signalCode, 11); }}};
+    WorkSelector{"cb_Type1", 3, [](const LabState& s) { return KindOf(s.signalCode, 11); },
+                 [](LabState& s, int item) { s.signalCode = 11 + item; }}};
 const std::array<WorkSelector, 1> kSelectors2 = {
-    WorkSelector{"cb_Type2", 4, [](const LabState& s) { return KindOf(s.signalCode, 21); }}};
+    WorkSelector{"cb_Type2", 4, [](const LabState& s) { return KindOf(s.signalCode, 21); },
+                 [](LabState& s, int item) { s.signalCode = 21 + item; }}};
 const std::array<WorkSelector, 3> kSelectors34 = {
-    WorkSelector{"frType", 2, [](const LabState& s) { return int(s.signalType); }},
-    WorkSelector{"frModulation", 4, [](const LabState& s) { return int(s.modulation); }},
-    WorkSelector{"frForm", 4, [](const LabState& s) { return int(s.waveShape); }}};
+    WorkSelector{"frType", 2, [](const LabState& s) { return int(s.signalType); },
+                 [](LabState& s, int item) { s.signalType = item; }},
+    WorkSelector{"frModulation", 4, [](const LabState& s) { return int(s.modulation); },
+                 [](LabState& s, int item) { s.modulation = item; }},
+    WorkSelector{"frForm", 4, [](const LabState& s) { return int(s.waveShape); },
+                 [](LabState& s, int item) { s.waveShape = item; }}};
 const std::array<WorkSelector, 1> kSelectors5 = {
-    WorkSelector{"cb_Type4", 8, [](const LabState& s) { return KindOf(s.signalCode, 41); }}};
+    WorkSelector{"cb_Type4", 8, [](const LabState& s) { return KindOf(s.signalCode, 41); },
+                 [](LabState& s, int item) { s.signalCode = 41 + item; }}};
 
 std::vector<WorkRow>& Rows() {
   static std::vector<WorkRow> rows = {
@@ -49,21 +55,21 @@ std::vector<WorkRow>& Rows() {
      1, ApplyLabEntry, ComputeWalshWork, kPanel1, "cb_Type1", kGroups1, kSelectors1,
      WorkStep{WorkStep::Control::SynthesisBar, 0, 13,
               QT_TRANSLATE_NOOP("Works", "позиция синтеза")}, 0,
-     QT_TRANSLATE_NOOP("Works", "Функции Уолша")},
+     QT_TRANSLATE_NOOP("Works", "Функции Уолша"), WalshAssignment},
     {2, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №2. Дискретизация и восстановление "
                                    "сигналов методом Котельникова"),
      2, ApplyLabEntry, ComputeSamplingWork, kPanel2, "cb_Type2", kGroups2, kSelectors2, WorkStep{}, 1,
-     QT_TRANSLATE_NOOP("Works", "Дискретизация")},
+     QT_TRANSLATE_NOOP("Works", "Дискретизация"), SamplingAssignment},
     {3, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №3. Исследование сигналов с ЧМ и АИМ"),
      3, ApplyLabEntry, ComputeModulationWork, kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 2,
-     QT_TRANSLATE_NOOP("Works", "ЧМ и АИМ")},
+     QT_TRANSLATE_NOOP("Works", "ЧМ и АИМ"), FmAimAssignment},
     {4, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №4. Исследование спектров сигналов с АМ"),
      3, ApplyLabEntry, ComputeModulationWork, kPanel34, "", kGroups34, kSelectors34, WorkStep{}, 3,
-     QT_TRANSLATE_NOOP("Works", "АМ")},
+     QT_TRANSLATE_NOOP("Works", "АМ"), AmAssignment},
     {5, QT_TRANSLATE_NOOP("Works", "Лабораторная работа №5. Исследование спектров сигналов"),
      4, ApplyLabEntry, ComputeFourierWork, kPanel5, "", kGroups5, kSelectors5, WorkStep{WorkStep::Control::PanelStepBar, 1, 15,
                                          QT_TRANSLATE_NOOP("Works", "гармоника")}, 4,
-     QT_TRANSLATE_NOOP("Works", "Спектры сигналов")},
+     QT_TRANSLATE_NOOP("Works", "Спектры сигналов"), FourierAssignment},
   };
   return rows;
 }

@@ -17,6 +17,7 @@
 #include "state/CellLayout.h"
 #include "state/LabState.h"
 #include "state/NumericEntry.h"
+#include "works/Assignment.h"
 #include "works/CellFrame.h"
 #include "works/WorkData.h"
 
@@ -25,6 +26,9 @@ struct WorkSelector {
   std::string_view name;  // the control's name, "cb_Type1", "frModulation"
   int items;              // how many items it offers
   int (*itemOf)(const LabState& state);  // the item the state stands for
+  // What choosing the item writes into the state, as its change handler does (without the
+  // panel's captions); for reading what a field would edit after a choice. nullptr: unknown.
+  void (*choose)(LabState& state, int item) = nullptr;
 };
 
 // The control a work steps through: the synthesis bar of work 1 or the "Шаг №" bar of work 5.
@@ -57,6 +61,8 @@ struct WorkRow {
   int taskWindow;  // index of its task window among TaskWindows' windows, -1 for none
   // A few words for file names, "АМ" (untranslated source, context "Works"); empty: the title's.
   const char* shortTitle = "";
+  // Its assignment as numbered steps (the pane "Ход работы"); nullptr for none.
+  const Assignment& (*assignment)() = nullptr;
 };
 
 // Every work, in menu order.

@@ -1,0 +1,88 @@
+#pragma once
+// "Ход работы": the pane beside the parameter panel that lists the open work's assignment step
+// by step. Choosing a step sets its parameters the way typing and choosing in the panel would
+// (with the panel's limits and messages) and redraws once; "Записать" keeps the current state in
+// the work's journal (parameters, the step's values, the picture of the graphs) and ticks the
+// step. Where the assignment asks for a graph built from the recorded steps, the pane draws it.
+
+#include <QFrame>
+#include <QImage>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "practice/Journal.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class ParameterPanel;
+class WorkData;
+struct WorkRow;
+
+// What the pane needs of the window.
+class PracticeHost {
+ public:
+  virtual ~PracticeHost() = default;
+  // Commits the settings into the open work as the panel would and redraws once. Returns the
+  // error that stopped it, or empty; values used otherwise than given are added to notes.
+  virtual QString Apply(int work, const std::vector<StepSetting>& settings, QStringList& notes) = 0;
+  // The model of the last redraw; nullptr when nothing is drawn.
+  virtual const WorkData* Model() const = 0;
+  // The picture of the graphs as export writes it.
+  virtual QImage GraphPicture() = 0;
+  virtual ParameterPanel& Panel() = 0;
+};
+
+class PracticePane : public QFrame {
+ public:
+  static constexpr int kWidth = 300;
+
+  PracticePane(QWidget* parent, std::unique_ptr<PracticeHost> host);
+  ~PracticePane() override;
+
+  // Lists the steps of the work (none for 0 or a work without assignment); the choice is
+  // cleared.
+  void ShowWork(int work);
+  // ShowWork when the work (0: none is open) is another than the one listed.
+  void FollowWork(int work);
+  int ListedWork() const { return work_; }
+  // Chooses the step as a click on it would: its parameters set, one redraw.
+  void ChooseStep(int index);
+  // "Записать": the chosen step into the journal. Nothing without a chosen step.
+  void RecordStep();
+  // The chosen step, -1 for none.
+  int ChosenStep() const;
+
+  const Journal& WorkJournal() const { return journal_; }
+  // The open work's derived graph as last drawn (null when the assignment has none).
+  const QImage& DerivedPicture() const { return derived_; }
+  // The recorded lines of that graph.
+  std::vector<DerivedSeries> DerivedLines() const;
+
+  QListWidget* Steps = nullptr;
+  QPushButton* RecordButton = nullptr;
+  QLabel* Note = nullptr;            // the outcome of the last choice or recording
+  QLabel* DerivedCaption = nullptr;  // the task window's words for it
+  QLabel* Derived = nullptr;         // the derived graph
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  const WorkRow* Row() const;
+  int DerivedWidth() const;
+  // The text of a step in the list: its number, tick, title and what it sets.
+  QString StepText(int index) const;
+  QString Describe(const std::vector<StepSetting>& settings) const;
+  // One parameter as the panel labels it: "fпп = 8", a selector by its item.
+  QString Brief(const std::string& name, const QString& text) const;
+  void RefreshTexts();
+  void DrawDerived();
+
+  std::unique_ptr<PracticeHost> host_;
+  Journal journal_;
+  int work_ = 0;
+  QImage derived_;
+};

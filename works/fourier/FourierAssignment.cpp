@@ -1,0 +1,85 @@
+// The assignment of work 5. Its periodic signals are drawn over one period, so a pulse length
+// given in time is a share of the period: "F=1 кГц; Ти=0.1" is a pulse of a tenth of the period,
+// the rectangular pulses' Q = 10 (txt_Q42) and the width 0.1 of the sawtooth and triangular
+// ones (txt_ti43, txt_ti44); А the swing (E), the offset U0.
+#include <QCoreApplication>
+
+#include "works/Assignment.h"
+
+namespace {
+
+// cb_Type4: 1 rectangular pulses, 2 sawtooth pulses, 3 triangular oscillations.
+const std::vector<std::string> kRecorded = {"c0", "coefficients"};
+constexpr int kBoth = kRecordValues | kRecordGraph;
+
+std::vector<StepSetting> Rectangular(const char* q) {
+  return {{"cb_Type4", "1"}, {"txt_E42", "2"}, {"txt_Q42", q}, {"txt_U042", "2"}};
+}
+
+Assignment Make() {
+  Assignment a;
+  a.steps.push_back(
+      {{QT_TRANSLATE_NOOP("TaskWindow", "5. НЧ: А=2; F=1 кГц; Ти=0.1"),
+        QT_TRANSLATE_NOOP("TaskWindow", "ВЧ: смещение=2 В, ост. не влияет."),
+        QT_TRANSLATE_NOOP("TaskWindow", "Зарисовать сигнал как f времени и ее спектр")},
+       nullptr,
+       Rectangular("10"),
+       kBoth,
+       kRecorded});
+  // Twice and four times the frequency at the same pulse length, then twice and four times the
+  // length at the same frequency: the pulse takes a fifth, then two fifths of the period.
+  const char* const faster = QT_TRANSLATE_NOOP(
+      "TaskWindow", "Не изменяя Ти (0,1 мкс) увеличить частоту в 2 раза, в 4 раза.");
+  const char* const longer =
+      QT_TRANSLATE_NOOP("TaskWindow", "Не изменяя f (1 кГц) увеличить Ти в 2 раза, в 4 раза.");
+  for (const char* caption : {faster, longer}) {
+    a.steps.push_back({{caption},
+                       QT_TRANSLATE_NOOP("Assignment", "в 2 раза"),
+                       Rectangular("5"),
+                       kBoth,
+                       kRecorded});
+    a.steps.push_back({{caption},
+                       QT_TRANSLATE_NOOP("Assignment", "в 4 раза"),
+                       Rectangular("2.5"),
+                       kBoth,
+                       kRecorded});
+  }
+  const std::vector<const char*> shapes = {
+      QT_TRANSLATE_NOOP("TaskWindow", "НЧ: А=2; F=0,5; Ти=0.1;"),
+      QT_TRANSLATE_NOOP("TaskWindow", "ВЧ: смещение=2"),
+      QT_TRANSLATE_NOOP("TaskWindow", "Зарисовать спектры для всех 3х форм импульсов")};
+  a.steps.push_back({shapes, nullptr, Rectangular("10"), kBoth, kRecorded});
+  a.steps.push_back({shapes,
+                     nullptr,
+                     {{"cb_Type4", "2"}, {"txt_E43", "2"}, {"txt_ti43", "0.1"}, {"txt_U043", "2"}},
+                     kBoth,
+                     kRecorded});
+  a.steps.push_back({shapes,
+                     nullptr,
+                     {{"cb_Type4", "3"}, {"txt_E44", "2"}, {"txt_ti44", "0.1"}, {"txt_U044", "2"}},
+                     kBoth,
+                     kRecorded});
+  // The student finds the parameters of these: recording keeps the ones found.
+  a.steps.push_back(
+      {{QT_TRANSLATE_NOOP(
+            "TaskWindow",
+            "Получить спектр одного лепестка во весь экран, подбирая параметры сигнала. "),
+        QT_TRANSLATE_NOOP("TaskWindow", "Записать полученные параметры сигнала.")},
+       nullptr,
+       {},
+       kBoth,
+       kRecorded});
+  a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "Получить следующие спектры:")},
+                     nullptr,
+                     {},
+                     kBoth,
+                     kRecorded});
+  return a;
+}
+
+}  // namespace
+
+const Assignment& FourierAssignment() {
+  static const Assignment assignment = Make();
+  return assignment;
+}
