@@ -160,6 +160,8 @@ class QtCanvas : public PainterCanvas {
   void ScaledStroke(const QPolygon& points, uint32_t color);
   void ScaledDots(QPoint a, QPoint b, uint32_t color);
   void ScaledPolyline(const QPolygon& points, uint32_t color);
+  template <typename Cover>
+  void RoundPolyline(const QPolygon& points, double half, Cover cover);
   void ScaledText(int x, int y, const QString& text);
   void BlitOver(const QImage& picture, int x, int y);
 
