@@ -650,6 +650,25 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
     LayBackground(acrossLo, lo, acrossHi, hi);
     Touch(acrossLo, lo, acrossHi, hi);
   }
+  // At an even ratio every dash is whole device pixels across and along: they are written
+  // straight, row by row of the line.
+  const double from = across * r, to = (across + 1) * r;
+  if (r == 2 * std::floor(r / 2) && from >= 0 && to <= (row ? height_ : width_)) {
+    const int limit = row ? width_ : height_;
+    for (int k = static_cast<int>(from); k < static_cast<int>(to); ++k)
+      for (double d = 0; d < length; d += 2) {
+        const double p = start + step * d, q = start + step * std::min(d + 1, length);
+        const int lo = std::max(static_cast<int>(std::min(p, q) * r), 0);
+        const int hi = std::min(static_cast<int>(std::max(p, q) * r), limit);
+        if (row) {
+          uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + k * stride_);
+          std::fill(line + lo, line + std::max(hi, lo), color);
+        } else {
+          for (int y = lo; y < hi; ++y) reinterpret_cast<uint32_t*>(bits_ + y * stride_)[k] = color;
+        }
+      }
+    return;
+  }
   for (double d = 0; d < length; d += 2) {
     const double p = start + step * d, q = start + step * std::min(d + 1, length);
     const double dashLo = std::min(p, q) * r, dashHi = std::max(p, q) * r;
