@@ -46,11 +46,8 @@ void Prepare(const Case& c) {
   ApplyLayout(labState, kWidth, kHeight);
 }
 
-// Draws the case over what the image holds; with kept tiles, as the window draws its surface.
-void Draw(const Case& c, QImage& image, QtCanvas::Mode mode, KeptTiles* kept = nullptr) {
-  Prepare(c);
-  QtCanvas canvas(image, WindowFont(), mode);
-  if (kept) canvas.KeepTiles(*kept);
+// The case's work drawn on the canvas, the synthesis graph with it where the case has one.
+void DrawWork(QtCanvas& canvas, const Case& c) {
   switch (c.work) {
     case 1:
       DrawWalshLab(canvas);
@@ -67,6 +64,14 @@ void Draw(const Case& c, QImage& image, QtCanvas::Mode mode, KeptTiles* kept = n
       DrawSpectrumLab(canvas);
       break;
   }
+}
+
+// Draws the case over what the image holds; with kept tiles, as the window draws its surface.
+void Draw(const Case& c, QImage& image, QtCanvas::Mode mode, KeptTiles* kept = nullptr) {
+  Prepare(c);
+  QtCanvas canvas(image, WindowFont(), mode);
+  if (kept) canvas.KeepTiles(*kept);
+  DrawWork(canvas, c);
 }
 
 QImage Render(const Case& c, QtCanvas::Mode mode) {
@@ -365,22 +370,7 @@ QImage RenderAt(const Case& c, qreal ratio, QtCanvas::Mode mode, KeptTiles* kept
   {
     QtCanvas canvas(image, WindowFont(), mode);
     if (kept) canvas.KeepTiles(*kept);
-    switch (c.work) {
-      case 1:
-        DrawWalshLab(canvas);
-        if (c.synthesisStep >= 0) DrawWalshSynthesis(canvas, c.synthesisStep);
-        break;
-      case 2:
-        DrawSamplingLab(canvas);
-        break;
-      case 3:
-      case 4:
-        DrawModulationLab(canvas);
-        break;
-      default:
-        DrawSpectrumLab(canvas);
-        break;
-    }
+    DrawWork(canvas, c);
   }
   return image;
 }
