@@ -68,6 +68,19 @@ std::vector<const RecordedStep*> Journal::StepsOf(int work) const {
   return steps;
 }
 
+int Journal::VariantOf(int work) const {
+  const auto v = variants_.find(work);
+  return v == variants_.end() ? 0 : v->second;
+}
+
+void Journal::SetVariant(int work, int variant) {
+  if (VariantOf(work) == variant) return;
+  Clear(work);
+  variants_[work] = variant;
+}
+
+void Journal::Clear(int work) { works_.erase(work); }
+
 std::vector<DerivedSeries> DerivedPoints(const DerivedGraph& graph,
                                          const std::vector<const RecordedStep*>& steps) {
   std::vector<DerivedSeries> lines;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct RecordedStep {
   std::vector<WorkResults::Number> values;  // those of the step's quantities, in its order
   std::vector<WorkResults::Table> tables;
   QImage graph;  // the graphs as exported; null when the step asks for none
+  // An inverse step's match with its target when recorded, in per cent (how far the picture
+  // is from the target's); nothing for a step without a target.
+  std::optional<double> targetMatch;
+  bool targetReached = false;  // the match was within the target's tolerance
 
   const QString* Parameter(const QString& name) const;
   const WorkResults::Number* Value(const QString& name) const;
@@ -42,9 +47,16 @@ class Journal {
   const RecordedStep* Find(int work, int step) const;
   // The work's entries in the order of their steps.
   std::vector<const RecordedStep*> StepsOf(int work) const;
+  // The variant the work's steps were done in (0: the task window's own numbers). Choosing
+  // another variant for a work starts its journal afresh.
+  int VariantOf(int work) const;
+  void SetVariant(int work, int variant);
+  // Forgets the work's entries.
+  void Clear(int work);
 
  private:
   std::map<int, std::map<int, RecordedStep>> works_;
+  std::map<int, int> variants_;
 };
 
 // One line of a derived graph: the recorded parameters that tell it apart (name, text) and its

@@ -25,6 +25,7 @@
 #include "state/LabState.h"
 #include "tests/FakeUi.h"
 #include "works/Registry.h"
+#include "works/StepState.h"
 
 namespace {
 
@@ -192,6 +193,14 @@ TEST_F(PracticeTest, EveryStepSetsTheTaskWindowsNumbers) {
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Pane().Note->text().contains(QStringLiteral("вне пределов")))
         << Pane().Note->text().toStdString();
+    // Without the window, the same settings give the same numbers.
+    QString error;
+    const std::optional<LabState> pure =
+        StateOfSettings(*FindWork(c.work), FindWork(c.work)->assignment().steps[c.step].settings,
+                        LabState{}, &error);
+    ASSERT_TRUE(pure) << error.toStdString();
+    for (const Real& r : c.reals) EXPECT_EQ((*pure).*(r.member), r.value);
+    for (const Whole& w : c.wholes) EXPECT_EQ((*pure).*(w.member), w.value);
   }
   // m = fд / fc of work 3's sets, as the captions give it: 0,2 1 10 2 20.
   Enter(3);
@@ -340,4 +349,16 @@ TEST_F(PracticeTest, TheKeyShowsThePaneBesideThePanel) {
   EXPECT_NE(Pane().WorkJournal().Find(3, 2), nullptr);
   QTest::keyClick(window.get(), Qt::Key_F6);
   EXPECT_TRUE(Pane().isHidden());
+}
+
+// A setting the work does not have is refused by name, and nothing comes back.
+TEST(StepStateTest, RefusesWhatTheWorkDoesNotHave) {
+  const WorkRow& row = *FindWork(5);
+  for (const StepSetting& bad : {StepSetting{"txt_w2", "50"}, StepSetting{"cb_Type4", "99"},
+                                 StepSetting{"cb_Type4", "x"}, StepSetting{"nothing", "1"}}) {
+    QString error;
+    EXPECT_FALSE(StateOfSettings(row, {bad}, LabState{}, &error));
+    EXPECT_TRUE(error.startsWith(QString::fromStdString(bad.name) + QLatin1Char('=')))
+        << error.toStdString();
+  }
 }

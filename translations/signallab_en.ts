@@ -1105,6 +1105,17 @@
     </message>
 </context>
 <context>
+    <name>StepState</name>
+    <message>
+        <source>такого пункта нет</source>
+        <translation>no such item</translation>
+    </message>
+    <message>
+        <source>такого параметра в работе нет</source>
+        <translation>the work has no such parameter</translation>
+    </message>
+</context>
+<context>
     <name>TaskPictures</name>
     <message>
         <source>U, В</source>

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,12 @@ enum StepRecord : int {
   kRecordGraph = 2,   // the picture of the graphs
 };
 
+// A picture the student is to reach: the graphs the work draws for a parameter set the program
+// knows, so every target can be reached. The settings are the answer: the pane never shows them.
+struct StepTarget {
+  std::vector<StepSetting> settings;
+};
+
 struct AssignmentStep {
   // The task window's lines the step carries out, read one after the other: source texts of the
   // context "TaskWindow", the same as the window's labels.
@@ -39,6 +46,8 @@ struct AssignmentStep {
   int record = kRecordValues | kRecordGraph;
   // The keys of WorkResults values and the names of its tables that recording keeps.
   std::vector<std::string> quantities;
+  // An inverse step: the picture to reach; recording keeps the parameters found.
+  std::optional<StepTarget> target;
 };
 
 // A graph the program draws from the recorded steps: one point per recorded step, x taken from

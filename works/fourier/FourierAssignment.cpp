@@ -25,7 +25,8 @@ Assignment Make() {
        nullptr,
        Rectangular("10"),
        kBoth,
-       kRecorded});
+       kRecorded,
+       std::nullopt});
   // Twice and four times the frequency at the same pulse length, then twice and four times the
   // length at the same frequency: the pulse takes a fifth, then two fifths of the period.
   const char* const faster = QT_TRANSLATE_NOOP(
@@ -37,28 +38,32 @@ Assignment Make() {
                        QT_TRANSLATE_NOOP("Assignment", "в 2 раза"),
                        Rectangular("5"),
                        kBoth,
-                       kRecorded});
+                       kRecorded,
+                       std::nullopt});
     a.steps.push_back({{caption},
                        QT_TRANSLATE_NOOP("Assignment", "в 4 раза"),
                        Rectangular("2.5"),
                        kBoth,
-                       kRecorded});
+                       kRecorded,
+                       std::nullopt});
   }
   const std::vector<const char*> shapes = {
       QT_TRANSLATE_NOOP("TaskWindow", "НЧ: А=2; F=0,5; Ти=0.1;"),
       QT_TRANSLATE_NOOP("TaskWindow", "ВЧ: смещение=2"),
       QT_TRANSLATE_NOOP("TaskWindow", "Зарисовать спектры для всех 3х форм импульсов")};
-  a.steps.push_back({shapes, nullptr, Rectangular("10"), kBoth, kRecorded});
+  a.steps.push_back({shapes, nullptr, Rectangular("10"), kBoth, kRecorded, std::nullopt});
   a.steps.push_back({shapes,
                      nullptr,
                      {{"cb_Type4", "2"}, {"txt_E43", "2"}, {"txt_ti43", "0.1"}, {"txt_U043", "2"}},
                      kBoth,
-                     kRecorded});
+                     kRecorded,
+                     std::nullopt});
   a.steps.push_back({shapes,
                      nullptr,
                      {{"cb_Type4", "3"}, {"txt_E44", "2"}, {"txt_ti44", "0.1"}, {"txt_U044", "2"}},
                      kBoth,
-                     kRecorded});
+                     kRecorded,
+                     std::nullopt});
   // The student finds the parameters of these: recording keeps the ones found.
   a.steps.push_back(
       {{QT_TRANSLATE_NOOP(
@@ -68,12 +73,14 @@ Assignment Make() {
        nullptr,
        {},
        kBoth,
-       kRecorded});
+       kRecorded,
+       std::nullopt});
   a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "Получить следующие спектры:")},
                      nullptr,
                      {},
                      kBoth,
-                     kRecorded});
+                     kRecorded,
+                     std::nullopt});
   return a;
 }
 

@@ -27,7 +27,8 @@ Assignment MakeWork3() {
                      nullptr,
                      Fm("0", "50", "1", "10"),
                      kBoth,
-                     kRecorded});
+                     kRecorded,
+                     std::nullopt});
   const struct {
     const char* caption;
     const char *carrier, *deviation, *frequency;
@@ -39,8 +40,12 @@ Assignment MakeWork3() {
       {QT_TRANSLATE_NOOP("TaskWindow", "д)   fн=30, fд=10, fc=0.5, m=20"), "30", "10", "0.5"},
   };
   for (const auto& s : sets)
-    a.steps.push_back(
-        {{s.caption}, nullptr, Fm("0", s.carrier, s.deviation, s.frequency), kBoth, kRecorded});
+    a.steps.push_back({{s.caption},
+                       nullptr,
+                       Fm("0", s.carrier, s.deviation, s.frequency),
+                       kBoth,
+                       kRecorded,
+                       std::nullopt});
   // "sin," and then the rectangle, the sawtooth and the triangle of the picture.
   const struct {
     const char* form;
@@ -61,7 +66,8 @@ Assignment MakeWork3() {
          shape.detail,
          std::move(settings),
          kBoth,
-         kRecorded});
+         kRecorded,
+         std::nullopt});
   }
   // Pulse-amplitude modulation: the envelope modulates the amplitude of the carrier that stands
   // for the pulse filling, lifted by the offset. The filling's period and pulse length have no
@@ -78,7 +84,8 @@ Assignment MakeWork3() {
                       {"txt_w1", "3"},
                       {"txt_os2", "2"}},
                      kBoth,
-                     kRecorded});
+                     kRecorded,
+                     std::nullopt});
   a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "1. Генератор импульсных сигналов"),
                       QT_TRANSLATE_NOOP("TaskWindow", "2. Форма  - пила"),
                       QT_TRANSLATE_NOOP("TaskWindow", "3. Параметры модулирующего сигнала:"),
@@ -92,7 +99,8 @@ Assignment MakeWork3() {
                       {"txt_t1", "3"},
                       {"txt_os2", "2"}},
                      kBoth,
-                     kRecorded});
+                     kRecorded,
+                     std::nullopt});
   return a;
 }
 
@@ -112,7 +120,8 @@ Assignment MakeWork4() {
         {"txt_A2", "4"},
         {"txt_w2", "50"}},
        kBoth,
-       kRecorded});
+       kRecorded,
+       std::nullopt});
   // The student finds the parameters of these: recording keeps the ones found.
   a.steps.push_back(
       {{QT_TRANSLATE_NOOP("TaskWindow",
@@ -120,25 +129,29 @@ Assignment MakeWork4() {
        nullptr,
        {},
        kBoth,
-       kRecorded});
+       kRecorded,
+       std::nullopt});
   for (const char* depth :
        {QT_TRANSLATE_NOOP("Assignment", "М=50%"), QT_TRANSLATE_NOOP("Assignment", "М=100%")})
     a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "Получить сигнал с параметрами:")},
                        depth,
                        {{"frType", "0"}, {"frModulation", "1"}, {"frForm", "1"}},
                        kBoth,
-                       kRecorded});
+                       kRecorded,
+                       std::nullopt});
   a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "Получить спектр импульса")},
                      nullptr,
                      {},
                      kBoth,
-                     kRecorded});
+                     kRecorded,
+                     std::nullopt});
   a.steps.push_back(
       {{QT_TRANSLATE_NOOP("TaskWindow", "Получить и нарисовать сигнал по следующему спектру")},
        nullptr,
        {},
        kBoth,
-       kRecorded});
+       kRecorded,
+       std::nullopt});
   return a;
 }
 

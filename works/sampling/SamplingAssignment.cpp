@@ -23,7 +23,8 @@ Assignment Make() {
                          nullptr,
                          {{"cb_Type2", "0"}, {"txt_fpp", band.fpp}, {"txt_N", n}},
                          kRecordValues | kRecordGraph,
-                         recorded});
+                         recorded,
+                         std::nullopt});
   const char* const repeat = QT_TRANSLATE_NOOP(
       "TaskWindow", "Повторить для остальных трех форм сигнала (треуг., пила, синус)");
   for (const char* kind : {"1", "2", "3"})
@@ -33,7 +34,8 @@ Assignment Make() {
                            nullptr,
                            {{"cb_Type2", kind}, {"txt_fpp", band.fpp}, {"txt_N", n}},
                            kRecordValues | kRecordGraph,
-                           recorded});
+                           recorded,
+                           std::nullopt});
   a.derived = {QT_TRANSLATE_NOOP("TaskWindow", "Построить график погрешности квантования от Тд."),
                "samples",
                "t_ms",

@@ -16,19 +16,22 @@ Assignment Make() {
                        nullptr,
                        {{"cb_Type1", "0"}, {"txt_ti1", width}},
                        kRecordValues | kRecordGraph,
-                       coefficients});
+                       coefficients,
+                       std::nullopt});
   a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "Пилообразный. Менять нечего.")},
                      nullptr,
                      {{"cb_Type1", "2"}},
                      kRecordValues | kRecordGraph,
-                     coefficients});
+                     coefficients,
+                     std::nullopt});
   const char* const sine = QT_TRANSLATE_NOOP("TaskWindow", "Синусоидальный. Нач. фаза = 0,45,90°.");
   for (const char* phase : {"0", "45", "90"})
     a.steps.push_back({{sine},
                        nullptr,
                        {{"cb_Type1", "1"}, {"txt_ti1", phase}},
                        kRecordValues | kRecordGraph,
-                       coefficients});
+                       coefficients,
+                       std::nullopt});
   return a;
 }
 
