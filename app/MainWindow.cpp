@@ -415,6 +415,7 @@ void TfrmMain::RedrawLab() {
     readout_->Log().Clear();
     canvas->SetFrameLog(&readout_->Log());
     DrawLab(*canvas, &readout_->Data());  // the display of the open work's row
+    DrawPracticeTarget(*this, *canvas);   // a target to reach, over it
   }
   const uint32_t elapsed = TickCount() - start;
   setWindowTitle(QString::number(elapsed));

@@ -15,6 +15,7 @@
 #include "export/LabExport.h"
 #include "panel/ParameterPanel.h"
 #include "practice/PracticePane.h"
+#include "state/CellLayout.h"
 #include "state/LabState.h"
 
 namespace {
@@ -38,6 +39,7 @@ class WindowPractice : public PracticeHost {
         {window_.width(), window_.height(), window_.devicePixelRatioF(), window_.font()});
   }
   ParameterPanel& Panel() override { return *window_.Panel; }
+  void Redraw() override { window_.RedrawLab(); }
 
  private:
   TfrmMain& window_;
@@ -130,4 +132,10 @@ void TogglePracticePane(TfrmMain& w) {
   w.Practice->setVisible(show);
   if (QToolButton* button = PracticeButton(w)) button->setChecked(show);
   w.FormResize();  // the graphs give the pane its room, or take it back
+}
+
+void DrawPracticeTarget(TfrmMain& w, Canvas& canvas) {
+  if (!w.Practice || !w.Practice->Targets().Active()) return;
+  w.Practice->Targets().AfterRedraw(canvas, w.Readout().Log(), CellLayoutOf(labState),
+                                    w.Readout().Data(), !w.Practice->isHidden());
 }

@@ -3,6 +3,7 @@
 // keys, its place beside the parameter panel, and the window's services it uses — the command
 // line's commits for a step's parameters, the last redraw's model, the export's picture.
 
+class Canvas;
 class TfrmMain;
 class PracticePane;
 
@@ -23,3 +24,7 @@ void FollowWorkInPractice(TfrmMain& window);
 
 // Shows or hides the pane as its button does; the graphs are laid out again.
 void TogglePracticePane(TfrmMain& window);
+
+// After the open work is drawn: the target of the pane's step or training, its ghost over the
+// picture while the pane is shown, and its match figure.
+void DrawPracticeTarget(TfrmMain& window, Canvas& canvas);

@@ -73,6 +73,15 @@ PracticePane::PracticePane(QWidget* parent, std::unique_ptr<PracticeHost> host)
   buttons->addWidget(RecordButton);
   buttons->addStretch(1);
   column->addLayout(buttons);
+  targets_ = std::make_unique<PracticeTargets>(
+      this, column, [this] { host_->Redraw(); }, [this] { RefreshTexts(); });
+  connect(targets_->TrainButton, &QPushButton::clicked, this, [this] {
+    // A training target stands for no step of the list.
+    const QSignalBlocker quiet(Steps);
+    Steps->setCurrentRow(-1);
+    RecordButton->setEnabled(false);
+    Note->clear();
+  });
 
   Note = new QLabel(this);
   Note->setWordWrap(true);
@@ -110,6 +119,7 @@ void PracticePane::ShowWork(int work) {
   }
   RecordButton->setEnabled(false);
   Note->clear();
+  targets_->ShowWork(work_);
   RefreshTexts();
   DrawDerived();
 }
@@ -124,6 +134,17 @@ void PracticePane::ChooseStep(int index) {
     Steps->setCurrentRow(index);
   }
   const AssignmentStep& step = row->assignment().steps[size_t(index)];
+  targets_->ChooseStep(work_, index, step.target ? &*step.target : nullptr);
+  if (step.target) {
+    // The student finds the target's parameters: nothing is set, the ghost is drawn.
+    RecordButton->setEnabled(true);
+    Note->setText(Tr(QT_TRANSLATE_NOOP("PracticePane",
+                                       "Шаг %1: подберите параметры так, чтобы ваши линии "
+                                       "совпали с призрачными; затем запишите."))
+                      .arg(index + 1));
+    host_->Redraw();
+    return;
+  }
   QStringList notes;
   const QString problem = host_->Apply(work_, step.settings, notes);
   RecordButton->setEnabled(true);
@@ -148,7 +169,13 @@ void PracticePane::RecordStep() {
   const AssignmentStep& step = row->assignment().steps[size_t(index)];
   QImage graph;
   if (step.record & kRecordGraph) graph = host_->GraphPicture();
-  journal_.Record(work_, MakeRecordedStep(index, step, *model, labState, std::move(graph)));
+  RecordedStep entry = MakeRecordedStep(index, step, *model, labState, std::move(graph));
+  if (step.target && targets_->Active() && !targets_->Training())
+    if (const std::optional<TargetMatch>& match = targets_->LastMatch()) {
+      entry.targetMatch = match->percent;
+      entry.targetReached = match->reached;
+    }
+  journal_.Record(work_, std::move(entry));
   Note->setText(Tr(QT_TRANSLATE_NOOP("PracticePane", "Шаг %1 записан.")).arg(index + 1));
   RefreshTexts();
   DrawDerived();
@@ -203,6 +230,12 @@ QString PracticePane::StepText(int index) const {
                      .arg(StepTitle(step));
   const QString settings = Describe(step.settings);
   if (!settings.isEmpty()) text += QLatin1Char('\n') + settings;
+  if (step.target)
+    text += QLatin1Char('\n') +
+            (targets_->Reached(work_, index)
+                 ? Tr(QT_TRANSLATE_NOOP("PracticePane", "Цель: выполнено"))
+                 : Tr(QT_TRANSLATE_NOOP("PracticePane",
+                                        "Цель: подобрать параметры по призрачным линиям")));
   return text;
 }
 
@@ -267,6 +300,7 @@ void PracticePane::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) {
     RefreshTexts();
+    targets_->RefreshTexts();
     DrawDerived();
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "practice/Journal.h"
+#include "practice/PracticeTargets.h"
 
 class QLabel;
 class QListWidget;
@@ -32,6 +33,8 @@ class PracticeHost {
   // The picture of the graphs as export writes it.
   virtual QImage GraphPicture() = 0;
   virtual ParameterPanel& Panel() = 0;
+  // Redraws the open work once as it stands (a target's ghost over it).
+  virtual void Redraw() {}
 };
 
 class PracticePane : public QFrame {
@@ -55,6 +58,8 @@ class PracticePane : public QFrame {
   int ChosenStep() const;
 
   const Journal& WorkJournal() const { return journal_; }
+  // The chosen step's target or the training's, its ghost and match.
+  PracticeTargets& Targets() { return *targets_; }
   // The open work's derived graph as last drawn (null when the assignment has none).
   const QImage& DerivedPicture() const { return derived_; }
   // The recorded lines of that graph.
@@ -83,6 +88,7 @@ class PracticePane : public QFrame {
 
   std::unique_ptr<PracticeHost> host_;
   Journal journal_;
+  std::unique_ptr<PracticeTargets> targets_;
   int work_ = 0;
   QImage derived_;
 };

@@ -32,6 +32,16 @@ enum StepRecord : int {
 // knows, so every target can be reached. The settings are the answer: the pane never shows them.
 struct StepTarget {
   std::vector<StepSetting> settings;
+  // The series of the work's results whose lines are compared with the student's ("spectrum").
+  std::string lines = "spectrum";
+  // The series of the signal compared too where the target is a signal ("signal"); empty: the
+  // lines alone.
+  std::string signal;
+  // The position of the work's step control the target is shown at (work 5 builds its spectrum
+  // harmonic by harmonic); 0: where the program starts it.
+  int step = 0;
+  // How far, in per cent, the student's picture may stay from the target's and still reach it.
+  double tolerance = 2.0;
 };
 
 struct AssignmentStep {

@@ -12,6 +12,15 @@ namespace {
 const std::vector<std::string> kRecorded = {"c0", "coefficients"};
 constexpr int kBoth = kRecordValues | kRecordGraph;
 
+// A target reached by these settings, its amplitude spectrum compared as built up to `step`.
+StepTarget Reach(std::vector<StepSetting> settings, int step) {
+  StepTarget target;
+  target.settings = std::move(settings);
+  target.lines = "amplitude_spectrum";
+  target.step = step;
+  return target;
+}
+
 std::vector<StepSetting> Rectangular(const char* q) {
   return {{"cb_Type4", "1"}, {"txt_E42", "2"}, {"txt_Q42", q}, {"txt_U042", "2"}};
 }
@@ -64,7 +73,11 @@ Assignment Make() {
                      kBoth,
                      kRecorded,
                      std::nullopt});
-  // The student finds the parameters of these: recording keeps the ones found.
+  // The targets: the student finds their parameters, recording keeps the ones found. One lobe
+  // over the whole axis: pulses of a fifteenth of the period, whose first zero falls on the
+  // 15th harmonic, 2 V high from 0 V; shown with all fifteen harmonics.
+  StepTarget lobe =
+      Reach({{"cb_Type4", "1"}, {"txt_E42", "2"}, {"txt_Q42", "15"}, {"txt_U042", "1"}}, 15);
   a.steps.push_back(
       {{QT_TRANSLATE_NOOP(
             "TaskWindow",
@@ -74,13 +87,25 @@ Assignment Make() {
        {},
        kBoth,
        kRecorded,
-       std::nullopt});
-  a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "Получить следующие спектры:")},
-                     nullptr,
-                     {},
-                     kBoth,
-                     kRecorded,
-                     std::nullopt});
+       std::move(lobe)});
+  // The four small spectra, the constant component and the first harmonic as at the first step:
+  // the pulses of А=2 on the offset of 2 V lasting Ти = 0,2 ms at F = 0,5, 1, 2 and 4 kHz, so a
+  // tenth, a fifth, two fifths and four fifths of the period.
+  const struct {
+    const char* detail;
+    const char* q;
+  } spectra[] = {{QT_TRANSLATE_NOOP("Assignment", "а) 0,5 кГц"), "10"},
+                 {QT_TRANSLATE_NOOP("Assignment", "б) 1 кГц"), "5"},
+                 {QT_TRANSLATE_NOOP("Assignment", "в) 2 кГц"), "2.5"},
+                 {QT_TRANSLATE_NOOP("Assignment", "г) 4 кГц"), "1.25"}};
+  for (const auto& spectrum : spectra) {
+    a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "Получить следующие спектры:")},
+                       spectrum.detail,
+                       {},
+                       kBoth,
+                       kRecorded,
+                       Reach(Rectangular(spectrum.q), 1)});
+  }
   return a;
 }
 

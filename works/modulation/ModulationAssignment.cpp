@@ -13,6 +13,13 @@ namespace {
 const std::vector<std::string> kRecorded = {"a0", "modulation_depth_percent", "spectrum"};
 constexpr int kBoth = kRecordValues | kRecordGraph;
 
+// A target reached by these settings, its spectrum's lines compared.
+StepTarget Reach(std::vector<StepSetting> settings) {
+  StepTarget target;
+  target.settings = std::move(settings);
+  return target;
+}
+
 std::vector<StepSetting> Fm(const char* form, const char* carrier, const char* deviation,
                             const char* frequency) {
   return {{"frType", "0"},     {"frModulation", "3"}, {"frForm", form},
@@ -122,7 +129,9 @@ Assignment MakeWork4() {
        kBoth,
        kRecorded,
        std::nullopt});
-  // The student finds the parameters of these: recording keeps the ones found.
+  // The targets: the student finds their parameters, recording keeps the ones found. The
+  // three-line spectrum is the picture's: the carrier of 4 V at 50 kHz with side lines of 1 V at
+  // 48 and 52 kHz (a radio signal's lines show full amplitudes: A2, and A1 / 2 beside it).
   a.steps.push_back(
       {{QT_TRANSLATE_NOOP("TaskWindow",
                           "Определить параметры сигнала НЧ, ВЧ и получить следующий спектр:")},
@@ -130,7 +139,13 @@ Assignment MakeWork4() {
        {},
        kBoth,
        kRecorded,
-       std::nullopt});
+       Reach({{"frType", "0"},
+              {"frModulation", "1"},
+              {"frForm", "0"},
+              {"txt_A1", "2"},
+              {"txt_w1", "2"},
+              {"txt_A2", "4"},
+              {"txt_w2", "50"}})});
   for (const char* depth :
        {QT_TRANSLATE_NOOP("Assignment", "М=50%"), QT_TRANSLATE_NOOP("Assignment", "М=100%")})
     a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "Получить сигнал с параметрами:")},
@@ -139,19 +154,37 @@ Assignment MakeWork4() {
                        kBoth,
                        kRecorded,
                        std::nullopt});
+  // The radio pulse of the picture: the carrier on for Ти = 0,3 ms of every period T = 0,5 ms
+  // (f1 = 2 kHz) and off between (A1 = A2 lowers the rectangle's low part to 0), nine cycles of
+  // 30 kHz in each pulse.
+  const std::vector<StepSetting> pulse = {{"frType", "0"}, {"frModulation", "1"}, {"frForm", "1"},
+                                          {"txt_A1", "1"}, {"txt_w1", "2"},       {"txt_t1", "0.3"},
+                                          {"txt_A2", "1"}, {"txt_w2", "30"}};
   a.steps.push_back({{QT_TRANSLATE_NOOP("TaskWindow", "Получить спектр импульса")},
                      nullptr,
                      {},
                      kBoth,
                      kRecorded,
-                     std::nullopt});
+                     Reach(pulse)});
+  // The lobed spectrum of the picture: lines every 1 kHz under a sin(x)/x envelope about the
+  // carrier at 50 kHz with its first zeros at 45 and 55 kHz, so pulses of Ти = 0,2 ms every
+  // 1 ms. The signal is compared too: the student draws it.
+  StepTarget lobed = Reach({{"frType", "0"},
+                            {"frModulation", "1"},
+                            {"frForm", "1"},
+                            {"txt_A1", "1"},
+                            {"txt_w1", "1"},
+                            {"txt_t1", "0.2"},
+                            {"txt_A2", "1"},
+                            {"txt_w2", "50"}});
+  lobed.signal = "signal";
   a.steps.push_back(
       {{QT_TRANSLATE_NOOP("TaskWindow", "Получить и нарисовать сигнал по следующему спектру")},
        nullptr,
        {},
        kBoth,
        kRecorded,
-       std::nullopt});
+       std::move(lobed)});
   return a;
 }
 
