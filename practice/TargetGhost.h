@@ -1,6 +1,7 @@
 #pragma once
 // The target shown over the student's picture: its spectral lines as light dotted lines with a
-// short bar at their tops, and where the target is a signal, its signal as a light dotted trace.
+// short bar at their tops (an arrow and the height where the top lies beyond the student's
+// range), and where the target is a signal, its signal as a light dotted trace.
 // Drawn after the work's view, into the frames that view recorded, clipped to their plot areas;
 // the student's own lines stay as they are under it.
 

@@ -74,6 +74,22 @@
         <source>δ, %</source>
         <translation>δ, %</translation>
     </message>
+    <message>
+        <source>а) 0,5 кГц</source>
+        <translation>a) 0.5 kHz</translation>
+    </message>
+    <message>
+        <source>б) 1 кГц</source>
+        <translation>b) 1 kHz</translation>
+    </message>
+    <message>
+        <source>в) 2 кГц</source>
+        <translation>c) 2 kHz</translation>
+    </message>
+    <message>
+        <source>г) 4 кГц</source>
+        <translation>d) 4 kHz</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -896,6 +912,61 @@
     <message>
         <source>Шаг %1 записан.</source>
         <translation>Step %1 recorded.</translation>
+    </message>
+    <message>
+        <source>Шаг %1: подберите параметры так, чтобы ваши линии совпали с призрачными; затем запишите.</source>
+        <translation>Step %1: find the parameters that make your lines meet the ghost lines; then record.</translation>
+    </message>
+    <message>
+        <source>Цель: выполнено</source>
+        <translation>Target: done</translation>
+    </message>
+    <message>
+        <source>Цель: подобрать параметры по призрачным линиям</source>
+        <translation>Target: find the parameters from the ghost lines</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTargets</name>
+    <message>
+        <source>Тренировка</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Случайная цель: найдите вид сигнала и параметры, при которых ваши линии совпадут с призрачными</source>
+        <translation>A random target: find the kind of signal and the parameters that make your lines meet the ghost lines</translation>
+    </message>
+    <message>
+        <source>Решено: %1</source>
+        <translation>Solved: %1</translation>
+    </message>
+    <message>
+        <source>Тренировочная цель: подберите вид сигнала и параметры.</source>
+        <translation>Training target: find the kind of signal and the parameters.</translation>
+    </message>
+    <message>
+        <source>Цель не построена: %1</source>
+        <translation>The target could not be built: %1</translation>
+    </message>
+    <message>
+        <source>Цель показана призрачными линиями.</source>
+        <translation>The target is shown by ghost lines.</translation>
+    </message>
+    <message>
+        <source>Расхождение с целью: %1 %</source>
+        <translation>Difference from the target: %1 %</translation>
+    </message>
+    <message>
+        <source> — спектр построен не до конца, пройдите шаги дальше</source>
+        <translation> — the spectrum is not built up to the end; go on through the steps</translation>
+    </message>
+    <message>
+        <source> — выполнено</source>
+        <translation> — done</translation>
+    </message>
+    <message>
+        <source> (допуск %1 %)</source>
+        <translation> (tolerance %1 %)</translation>
     </message>
 </context>
 <context>
