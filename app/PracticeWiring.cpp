@@ -131,3 +131,9 @@ void TogglePracticePane(TfrmMain& w) {
   if (QToolButton* button = PracticeButton(w)) button->setChecked(show);
   w.FormResize();  // the graphs give the pane its room, or take it back
 }
+
+void ShowPracticeVariant(TfrmMain& w, int variant) {
+  if (!w.Practice || !WorkIsOpen(w)) return;
+  if (w.Practice->isHidden()) TogglePracticePane(w);
+  w.Practice->ChooseVariant(variant);
+}

@@ -23,3 +23,6 @@ void FollowWorkInPractice(TfrmMain& window);
 
 // Shows or hides the pane as its button does; the graphs are laid out again.
 void TogglePracticePane(TfrmMain& window);
+
+// Shows the pane with the steps of the variant (0 … 99) for the open work, as --variant asks.
+void ShowPracticeVariant(TfrmMain& window, int variant);

@@ -147,9 +147,8 @@ bool PracticePane::ChooseVariant(int variant) {
   }
   journal_.SetVariant(work_, variant);
   ShowWork(work_);
-  Note->setText(variant == 0
-                    ? Tr(QT_TRANSLATE_NOOP("PracticePane", "Числа задания."))
-                    : Tr(QT_TRANSLATE_NOOP("PracticePane", "Вариант %1.")).arg(variant));
+  Note->setText(variant == 0 ? Tr(QT_TRANSLATE_NOOP("PracticePane", "Числа задания."))
+                             : Tr(QT_TRANSLATE_NOOP("PracticePane", "Вариант %1.")).arg(variant));
   return true;
 }
 
@@ -200,8 +199,7 @@ QString PracticePane::Describe(const std::vector<StepSetting>& settings) const {
 
 QString PracticePane::Brief(const std::string& name, const QString& text) const {
   const WorkRow* row = Row();
-  if (row && FindSelector(*row, name))
-    return SelectorItemText(host_->Panel(), name, text.toInt());
+  if (row && FindSelector(*row, name)) return SelectorItemText(host_->Panel(), name, text.toInt());
   const NumericField* field = FindNumericField(name);
   QString value = text;
   value.replace(QLatin1Char('.'), QLocale().decimalPoint());
