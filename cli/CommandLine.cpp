@@ -111,20 +111,30 @@ int SelectorCount(int work, const QString& name) {
 
 // --variant, --variants and --export-dir: what they need besides their own values.
 QString CheckVariantOptions(const CommandLine& o) {
-  const auto tr = [](const char* text) { return QCoreApplication::translate("CommandLine", text); };
+  const auto say = [](const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+  };
   if (o.variant && !o.work)
-    return tr("Параметр --variant действует только вместе с --work или --load.");
+    return say(QT_TRANSLATE_NOOP(
+        "CommandLine", "Параметр --variant действует только вместе с --work или --load."));
   if (o.variants.has_value() != !o.exportDir.isEmpty())
-    return tr("Параметры --variants и --export-dir задаются вместе.");
+    return say(
+        QT_TRANSLATE_NOOP("CommandLine", "Параметры --variants и --export-dir задаются вместе."));
   if (!o.variants) return {};
-  if (!o.work) return tr("Параметр --variants действует только вместе с --work.");
+  if (!o.work)
+    return say(
+        QT_TRANSLATE_NOOP("CommandLine", "Параметр --variants действует только вместе с --work."));
   const WorkRow* row = FindWork(*o.work);
   if (!row || !row->assignment)
-    return tr("--variants: у работы %1 нет задания по шагам.").arg(*o.work);
+    return say(QT_TRANSLATE_NOOP("CommandLine", "--variants: у работы %1 нет задания по шагам."))
+        .arg(*o.work);
   const QFileInfo dir(o.exportDir);
-  if (!dir.isDir()) return tr("--export-dir %1: такой папки нет.").arg(o.exportDir);
+  if (!dir.isDir())
+    return say(QT_TRANSLATE_NOOP("CommandLine", "--export-dir %1: такой папки нет."))
+        .arg(o.exportDir);
   if (!dir.isWritable())
-    return tr("--export-dir %1: в эту папку нельзя записывать.").arg(o.exportDir);
+    return say(QT_TRANSLATE_NOOP("CommandLine", "--export-dir %1: в эту папку нельзя записывать."))
+        .arg(o.exportDir);
   return {};
 }
 
