@@ -62,8 +62,12 @@ AnswerKey MakeAnswerKey(const WorkRow& row, int firstVariant, int lastVariant,
       entry.caption = StepTitle(step);
       entry.target = step.target.has_value();
       entry.parameters = entry.target ? step.target->settings : step.settings;
-      // A step whose parameters the student chooses freely has nothing to expect.
-      if (!entry.parameters.empty() && (step.record & kRecordValues)) {
+      // A step whose numbers the student chooses freely (it sets no field) has nothing to
+      // expect.
+      const bool numbersGiven =
+          std::any_of(entry.parameters.begin(), entry.parameters.end(),
+                      [&row](const StepSetting& s) { return !FindSelector(row, s.name); });
+      if (numbersGiven && (step.record & kRecordValues)) {
         QString error;
         std::optional<LabState> state = StateOfSettings(row, entry.parameters, LabState{}, &error);
         if (!state)
