@@ -51,6 +51,7 @@ PracticePane::PracticePane(QWidget* parent, std::unique_ptr<PracticeHost> host)
   variantRow->addWidget(variantLabel);
   VariantBox = new QSpinBox(this);
   VariantBox->setRange(0, kLastVariant);
+  VariantBox->setKeyboardTracking(false);  // a typed "42" is one change, not 4 and then 42
   SetTranslated(VariantBox, "specialValueText", "PracticePane",
                 QT_TRANSLATE_NOOP("PracticePane", "числа задания"));
   variantLabel->setBuddy(VariantBox);

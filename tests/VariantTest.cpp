@@ -291,6 +291,54 @@ TEST_F(VariantWindowTest, HandoutsAndKeyForThreeVariants) {
   EXPECT_TRUE(lines[1].startsWith("1;1;")) << lines[1].toStdString();
 }
 
+// Work 4 under another number, with a target on its step 5: a target's numbers vary with the
+// variant, the handout draws its picture and the key gives the parameters that reach it.
+const Assignment& AmWithTarget() {
+  static const Assignment assignment = [] {
+    Assignment a = FindWork(4)->assignment();
+    a.steps[4].target = StepTarget{{{"frType", "0"},
+                                    {"frModulation", "1"},
+                                    {"frForm", "1"},
+                                    {"txt_A1", "1"},
+                                    {"txt_A2", "2"},
+                                    {"txt_w2", "50"}}};
+    return a;
+  }();
+  return assignment;
+}
+
+WorkRow AmWithTargetRow() {
+  WorkRow row = *FindWork(4);
+  row.number = 44;
+  row.enter = [](LabState& state, int, int kind) { FindWork(4)->enter(state, 4, kind); };
+  row.assignment = AmWithTarget;
+  return row;
+}
+
+TEST_F(VariantWindowTest, TargetsVaryAndTheHandoutDrawsThemWithoutTheirNumbers) {
+  const WorkRow row = AmWithTargetRow();
+  window->EnterWork(4);
+  const Assignment own = AssignmentOfVariant(row, 0), second = AssignmentOfVariant(row, 2);
+  ASSERT_TRUE(second.steps[4].target.has_value());
+  EXPECT_NE(Texts(second.steps[4].target->settings), Texts(own.steps[4].target->settings));
+  // The depth the linked amplitudes give stays.
+  const auto& target = second.steps[4].target->settings;
+  EXPECT_DOUBLE_EQ(target[4].text.toDouble(), 2 * target[3].text.toDouble());
+
+  const QByteArray with = RenderHandoutPdf(row, 2, *window->Panel, window->DrawingFont());
+  const QByteArray without =
+      RenderHandoutPdf(*FindWork(4), 2, *window->Panel, window->DrawingFont());
+  EXPECT_GT(with.size(), without.size() + 5000);  // the target's graphs
+
+  const AnswerKey key = MakeAnswerKey(row, 2, 2, window->DrawingFont());
+  const AnswerKey::Step& step = key.variants.at(0).steps.at(4);
+  EXPECT_TRUE(step.target);
+  EXPECT_EQ(Texts(step.parameters), Texts(second.steps[4].target->settings));
+  ASSERT_EQ(step.values.size(), 2u);
+  EXPECT_EQ(step.values[1].first, QStringLiteral("modulation_depth_percent"));
+  EXPECT_NEAR(step.values[1].second, 50, 1e-3);
+}
+
 TEST(VariantCommandLineTest, BadVariantOptionsAreRefused) {
   QTemporaryDir dir;
   const struct {
