@@ -64,7 +64,7 @@ QString WhatToRecord(const WorkRow& row, const AssignmentStep& step, const QFont
   }
   if (step.record & kRecordGraph) parts << Tr(QT_TRANSLATE_NOOP("Handout", "графики"));
   if (parts.isEmpty()) return {};
-  return Tr(QT_TRANSLATE_NOOP("Handout", "Записать: %1.")).arg(parts.join(QStringLiteral(", ")));
+  return Tr(QT_TRANSLATE_NOOP("Handout", "Записать: %1.")).arg(parts.join(QStringLiteral("; ")));
 }
 
 void LayOutHandout(Pages& pages, const WorkRow& row, int variant, const ParameterPanel& panel,
