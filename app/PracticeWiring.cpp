@@ -139,3 +139,9 @@ void DrawPracticeTarget(TfrmMain& w, Canvas& canvas) {
   w.Practice->Targets().AfterRedraw(canvas, w.Readout().Log(), CellLayoutOf(labState),
                                     w.Readout().Data(), !w.Practice->isHidden());
 }
+
+void ShowPracticeVariant(TfrmMain& w, int variant) {
+  if (!w.Practice || !WorkIsOpen(w)) return;
+  if (w.Practice->isHidden()) TogglePracticePane(w);
+  w.Practice->ChooseVariant(variant);
+}

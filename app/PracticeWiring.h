@@ -28,3 +28,6 @@ void TogglePracticePane(TfrmMain& window);
 // After the open work is drawn: the target of the pane's step or training, its ghost over the
 // picture while the pane is shown, and its match figure.
 void DrawPracticeTarget(TfrmMain& window, Canvas& canvas);
+
+// Shows the pane with the steps of the variant (0 … 99) for the open work, as --variant asks.
+void ShowPracticeVariant(TfrmMain& window, int variant);

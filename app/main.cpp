@@ -10,6 +10,7 @@
 #include "app/LabApplication.h"
 #include "app/Language.h"
 #include "app/MainWindow.h"
+#include "app/PracticeWiring.h"
 #include "app/TaskWindows.h"
 #include "core/UiServices.h"
 #include "cli/CommandLine.h"
@@ -57,7 +58,8 @@ int main(int argc, char* argv[]) {
     case ParsedCommandLine::Action::Run:
       break;
   }
-  if (!command.options.exports.isEmpty() || !command.options.protocol.isEmpty()) {
+  if (!command.options.exports.isEmpty() || !command.options.protocol.isEmpty() ||
+      command.options.variants) {
     prefs::SetReadOnly(true);  // a run without a person changes nothing remembered
     TfrmMain hidden(TfrmMain::Options{.showSplash = false});
     return RunExports(command.options, hidden);
@@ -69,6 +71,7 @@ int main(int argc, char* argv[]) {
       PrintCommandLineError(problem);
       return kBadInputExitCode;
     }
+    if (command.options.variant) ShowPracticeVariant(frmMain, *command.options.variant);
     const std::unique_ptr<TaskWindows> windows = CreateTaskWindows();
     frmMain.SetTaskWindows(windows.get());
     ShowMaximizedOnRememberedScreen(frmMain);

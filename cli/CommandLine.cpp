@@ -25,8 +25,10 @@
 #include "export/LabRecord.h"
 #include "export/Protocol.h"
 #include "export/RecordReader.h"
+#include "practice/Handout.h"
 #include "state/LabState.h"
 #include "works/Registry.h"
+#include "works/Variant.h"
 #include "panel/ParameterPanel.h"
 
 namespace {
@@ -107,6 +109,35 @@ int SelectorCount(int work, const QString& name) {
   return selector ? selector->items : 0;
 }
 
+// --variant, --variants and --export-dir: what they need besides their own values.
+QString CheckVariantOptions(const CommandLine& o) {
+  const auto say = [](const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+  };
+  if (o.variant && !o.work)
+    return say(QT_TRANSLATE_NOOP(
+        "CommandLine", "Параметр --variant действует только вместе с --work или --load."));
+  if (o.variants.has_value() != !o.exportDir.isEmpty())
+    return say(
+        QT_TRANSLATE_NOOP("CommandLine", "Параметры --variants и --export-dir задаются вместе."));
+  if (!o.variants) return {};
+  if (!o.work)
+    return say(
+        QT_TRANSLATE_NOOP("CommandLine", "Параметр --variants действует только вместе с --work."));
+  const WorkRow* row = FindWork(*o.work);
+  if (!row || !row->assignment)
+    return say(QT_TRANSLATE_NOOP("CommandLine", "--variants: у работы %1 нет задания по шагам."))
+        .arg(*o.work);
+  const QFileInfo dir(o.exportDir);
+  if (!dir.isDir())
+    return say(QT_TRANSLATE_NOOP("CommandLine", "--export-dir %1: такой папки нет."))
+        .arg(o.exportDir);
+  if (!dir.isWritable())
+    return say(QT_TRANSLATE_NOOP("CommandLine", "--export-dir %1: в эту папку нельзя записывать."))
+        .arg(o.exportDir);
+  return {};
+}
+
 QString CheckOptions(const CommandLine& o) {
   if (!o.work && (!o.sets.empty() || o.step))
     return QCoreApplication::translate(
@@ -120,6 +151,8 @@ QString CheckOptions(const CommandLine& o) {
   if (o.protocol.isEmpty() && (!o.student.isEmpty() || !o.group.isEmpty()))
     return QCoreApplication::translate(
         "CommandLine", "Параметры --student и --group действуют только вместе с --protocol.");
+  const QString variantProblem = CheckVariantOptions(o);
+  if (!variantProblem.isEmpty()) return variantProblem;
   const int work = o.work.value_or(0);
   const QStringList fields = FieldNamesOf(work), selectors = SelectorNamesOf(work);
   for (const auto& [name, value] : o.sets) {
@@ -324,7 +357,7 @@ void PrintCommandLineWarning(const QString& text) {
 bool WantsHeadless(const QStringList& arguments) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   return parsed.action != ParsedCommandLine::Action::Run || !parsed.options.exports.isEmpty() ||
-         !parsed.options.protocol.isEmpty();
+         !parsed.options.protocol.isEmpty() || parsed.options.variants.has_value();
 }
 
 QString LanguageArgument(const QStringList& arguments) {
@@ -345,7 +378,7 @@ namespace {
 // The options of the program, added to the parser in the order the help lists them.
 struct Options {
   QCommandLineOption help, version, language, work, load, set, step, size, exportFile, protocol,
-      student, group;
+      student, group, variant, variants, exportDir;
 };
 
 Options DescribeOptions(QCommandLineParser& parser) {
@@ -403,8 +436,29 @@ Options DescribeOptions(QCommandLineParser& parser) {
   const QCommandLineOption group(QStringLiteral("group"),
                                  QCoreApplication::translate("CommandLine", "Группа в протоколе."),
                                  QCoreApplication::translate("CommandLine", "ГРУППА"));
-  parser.addOptions({language, work, load, set, step, size, exportFile, protocol, student, group});
-  return {help, version, language, work, load, set, step, size, exportFile, protocol, student, group};
+  const QCommandLineOption variant(
+      QStringLiteral("variant"),
+      QCoreApplication::translate("CommandLine",
+                                  "Вариант задания N (%1-%2; 0 - числа самого задания) в панели "
+                                  "«Ход работы».")
+          .arg(kFirstVariant)
+          .arg(kLastVariant),
+      QStringLiteral("N"));
+  const QCommandLineOption variants(
+      QStringLiteral("variants"),
+      QCoreApplication::translate("CommandLine",
+                                  "Для преподавателя: записать в папку --export-dir задания "
+                                  "вариантов А-Б (или одного) в PDF и ключ ответов (CSV и JSON) "
+                                  "и завершиться."),
+      QCoreApplication::translate("CommandLine", "А-Б"));
+  const QCommandLineOption exportDir(
+      QStringLiteral("export-dir"),
+      QCoreApplication::translate("CommandLine", "Папка для заданий и ключа --variants."),
+      QCoreApplication::translate("CommandLine", "ПАПКА"));
+  parser.addOptions({language, work, load, set, step, size, exportFile, protocol, student, group,
+                     variant, variants, exportDir});
+  return {help,       version,  language, work,  load,    set,      step,     size,
+          exportFile, protocol, student,  group, variant, variants, exportDir};
 }
 
 }  // namespace
@@ -421,7 +475,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   ParsedCommandLine out;
   QCommandLineParser parser;
   const auto [help, version, language, work, load, set, step, size, exportFile, protocol, student,
-              group] = DescribeOptions(parser);
+              group, variant, variants, exportDir] = DescribeOptions(parser);
   const std::pair<int, int> works = WorkNumbers();
 
   const auto fail = [&out](const QString& text) {
@@ -505,6 +559,29 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                    QString::number(kMaxWidth), QString::number(kMaxHeight)));
     o.size = QSize(w, h);
   }
+  if (parser.isSet(variant)) {
+    const std::optional<int> n = StrictInt(parser.value(variant));
+    if (!n || *n < 0 || *n > kLastVariant)
+      return fail(QCoreApplication::translate(
+                      "CommandLine", "--variant %1: номер варианта должен быть от 0 до %2.")
+                      .arg(parser.value(variant), QString::number(kLastVariant)));
+    o.variant = n;
+  }
+  if (parser.isSet(variants)) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,3})(?:-(\\d{1,3}))?$"));
+    const QRegularExpressionMatch m = form.match(parser.value(variants));
+    const int first = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const int last = m.hasMatch() && m.hasCaptured(2) ? m.captured(2).toInt() : first;
+    if (first < kFirstVariant || last > kLastVariant || first > last)
+      return fail(QCoreApplication::translate(
+                      "CommandLine",
+                      "--variants %1: ожидается номер варианта или диапазон А-Б, от %2 до %3, А "
+                      "не больше Б.")
+                      .arg(parser.value(variants), QString::number(kFirstVariant),
+                           QString::number(kLastVariant)));
+    o.variants = std::pair{first, last};
+  }
+  o.exportDir = parser.value(exportDir);
   o.exports = parser.values(exportFile);
   o.protocol = parser.value(protocol);
   o.student = parser.value(student).trimmed();
@@ -598,6 +675,11 @@ int RunExports(const CommandLine& o, CommandTarget& target) {
           {o.protocol, RenderProtocolPdf(MakeProtocolContent(target.SignalPanel(),
                                                              target.TaskText(), o.student, o.group),
                                          target.DrawingFont())});
+    if (o.variants)
+      for (FileToWrite& file :
+           TeacherFiles(o.exportDir, *FindWork(*o.work), o.variants->first, o.variants->second,
+                        target.SignalPanel(), target.DrawingFont()))
+        files.push_back(std::move(file));
     ReplaceFiles(files);
   } catch (const std::exception& e) {
     PrintCommandLineError(QString::fromUtf8(e.what()));

@@ -1,6 +1,7 @@
 #pragma once
 // The command line: signallab [--lang ru|en] [--work N | --load FILE.json] [--set NAME=VALUE]…
-// [--step K] [--size WxH] [--export FILE]… [--protocol FILE.pdf [--student NAME] [--group GROUP]].
+// [--step K] [--size WxH] [--export FILE]… [--protocol FILE.pdf [--student NAME] [--group GROUP]]
+// [--variant N] [--variants A-B --export-dir DIR].
 // With --export or --protocol it draws and writes the files without showing a window; otherwise
 // the arguments set up the window the program then shows. Bad input gets one line on standard
 // error and exit code 2, before anything is written; a failure while writing gets exit
@@ -51,6 +52,10 @@ struct CommandLine {
   QString language;  // --lang, empty when not given
   QString protocol;        // the protocol's file, empty for none
   QString student, group;  // its header fields
+  std::optional<int> variant;  // the pane's variant for the work (0 … 99)
+  // The teacher's handouts and answer key: the variants (from, to) and the folder they go to.
+  std::optional<std::pair<int, int>> variants;
+  QString exportDir;
 };
 
 struct ParsedCommandLine {

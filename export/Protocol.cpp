@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "export/ExportChoice.h"
+#include "export/ProtocolPages.h"
 #include "panel/ParameterPanel.h"
 #include "plot/Canvas.h"
 #include "plot/PainterCanvas.h"
@@ -29,24 +30,7 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("Protocol", text); }
 
-// The page in points: A4 with margins wide enough for a binder's holes on the left.
-constexpr double kLeft = 57, kRight = 40, kTop = 40, kBottom = 50;
-constexpr double kSectionGap = 10;
-
-// The graphs are laid out for the page at a logical width that sets the window font's pixels at
-// this size or larger on the text width of A4.
-constexpr double kLeastTextPoints = 8;
-constexpr int kCellHeightOneColumn = 250;
-constexpr int kCellHeightTwoColumns = 240;
-
-// Sizes in pixels of the painter's space, which is in points: a point size would be scaled by
-// the device's resolution and then once more by the painter.
-QFont PointFont(double points, bool bold = false) {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(static_cast<int>(std::lround(points)));
-  font.setBold(bold);
-  return font;
-}
+using namespace paged;
 
 // The unit of a parameter whose panel label names none, by what the field stores.
 QString UnitOfTarget(const NumericField& field) {
@@ -77,90 +61,6 @@ QString ResultText(double value, const Quantity* quantity) {
 bool ShownAsZero(double value) {
   return FormatDecimals(value, 3, false) == FormatDecimals(0, 3, false);
 }
-
-// Lays the protocol out into pages of paint operations, so that every page can say how many
-// there are.
-class Pages {
- public:
-  using Op = std::function<void(QPainter&)>;
-
-  explicit Pages(QSizeF page) : page_(page) { NewPage(); }
-
-  double Width() const { return page_.width() - kLeft - kRight; }
-  double Bottom() const { return page_.height() - kBottom; }
-  double Y() const { return y_; }
-  int Count() const { return static_cast<int>(pages_.size()); }
-  const std::vector<Op>& Page(int i) const { return pages_[i]; }
-
-  void NewPage() {
-    pages_.emplace_back();
-    y_ = kTop;
-  }
-  // Room for height points below the current line, on a new page if need be.
-  void Need(double height) {
-    if (y_ + height > Bottom() && y_ > kTop) NewPage();
-  }
-  void Skip(double height) { y_ += height; }
-  void Add(Op op) { pages_.back().push_back(std::move(op)); }
-
-  // A text broken into lines at word boundaries to fit the width, indented by x.
-  void Paragraph(const QString& text, const QFont& font, double x = 0) {
-    const QRectF box =
-        QFontMetricsF(font).boundingRect(QRectF(0, 0, Width() - x, 100000), Qt::TextWordWrap, text);
-    Need(box.height());
-    const QRectF place(kLeft + x, y_, Width() - x, box.height());
-    Add([=](QPainter& p) {
-      p.setFont(font);
-      p.drawText(place, Qt::TextWordWrap, text);
-    });
-    y_ += box.height();
-  }
-  // A section's heading, kept on one page with the first `keep` points of what follows.
-  void Heading(const QString& text, double keep = 0) {
-    const double h = QFontMetricsF(PointFont(12, true)).height();
-    Need(kSectionGap + h + 3 + std::max(keep, 2 * h));  // never alone at the foot of a page
-    Skip(kSectionGap);
-    Paragraph(text, PointFont(12, true));
-    Skip(3);
-  }
-  // A label and its value on one line, the values of a block lined up at valueX.
-  void Pair(const QString& label, const QString& value, double valueX, const QFont& font,
-            double indent = 0) {
-    const double h = QFontMetricsF(font).height();
-    Need(h);
-    const double y = y_, width = Width();
-    Add([=](QPainter& p) {
-      p.setFont(font);
-      p.drawText(QRectF(kLeft + indent, y, valueX - indent - 6, h),
-                 Qt::AlignLeft | Qt::AlignVCenter, label);
-      p.drawText(QRectF(kLeft + valueX, y, width - valueX, h), Qt::AlignLeft | Qt::AlignVCenter,
-                 value);
-    });
-    y_ += h;
-  }
-  // A label with a line to write on, or with its value standing on that line.
-  void FormLine(const QString& label, const QString& value, double valueX) {
-    const QFont font = PointFont(10);
-    const double h = QFontMetricsF(font).height() + 4;
-    Need(h);
-    const double y = y_;
-    const double right = kLeft + Width();
-    Add([=](QPainter& p) {
-      p.setFont(font);
-      p.drawText(QRectF(kLeft, y, valueX, h), Qt::AlignLeft | Qt::AlignBottom, label);
-      p.drawText(QRectF(kLeft + valueX + 2, y, right - kLeft - valueX, h - 1),
-                 Qt::AlignLeft | Qt::AlignBottom, value);
-      p.setPen(QPen(Qt::black, 0.5));
-      p.drawLine(QPointF(kLeft + valueX, y + h + 1), QPointF(right, y + h + 1));
-    });
-    y_ += h + 4;
-  }
-
- private:
-  QSizeF page_;
-  std::vector<std::vector<Op>> pages_;
-  double y_ = kTop;
-};
 
 // A table with a header line that is repeated at the top of every page it continues on.
 void PutTable(Pages& pages, const QStringList& header, const std::vector<QStringList>& rows) {
@@ -203,39 +103,6 @@ void PutTable(Pages& pages, const QStringList& header, const std::vector<QString
       line(header, headFont, true);
     }
     line(row, cellFont, false);
-  }
-}
-
-// The graphs as the window's cells, laid out for the page: the work's model computed for a grid
-// laid out for the page, its view drawn one row of cells at a time, each row whole on a
-// page.
-void PutGraphs(Pages& pages, const std::shared_ptr<WorkData>& model, const CellLayout& cells,
-               const QFont& font, int width, int height) {
-  const double scale = pages.Width() / cells.plotWidth;
-  for (int r = 0; r < cells.gridRows; ++r) {
-    const double rowHeight = cells.cellHeight * scale;
-    pages.Need(rowHeight + 6);
-    const double y = pages.Y();
-    // Each cell with the gap on its right, where a value box at its edge may reach.
-    QRegion clip;
-    for (int c = 0; c < cells.gridCols; ++c)
-      clip += QRect(cells.CellLeft(c), cells.CellTop(r), static_cast<int>(cells.cellWidth) + 10,
-                    static_cast<int>(cells.cellHeight));
-    const int top = cells.CellTop(r);
-    pages.Add([=](QPainter& p) {
-      p.save();
-      p.translate(kLeft - 10 * scale, y - top * scale);
-      p.scale(scale, scale);
-      p.setClipRegion(clip);
-      {
-        const LabState saved = labState;  // the views note their frames' scales there
-        PainterCanvas canvas(p, width, height, font);
-        model->Draw(canvas);
-        labState = saved;
-      }
-      p.restore();
-    });
-    pages.Skip(rowHeight + 6);
   }
 }
 

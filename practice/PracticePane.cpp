@@ -1,6 +1,5 @@
 #include "practice/PracticePane.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -8,34 +7,27 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/TranslatedText.h"
+#include "core/UiServices.h"
 #include "panel/ParameterPanel.h"
-#include "panel/RadioGroup.h"
 #include "plot/PainterCanvas.h"
 #include "practice/DerivedGraphView.h"
+#include "practice/SettingsText.h"
 #include "state/LabState.h"
 #include "state/NumericEntry.h"
 #include "works/Registry.h"
+#include "works/Variant.h"
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PracticePane", text); }
 
 constexpr int kDerivedHeight = 240;
-
-// The text of a selector's item as the panel shows it.
-QString ItemText(const ParameterPanel& panel, std::string_view name, int item) {
-  QWidget* control = panel.Control(name);
-  if (const auto* combo = qobject_cast<const QComboBox*>(control)) return combo->itemText(item);
-  if (const auto* group = qobject_cast<const RadioGroup*>(control))
-    if (const QRadioButton* b = group->Button(item)) return b->text().remove(QLatin1Char('&'));
-  return QString::number(item);
-}
 
 }  // namespace
 
@@ -51,6 +43,22 @@ PracticePane::PracticePane(QWidget* parent, std::unique_ptr<PracticeHost> host)
   bold.setBold(true);
   heading->setFont(bold);
   column->addWidget(heading);
+
+  auto* variantRow = new QHBoxLayout;
+  auto* variantLabel = new QLabel(this);
+  SetTranslated(variantLabel, "text", "PracticePane",
+                QT_TRANSLATE_NOOP("PracticePane", "Вариант №"));
+  variantRow->addWidget(variantLabel);
+  VariantBox = new QSpinBox(this);
+  VariantBox->setRange(0, kLastVariant);
+  VariantBox->setKeyboardTracking(false);  // a typed "42" is one change, not 4 and then 42
+  SetTranslated(VariantBox, "specialValueText", "PracticePane",
+                QT_TRANSLATE_NOOP("PracticePane", "числа задания"));
+  variantLabel->setBuddy(VariantBox);
+  variantRow->addWidget(VariantBox);
+  variantRow->addStretch(1);
+  column->addLayout(variantRow);
+  connect(VariantBox, &QSpinBox::valueChanged, this, [this](int v) { ChooseVariant(v); });
 
   Steps = new QListWidget(this);
   Steps->setWordWrap(true);
@@ -110,11 +118,16 @@ void PracticePane::FollowWork(int work) {
 void PracticePane::ShowWork(int work) {
   const WorkRow* row = FindWork(work);
   work_ = row && row->assignment ? work : 0;
+  assignment_ = work_ ? AssignmentOfVariant(*row, journal_.VariantOf(work_)) : Assignment{};
+  {
+    const QSignalBlocker quiet(VariantBox);
+    VariantBox->setValue(journal_.VariantOf(work_));
+    VariantBox->setEnabled(work_ != 0);
+  }
   {
     const QSignalBlocker quiet(Steps);
     Steps->clear();
-    if (const WorkRow* open = Row())
-      for (size_t i = 0; i < open->assignment().steps.size(); ++i) Steps->addItem(QString());
+    for (size_t i = 0; i < assignment_.steps.size(); ++i) Steps->addItem(QString());
     Steps->setCurrentRow(-1);
   }
   RecordButton->setEnabled(false);
@@ -124,16 +137,43 @@ void PracticePane::ShowWork(int work) {
   DrawDerived();
 }
 
+int PracticePane::Variant() const { return journal_.VariantOf(work_); }
+
+bool PracticePane::ChooseVariant(int variant) {
+  const int current = journal_.VariantOf(work_);
+  if (!work_ || variant == current || variant < 0 || variant > kLastVariant) {
+    const QSignalBlocker quiet(VariantBox);
+    VariantBox->setValue(current);
+    return work_ && variant == current;
+  }
+  if (!journal_.StepsOf(work_).empty() &&
+      !Ui().AskYesNo(this,
+                     Tr(QT_TRANSLATE_NOOP("PracticePane",
+                                          "Записанные шаги этой работы будут удалены: другой "
+                                          "вариант начинает журнал заново. Продолжить?")),
+                     Tr(QT_TRANSLATE_NOOP("PracticePane", "Другой вариант")))) {
+    const QSignalBlocker quiet(VariantBox);
+    VariantBox->setValue(current);
+    return false;
+  }
+  journal_.SetVariant(work_, variant);
+  targets_->ForgetReached(work_);
+  ShowWork(work_);
+  Note->setText(variant == 0 ? Tr(QT_TRANSLATE_NOOP("PracticePane", "Числа задания."))
+                             : Tr(QT_TRANSLATE_NOOP("PracticePane", "Вариант %1.")).arg(variant));
+  return true;
+}
+
 int PracticePane::ChosenStep() const { return work_ ? Steps->currentRow() : -1; }
 
 void PracticePane::ChooseStep(int index) {
   const WorkRow* row = Row();
-  if (!row || index < 0 || size_t(index) >= row->assignment().steps.size()) return;
+  if (!row || index < 0 || size_t(index) >= assignment_.steps.size()) return;
   if (Steps->currentRow() != index) {
     const QSignalBlocker quiet(Steps);
     Steps->setCurrentRow(index);
   }
-  const AssignmentStep& step = row->assignment().steps[size_t(index)];
+  const AssignmentStep& step = assignment_.steps[size_t(index)];
   targets_->ChooseStep(work_, index, step.target ? &*step.target : nullptr);
   if (step.target) {
     // The student finds the target's parameters: nothing is set, the ghost is drawn.
@@ -166,7 +206,7 @@ void PracticePane::RecordStep() {
   const int index = ChosenStep();
   const WorkData* model = host_->Model();
   if (!row || index < 0 || !model) return;
-  const AssignmentStep& step = row->assignment().steps[size_t(index)];
+  const AssignmentStep& step = assignment_.steps[size_t(index)];
   QImage graph;
   if (step.record & kRecordGraph) graph = host_->GraphPicture();
   RecordedStep entry = MakeRecordedStep(index, step, *model, labState, std::move(graph));
@@ -182,39 +222,13 @@ void PracticePane::RecordStep() {
 }
 
 QString PracticePane::Describe(const std::vector<StepSetting>& settings) const {
-  ParameterPanel& panel = host_->Panel();
-  const WorkRow* row = Row();
   // What a field edits can follow a selector chosen before it.
-  LabState chosen = labState;
-  QStringList parts;
-  for (const StepSetting& s : settings) {
-    const WorkSelector* selector = row ? FindSelector(*row, s.name) : nullptr;
-    if (selector) {
-      const int item = s.text.toInt();
-      if (selector->choose) selector->choose(chosen, item);
-      parts << QStringLiteral("%1: %2").arg(panel.SelectorCaption(s.name),
-                                            ItemText(panel, s.name, item));
-      continue;
-    }
-    const NumericField* field = FindNumericField(s.name);
-    if (!field) continue;
-    QString name = FieldLabelText(*field), unit;
-    if (const std::optional<FieldSlot> slot = TargetOf(*field, chosen))
-      if (const ParameterMeaning* meaning = MeaningOf(*slot)) {
-        name = QCoreApplication::translate("NumericField", meaning->name);
-        unit = QCoreApplication::translate("NumericField", meaning->unit);
-      }
-    QString value = s.text;
-    value.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    parts << (unit.isEmpty() ? QStringLiteral("%1 = %2").arg(name, value)
-                             : QStringLiteral("%1 = %2 %3").arg(name, value, unit));
-  }
-  return parts.join(QStringLiteral("; "));
+  return DescribeSettings(host_->Panel(), Row(), settings, labState);
 }
 
 QString PracticePane::Brief(const std::string& name, const QString& text) const {
   const WorkRow* row = Row();
-  if (row && FindSelector(*row, name)) return ItemText(host_->Panel(), name, text.toInt());
+  if (row && FindSelector(*row, name)) return SelectorItemText(host_->Panel(), name, text.toInt());
   const NumericField* field = FindNumericField(name);
   QString value = text;
   value.replace(QLatin1Char('.'), QLocale().decimalPoint());
@@ -222,13 +236,16 @@ QString PracticePane::Brief(const std::string& name, const QString& text) const 
 }
 
 QString PracticePane::StepText(int index) const {
-  const AssignmentStep& step = Row()->assignment().steps[size_t(index)];
+  const AssignmentStep& step = assignment_.steps[size_t(index)];
   const bool recorded = journal_.Find(work_, index) != nullptr;
+  const int variant = journal_.VariantOf(work_);
+  const auto describe = [this](const std::vector<StepSetting>& s) { return Describe(s); };
   QString text = QStringLiteral("%1%2. %3")
                      .arg(recorded ? QStringLiteral("✓ ") : QString())
                      .arg(index + 1)
-                     .arg(StepTitle(step));
-  const QString settings = Describe(step.settings);
+                     .arg(StepTitleOfVariant(step, variant, describe));
+  // A variant's title already ends with its numbers.
+  const QString settings = variant == 0 ? Describe(step.settings) : QString();
   if (!settings.isEmpty()) text += QLatin1Char('\n') + settings;
   if (step.target)
     text += QLatin1Char('\n') +
@@ -255,7 +272,7 @@ void PracticePane::RefreshTexts() {
 std::vector<DerivedSeries> PracticePane::DerivedLines() const {
   const WorkRow* row = Row();
   if (!row) return {};
-  return DerivedPoints(row->assignment().derived, journal_.StepsOf(work_));
+  return DerivedPoints(assignment_.derived, journal_.StepsOf(work_));
 }
 
 void PracticePane::DrawDerived() {

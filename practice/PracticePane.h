@@ -17,6 +17,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 class ParameterPanel;
 class WorkData;
 struct WorkRow;
@@ -54,6 +55,10 @@ class PracticePane : public QFrame {
   void ChooseStep(int index);
   // "Записать": the chosen step into the journal. Nothing without a chosen step.
   void RecordStep();
+  // "Вариант №": lists the steps with that variant's numbers (0: the task's own). A work with
+  // recorded steps starts its journal afresh, after asking; false when declined or not possible.
+  bool ChooseVariant(int variant);
+  int Variant() const;
   // The chosen step, -1 for none.
   int ChosenStep() const;
 
@@ -65,6 +70,7 @@ class PracticePane : public QFrame {
   // The recorded lines of that graph.
   std::vector<DerivedSeries> DerivedLines() const;
 
+  QSpinBox* VariantBox = nullptr;  // "Вариант №"
   QListWidget* Steps = nullptr;
   QPushButton* RecordButton = nullptr;
   QLabel* Note = nullptr;            // the outcome of the last choice or recording
@@ -90,5 +96,6 @@ class PracticePane : public QFrame {
   Journal journal_;
   std::unique_ptr<PracticeTargets> targets_;
   int work_ = 0;
+  Assignment assignment_;  // the listed work's, with its variant's numbers
   QImage derived_;
 };

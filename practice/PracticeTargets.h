@@ -53,6 +53,10 @@ class PracticeTargets {
   const std::optional<TargetMatch>& LastMatch() const { return match_; }
   // Whether the work's step reached its target during the run.
   bool Reached(int work, int step) const { return reached_.count({work, step}) > 0; }
+  // Forgets which of the work's steps were reached: another variant has other targets.
+  void ForgetReached(int work) {
+    std::erase_if(reached_, [work](const auto& r) { return r.first == work; });
+  }
   int Solved() const { return solved_; }
   const GhostPixels& Ghost() const { return ghost_; }
   // The texts again, in the interface's language.

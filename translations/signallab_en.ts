@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>AnswerKey</name>
+    <message>
+        <source>Вариант %1, шаг %2: %3</source>
+        <translation>Variant %1, step %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Assignment</name>
     <message>
         <source>в 2 раза</source>
@@ -261,6 +268,58 @@
         <source>; использовано %1</source>
         <translation>; used %1</translation>
     </message>
+    <message>
+        <source>Вариант задания N (%1-%2; 0 - числа самого задания) в панели «Ход работы».</source>
+        <translation>Assignment variant N (%1-%2; 0: the task&apos;s own numbers) in the &quot;Work steps&quot; pane.</translation>
+    </message>
+    <message>
+        <source>Для преподавателя: записать в папку --export-dir задания вариантов А-Б (или одного) в PDF и ключ ответов (CSV и JSON) и завершиться.</source>
+        <translation>For the teacher: write the handouts of variants A-B (or of one) as PDF and the answer key (CSV and JSON) into the folder --export-dir, then exit.</translation>
+    </message>
+    <message>
+        <source>А-Б</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>Папка для заданий и ключа --variants.</source>
+        <translation>Folder for the handouts and the key of --variants.</translation>
+    </message>
+    <message>
+        <source>ПАПКА</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>--variant %1: номер варианта должен быть от 0 до %2.</source>
+        <translation>--variant %1: the variant number must be from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>--variants %1: ожидается номер варианта или диапазон А-Б, от %2 до %3, А не больше Б.</source>
+        <translation>--variants %1: expected a variant number or a range A-B, from %2 to %3, A not above B.</translation>
+    </message>
+    <message>
+        <source>Параметр --variant действует только вместе с --work или --load.</source>
+        <translation>The option --variant works only together with --work or --load.</translation>
+    </message>
+    <message>
+        <source>Параметры --variants и --export-dir задаются вместе.</source>
+        <translation>The options --variants and --export-dir are given together.</translation>
+    </message>
+    <message>
+        <source>Параметр --variants действует только вместе с --work.</source>
+        <translation>The option --variants works only together with --work.</translation>
+    </message>
+    <message>
+        <source>--variants: у работы %1 нет задания по шагам.</source>
+        <translation>--variants: work %1 has no step-by-step assignment.</translation>
+    </message>
+    <message>
+        <source>--export-dir %1: такой папки нет.</source>
+        <translation>--export-dir %1: there is no such folder.</translation>
+    </message>
+    <message>
+        <source>--export-dir %1: в эту папку нельзя записывать.</source>
+        <translation>--export-dir %1: this folder cannot be written to.</translation>
+    </message>
 </context>
 <context>
     <name>ExportChoice</name>
@@ -488,6 +547,41 @@
     <message>
         <source>Ф(f), рад</source>
         <translation>φ(f), rad</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>таблицу (%1)</source>
+        <translation>the table (%1)</translation>
+    </message>
+    <message>
+        <source>графики</source>
+        <translation>the graphs</translation>
+    </message>
+    <message>
+        <source>Записать: %1.</source>
+        <translation>Record: %1.</translation>
+    </message>
+    <message>
+        <source>Вариант № %1</source>
+        <translation>Variant No. %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1, шаг %2: %3</source>
+        <translation>Variant %1, step %2: %3</translation>
+    </message>
+    <message>
+        <source>Цель: получить такую картину.</source>
+        <translation>Goal: obtain this picture.</translation>
+    </message>
+    <message>
+        <source>Работа %1 %2 вариант %3</source>
+        <translation>Work %1 %2 variant %3</translation>
+    </message>
+    <message>
+        <source>Работа %1 %2 ключ %3</source>
+        <translation>Work %1 %2 key %3</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1006,30 @@
     <message>
         <source>Шаг %1 записан.</source>
         <translation>Step %1 recorded.</translation>
+    </message>
+    <message>
+        <source>Вариант №</source>
+        <translation>Variant No.</translation>
+    </message>
+    <message>
+        <source>числа задания</source>
+        <translation>task&apos;s numbers</translation>
+    </message>
+    <message>
+        <source>Записанные шаги этой работы будут удалены: другой вариант начинает журнал заново. Продолжить?</source>
+        <translation>The recorded steps of this work will be removed: another variant starts the journal afresh. Continue?</translation>
+    </message>
+    <message>
+        <source>Другой вариант</source>
+        <translation>Another variant</translation>
+    </message>
+    <message>
+        <source>Числа задания.</source>
+        <translation>The task&apos;s own numbers.</translation>
+    </message>
+    <message>
+        <source>Вариант %1.</source>
+        <translation>Variant %1.</translation>
     </message>
     <message>
         <source>Шаг %1: подберите параметры так, чтобы ваши линии совпали с призрачными; затем запишите.</source>
@@ -1672,6 +1790,13 @@
     <message>
         <source>Лабораторная работа</source>
         <translation>Laboratory work</translation>
+    </message>
+</context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>Вариант %1: %2</source>
+        <translation>Variant %1: %2</translation>
     </message>
 </context>
 <context>
