@@ -12,7 +12,9 @@
 #include "app/MainWindow.h"
 #include "app/TaskWindows.h"
 #include "core/UiServices.h"
+#include "app/WindowFont.h"
 #include "cli/CommandLine.h"
+#include "cli/JournalCommands.h"
 #include "cli/DisplayCheck.h"
 #include "core/Preferences.h"
 
@@ -57,7 +59,9 @@ int main(int argc, char* argv[]) {
     case ParsedCommandLine::Action::Run:
       break;
   }
-  if (!command.options.exports.isEmpty() || !command.options.protocol.isEmpty()) {
+  if (!command.options.check.isEmpty()) return RunJournalCheck(command.options, WindowFont());
+  if (!command.options.exports.isEmpty() || !command.options.protocol.isEmpty() ||
+      !command.options.solution.isEmpty()) {
     prefs::SetReadOnly(true);  // a run without a person changes nothing remembered
     TfrmMain hidden(TfrmMain::Options{.showSplash = false});
     return RunExports(command.options, hidden);

@@ -19,6 +19,7 @@
 
 #include "core/ErrorDisplay.h"
 #include "core/FileReplace.h"
+#include "cli/JournalCommands.h"
 #include "cli/TypedEntry.h"
 #include "core/UiServices.h"
 #include "export/LabExport.h"
@@ -27,6 +28,7 @@
 #include "export/RecordReader.h"
 #include "state/LabState.h"
 #include "works/Registry.h"
+#include "works/Variant.h"
 #include "panel/ParameterPanel.h"
 
 namespace {
@@ -167,7 +169,7 @@ QString CheckOptions(const CommandLine& o) {
     const QString reason = UnwritableReason(o.protocol);
     if (!reason.isEmpty()) return QStringLiteral("--protocol: ") + reason;
   }
-  return {};
+  return CheckJournalOptions(o);
 }
 
 // "\\x1B" for 0x1B.
@@ -324,7 +326,8 @@ void PrintCommandLineWarning(const QString& text) {
 bool WantsHeadless(const QStringList& arguments) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   return parsed.action != ParsedCommandLine::Action::Run || !parsed.options.exports.isEmpty() ||
-         !parsed.options.protocol.isEmpty();
+         !parsed.options.protocol.isEmpty() || !parsed.options.solution.isEmpty() ||
+         !parsed.options.check.isEmpty();
 }
 
 QString LanguageArgument(const QStringList& arguments) {
@@ -345,7 +348,7 @@ namespace {
 // The options of the program, added to the parser in the order the help lists them.
 struct Options {
   QCommandLineOption help, version, language, work, load, set, step, size, exportFile, protocol,
-      student, group;
+      student, group, variant, solution, check, key;
 };
 
 Options DescribeOptions(QCommandLineParser& parser) {
@@ -403,8 +406,33 @@ Options DescribeOptions(QCommandLineParser& parser) {
   const QCommandLineOption group(QStringLiteral("group"),
                                  QCoreApplication::translate("CommandLine", "Группа в протоколе."),
                                  QCoreApplication::translate("CommandLine", "ГРУППА"));
-  parser.addOptions({language, work, load, set, step, size, exportFile, protocol, student, group});
-  return {help, version, language, work, load, set, step, size, exportFile, protocol, student, group};
+  const QCommandLineOption variant(
+      QStringLiteral("variant"),
+      QCoreApplication::translate("CommandLine", "Вариант задания V (%1-%2; 0 — числа окна задания).")
+          .arg(QString::number(kFirstVariant), QString::number(kLastVariant)),
+      QStringLiteral("V"));
+  const QCommandLineOption solution(
+      QStringLiteral("solution"),
+      QCoreApplication::translate("CommandLine",
+                                  "Записать в ФАЙЛ.json журнал всех шагов варианта, выполненных "
+                                  "по ключу, и завершиться."),
+      QCoreApplication::translate("CommandLine", "ФАЙЛ"));
+  const QCommandLineOption check(
+      QStringLiteral("check"),
+      QCoreApplication::translate("CommandLine",
+                                  "Проверить журнал: пересчитать каждое записанное значение. Код "
+                                  "выхода 0 — всё сходится, 1 — есть расхождения, 2 — файл не "
+                                  "читается."),
+      QCoreApplication::translate("CommandLine", "ЖУРНАЛ"));
+  const QCommandLineOption key(
+      QStringLiteral("key"),
+      QCoreApplication::translate("CommandLine",
+                                  "С --check: сверить параметры и значения ещё и с КЛЮЧОМ ответов."),
+      QCoreApplication::translate("CommandLine", "КЛЮЧ"));
+  parser.addOptions({language, work, load, set, step, size, exportFile, protocol, student, group,
+                     variant, solution, check, key});
+  return {help,       version, language, work,    load,     set,   step, size,
+          exportFile, protocol, student, group, variant, solution, check, key};
 }
 
 }  // namespace
@@ -421,7 +449,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   ParsedCommandLine out;
   QCommandLineParser parser;
   const auto [help, version, language, work, load, set, step, size, exportFile, protocol, student,
-              group] = DescribeOptions(parser);
+              group, variant, solution, check, key] = DescribeOptions(parser);
   const std::pair<int, int> works = WorkNumbers();
 
   const auto fail = [&out](const QString& text) {
@@ -505,6 +533,17 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                    QString::number(kMaxWidth), QString::number(kMaxHeight)));
     o.size = QSize(w, h);
   }
+  if (parser.isSet(variant)) {
+    const std::optional<int> v = StrictInt(parser.value(variant));
+    if (!v || *v < 0 || *v > kLastVariant)
+      return fail(QCoreApplication::translate("CommandLine",
+                                              "--variant %1: номер варианта должен быть от 0 до %2.")
+                      .arg(parser.value(variant), QString::number(kLastVariant)));
+    o.variant = *v;
+  }
+  o.solution = parser.value(solution);
+  o.check = parser.value(check);
+  o.key = parser.value(key);
   o.exports = parser.values(exportFile);
   o.protocol = parser.value(protocol);
   o.student = parser.value(student).trimmed();
@@ -590,14 +629,30 @@ int RunExports(const CommandLine& o, CommandTarget& target) {
   // Every file is rendered before the first is written, and written all together: a failure
   // leaves all targets as they were.
   std::vector<FileToWrite> files;
+  ProtocolJournal journal;
+  if (!o.solution.isEmpty()) {
+    try {
+      journal = SolutionJournal(o, target);
+    } catch (const LabError& e) {
+      PrintCommandLineError(e.Text());
+      return kBadInputExitCode;
+    }
+    files.push_back({o.solution, journal.json});
+  }
   try {
     for (const QString& file : o.exports)
       files.push_back({file, RenderExportFile(file, *ExportFormatOf(file), view)});
-    if (!o.protocol.isEmpty())
-      files.push_back(
-          {o.protocol, RenderProtocolPdf(MakeProtocolContent(target.SignalPanel(),
-                                                             target.TaskText(), o.student, o.group),
-                                         target.DrawingFont())});
+    if (!o.protocol.isEmpty()) {
+      ProtocolContent content =
+          MakeProtocolContent(target.SignalPanel(), target.TaskText(), o.student, o.group);
+      // With recorded steps the journal goes beside the protocol.
+      if (!journal.json.isEmpty()) {
+        AddJournal(content, journal);
+        if (ResolvedTarget(JournalFileBeside(o.protocol)) != ResolvedTarget(o.solution))
+          files.push_back({JournalFileBeside(o.protocol), journal.json});
+      }
+      files.push_back({o.protocol, RenderProtocolPdf(content, target.DrawingFont())});
+    }
     ReplaceFiles(files);
   } catch (const std::exception& e) {
     PrintCommandLineError(QString::fromUtf8(e.what()));

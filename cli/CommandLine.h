@@ -1,6 +1,7 @@
 #pragma once
 // The command line: signallab [--lang ru|en] [--work N | --load FILE.json] [--set NAME=VALUE]…
-// [--step K] [--size WxH] [--export FILE]… [--protocol FILE.pdf [--student NAME] [--group GROUP]].
+// [--step K] [--size WxH] [--export FILE]… [--protocol FILE.pdf [--student NAME] [--group GROUP]]
+// [--variant V] [--solution FILE.json]; or signallab --check JOURNAL.json [--key KEY.json].
 // With --export or --protocol it draws and writes the files without showing a window; otherwise
 // the arguments set up the window the program then shows. Bad input gets one line on standard
 // error and exit code 2, before anything is written; a failure while writing gets exit
@@ -51,6 +52,9 @@ struct CommandLine {
   QString language;  // --lang, empty when not given
   QString protocol;        // the protocol's file, empty for none
   QString student, group;  // its header fields
+  int variant = 0;         // the assignment's variant (0: the task window's own numbers)
+  QString solution;        // the model journal's file, empty for none
+  QString check, key;      // the journal to check and the answer key, empty for none
 };
 
 struct ParsedCommandLine {

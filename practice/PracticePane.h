@@ -55,6 +55,8 @@ class PracticePane : public QFrame {
   int ChosenStep() const;
 
   const Journal& WorkJournal() const { return journal_; }
+  // The steps read back from a journal in place of the work's entries, in the variant given.
+  void RestoreJournal(int work, int variant, std::vector<RecordedStep> steps);
   // The open work's derived graph as last drawn (null when the assignment has none).
   const QImage& DerivedPicture() const { return derived_; }
   // The recorded lines of that graph.
