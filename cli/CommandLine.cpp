@@ -648,7 +648,11 @@ int RunExports(const CommandLine& o, CommandTarget& target) {
       // With recorded steps the journal goes beside the protocol.
       if (!journal.json.isEmpty()) {
         AddJournal(content, journal);
-        if (ResolvedTarget(JournalFileBeside(o.protocol)) != ResolvedTarget(o.solution))
+        const auto same = [](const QString& a, const QString& b) {
+          return QFileInfo(ResolvedTarget(a)).absoluteFilePath() ==
+                 QFileInfo(ResolvedTarget(b)).absoluteFilePath();
+        };
+        if (!same(JournalFileBeside(o.protocol), o.solution))
           files.push_back({JournalFileBeside(o.protocol), journal.json});
       }
       files.push_back({o.protocol, RenderProtocolPdf(content, target.DrawingFont())});

@@ -33,6 +33,7 @@
 #include "practice/PracticePane.h"
 #include "state/LabState.h"
 #include "tests/FakeUi.h"
+#include "tests/fuzz/JournalReaderCheck.h"
 #include "works/Registry.h"
 
 namespace {
@@ -295,7 +296,7 @@ TEST_F(JournalFileTest, TheSolutionPassesTheCheckAndTheKeyIsCompared) {
     SCOPED_TRACE(work);
     CommandLine options;
     options.work = work;
-    options.solution = Path(QStringLiteral("solution%1.json").arg(work));
+    options.solution = dir.path() + QStringLiteral("/./solution%1.json").arg(work);  // spelt otherwise than the one beside the protocol
     options.protocol = Path(QStringLiteral("solution%1.pdf").arg(work));
     {
       TfrmMain hidden(TfrmMain::Options{.showSplash = false});
@@ -514,4 +515,28 @@ TEST_F(JournalFileTest, ABrokenJournalIsRefusedWholeAndChangesNothing) {
     EXPECT_EQ(ParseCommandLine(QStringList{QStringLiteral("signallab")} + args).action,
               ParsedCommandLine::Action::Error)
         << args.join(' ').toStdString();
+}
+
+// The fuzz target's seeds hold the reader's properties in the ordinary suite too: the good one
+// is read, each broken one refused with one line.
+TEST(JournalReaderCorpusTest, EverySeedKeepsTheReadersProperties) {
+  const QDir corpus(QStringLiteral(LAB_JOURNAL_CORPUS_DIR));
+  const QStringList names = corpus.entryList(QDir::Files);
+  ASSERT_GE(names.size(), 20) << "corpus missing at " << LAB_JOURNAL_CORPUS_DIR;
+  // Those a journal of the program could be: the rest are refused.
+  const QStringList readable = {"bom.json", "good-two-steps.json", "parameter-comma.json",
+                                "steps-reversed.json", "target-reached.json"};
+  for (const QString& name : names) {
+    QFile f(corpus.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(CheckJournalReading(bytes), "") << name.toStdString();
+    bool read = true;
+    try {
+      ReadJournal(bytes, JournalShapeOfWork);
+    } catch (const LabError&) {
+      read = false;
+    }
+    EXPECT_EQ(read, readable.contains(name)) << name.toStdString();
+  }
 }
