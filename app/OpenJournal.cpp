@@ -57,9 +57,8 @@ void AddOpenJournalItem(TfrmMain& window, QMenu& file) {
 }
 
 void OpenJournalFromWindow(TfrmMain& window) {
-  const std::optional<QString> chosen =
-      Ui().AskOpenFileName(&window, prefs::LastFolder(QLatin1String(kJournalDialog)),
-                           QStringLiteral("JSON (*.json)"));
+  const std::optional<QString> chosen = Ui().AskOpenFileName(
+      &window, prefs::LastFolder(QLatin1String(kJournalDialog)), QStringLiteral("JSON (*.json)"));
   if (!chosen || chosen->isEmpty()) return;
   RememberFolderOf(QLatin1String(kJournalDialog), *chosen);
   LoadJournalIntoWindow(window, *chosen);
@@ -82,7 +81,8 @@ void LoadJournalIntoWindow(TfrmMain& window, const QString& fileName) {
     QStringList stepNotes;
     const QString problem = ApplyCommandLine(window, options, &stepNotes);
     if (!problem.isEmpty()) throw LabError(problem);
-    for (const QString& note : stepNotes) notes << QStringLiteral("%1: %2").arg(step.step + 1).arg(note);
+    for (const QString& note : stepNotes)
+      notes << QStringLiteral("%1: %2").arg(step.step + 1).arg(note);
     if (assignment.steps[size_t(step.step)].record & kRecordGraph)
       step.graph = RenderPicture(
           {window.width(), window.height(), window.devicePixelRatioF(), window.font()});

@@ -24,7 +24,8 @@ QString CheckJournalOptions(const CommandLine& o) {
     return Tr(QT_TRANSLATE_NOOP("CommandLine",
                                 "Параметр --check действует один (с ним можно --key и --lang)."));
   if (!o.key.isEmpty() && o.check.isEmpty())
-    return Tr(QT_TRANSLATE_NOOP("CommandLine", "Параметр --key действует только вместе с --check."));
+    return Tr(
+        QT_TRANSLATE_NOOP("CommandLine", "Параметр --key действует только вместе с --check."));
   if (!o.work && (o.variant != 0 || !o.solution.isEmpty()))
     return Tr(QT_TRANSLATE_NOOP(
         "CommandLine", "Параметры --variant и --solution действуют только вместе с --work."));
@@ -63,8 +64,8 @@ CheckOutcome CheckJournalFile(const QString& journalFile, const QString& keyFile
   }
   outcome.exitCode = kJournalDisagrees;
   outcome.lines << Tr(QT_TRANSLATE_NOOP(
-                       "CommandLine",
-                       "Журнал не сходится: работа %1, вариант %2, шагов %3, расхождений %4:"))
+                          "CommandLine",
+                          "Журнал не сходится: работа %1, вариант %2, шагов %3, расхождений %4:"))
                        .arg(verdict.work)
                        .arg(verdict.variant)
                        .arg(verdict.steps)

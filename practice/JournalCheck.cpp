@@ -94,14 +94,16 @@ std::vector<StepSetting> SettingsOfPairs(const std::vector<std::pair<QString, QS
 
 QJsonArray KeyArray(const QJsonValue& value, const char* name) {
   if (!value.isArray() || value.toArray().size() > kMaxKeyItems)
-    RefuseKey(Tr(QT_TRANSLATE_NOOP("JournalCheck", "в ключе \"%1\" должно быть списком не длиннее %2."))
-                  .arg(QLatin1String(name), QString::number(kMaxKeyItems)));
+    RefuseKey(
+        Tr(QT_TRANSLATE_NOOP("JournalCheck", "в ключе \"%1\" должно быть списком не длиннее %2."))
+            .arg(QLatin1String(name), QString::number(kMaxKeyItems)));
   return value.toArray();
 }
 
 QJsonObject KeyObject(const QJsonValue& value, const char* name) {
   if (!value.isObject() || value.toObject().size() > kMaxKeyItems)
-    RefuseKey(Tr(QT_TRANSLATE_NOOP("JournalCheck", "в ключе \"%1\" должно быть объектом не больше %2 элементов."))
+    RefuseKey(Tr(QT_TRANSLATE_NOOP("JournalCheck",
+                                   "в ключе \"%1\" должно быть объектом не больше %2 элементов."))
                   .arg(QLatin1String(name), QString::number(kMaxKeyItems)));
   return value.toObject();
 }
@@ -109,7 +111,8 @@ QJsonObject KeyObject(const QJsonValue& value, const char* name) {
 int KeyWhole(const QJsonValue& value, const char* name, int lowest, int highest) {
   const double v = value.toDouble(-1);
   if (!value.isDouble() || v != std::floor(v) || v < lowest || v > highest)
-    RefuseKey(Tr(QT_TRANSLATE_NOOP("JournalCheck", "в ключе \"%1\" должно быть целым числом от %2 до %3."))
+    RefuseKey(Tr(QT_TRANSLATE_NOOP("JournalCheck",
+                                   "в ключе \"%1\" должно быть целым числом от %2 до %3."))
                   .arg(QLatin1String(name), QString::number(lowest), QString::number(highest)));
   return int(v);
 }
@@ -126,29 +129,34 @@ AnswerKey ReadAnswerKey(const QByteArray& json) {
   if (root.value(QLatin1String("format")) != QJsonValue(QStringLiteral("signallab-key")) ||
       root.value(QLatin1String("version")) != QJsonValue(1))
     RefuseKey(Tr(QT_TRANSLATE_NOOP(
-        "JournalCheck", "это не ключ ответов (нет \"format\": \"signallab-key\", \"version\": 1).")));
+        "JournalCheck",
+        "это не ключ ответов (нет \"format\": \"signallab-key\", \"version\": 1).")));
   AnswerKey key;
   key.work = KeyWhole(root.value(QLatin1String("work")), "work", 1, 1000);
   for (const QJsonValue& v : KeyArray(root.value(QLatin1String("variants")), "variants")) {
     const QJsonObject variant = KeyObject(v, "variants");
-    const int number = KeyWhole(variant.value(QLatin1String("variant")), "variant", 0, kLastVariant);
+    const int number =
+        KeyWhole(variant.value(QLatin1String("variant")), "variant", 0, kLastVariant);
     std::map<int, KeyStep>& steps = key.variants[number];
     for (const QJsonValue& s : KeyArray(variant.value(QLatin1String("steps")), "steps")) {
       const QJsonObject object = KeyObject(s, "steps");
       const int index = KeyWhole(object.value(QLatin1String("step")), "step", 1, int(kMaxKeyItems));
       KeyStep step;
-      const QJsonObject parameters = KeyObject(object.value(QLatin1String("parameters")), "parameters");
+      const QJsonObject parameters =
+          KeyObject(object.value(QLatin1String("parameters")), "parameters");
       for (auto it = parameters.begin(); it != parameters.end(); ++it) {
         if (!it.value().isString())
-          RefuseKey(Tr(QT_TRANSLATE_NOOP("JournalCheck", "в ключе параметр \"%1\" должен быть текстом."))
-                        .arg(it.key().left(60)));
+          RefuseKey(
+              Tr(QT_TRANSLATE_NOOP("JournalCheck", "в ключе параметр \"%1\" должен быть текстом."))
+                  .arg(it.key().left(60)));
         step.parameters.emplace_back(it.key(), it.value().toString());
       }
       const QJsonObject values = KeyObject(object.value(QLatin1String("values")), "values");
       for (auto it = values.begin(); it != values.end(); ++it) {
         if (!it.value().isDouble() || !std::isfinite(it.value().toDouble()))
-          RefuseKey(Tr(QT_TRANSLATE_NOOP("JournalCheck", "в ключе значение \"%1\" должно быть числом."))
-                        .arg(it.key().left(60)));
+          RefuseKey(
+              Tr(QT_TRANSLATE_NOOP("JournalCheck", "в ключе значение \"%1\" должно быть числом."))
+                  .arg(it.key().left(60)));
         step.values.emplace_back(it.key(), it.value().toDouble());
       }
       step.target = object.value(QLatin1String("target")).toBool();
@@ -249,8 +257,8 @@ JournalVerdict CheckJournal(const SavedJournal& journal, const QFont& drawingFon
   const WorkRow* row = FindWork(journal.work);
   const std::optional<JournalShape> shape = JournalShapeOfWork(journal.work);
   if (!row || !shape) {
-    verdict.problems << Tr(QT_TRANSLATE_NOOP("JournalCheck", "Работы %1 с заданием нет."))
-                            .arg(journal.work);
+    verdict.problems
+        << Tr(QT_TRANSLATE_NOOP("JournalCheck", "Работы %1 с заданием нет.")).arg(journal.work);
     return verdict;
   }
   const Assignment assignment = AssignmentOfVariant(*row, journal.variant);
@@ -270,17 +278,20 @@ JournalVerdict CheckJournal(const SavedJournal& journal, const QFont& drawingFon
   for (const RecordedStep& step : journal.steps) {
     QStringList found;
     if (step.step < 0 || size_t(step.step) >= assignment.steps.size()) {
-      verdict.problems << Tr(QT_TRANSLATE_NOOP("JournalCheck", "Шаг %1: такого шага в задании нет."))
+      verdict.problems << Tr(QT_TRANSLATE_NOOP("JournalCheck",
+                                               "Шаг %1: такого шага в задании нет."))
                               .arg(step.step + 1);
       continue;
     }
     const AssignmentStep& task = assignment.steps[size_t(step.step)];
     QString error;
     LabState state;
-    const std::shared_ptr<WorkData> model = ModelOfSettings(
-        *row, SettingsOfRecord(step, shape->work), step.layout, step.workStep, font, &error, &state);
+    const std::shared_ptr<WorkData> model =
+        ModelOfSettings(*row, SettingsOfRecord(step, shape->work), step.layout, step.workStep, font,
+                        &error, &state);
     if (!model) {
-      verdict.problems << Tr(QT_TRANSLATE_NOOP("JournalCheck", "Шаг %1: параметры не принимаются: %2"))
+      verdict.problems << Tr(QT_TRANSLATE_NOOP("JournalCheck",
+                                               "Шаг %1: параметры не принимаются: %2"))
                               .arg(step.step + 1)
                               .arg(error);
       continue;

@@ -59,7 +59,8 @@ QString JournalAgreesText(const JournalVerdict& verdict);
 
 // The model the settings give in the plot area (with the work's step) and the font; nothing and
 // the reason in error when a setting is refused.
-std::shared_ptr<WorkData> ModelOfSettings(const WorkRow& row, const std::vector<StepSetting>& settings,
+std::shared_ptr<WorkData> ModelOfSettings(const WorkRow& row,
+                                          const std::vector<StepSetting>& settings,
                                           const CellLayout& plotArea, int workStep,
                                           const QFont& font, QString* error = nullptr,
                                           LabState* state = nullptr);

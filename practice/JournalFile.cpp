@@ -115,8 +115,7 @@ SavedJournal ReadJournalFile(const QString& fileName) {
             .arg(shown, reason));
   };
   const QFileInfo info(fileName);
-  if (!info.exists())
-    throw fail(QCoreApplication::translate("JournalReader", "такого файла нет."));
+  if (!info.exists()) throw fail(QCoreApplication::translate("JournalReader", "такого файла нет."));
   if (info.isDir()) throw fail(QCoreApplication::translate("JournalReader", "это папка."));
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))

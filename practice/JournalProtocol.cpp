@@ -52,10 +52,10 @@ std::vector<ProtocolContent::Row> ParameterRows(const WorkRow& row, const Record
   const std::optional<LabState> state =
       shape ? StateOfSettings(row, SettingsOfRecord(step, *shape)) : std::nullopt;
   for (const WorkSelector& selector : row.selectors)
-    if (const QString* text = step.Parameter(QString::fromLatin1(selector.name.data(),
-                                                                 qsizetype(selector.name.size()))))
-      rows.push_back({panel.SelectorCaption(selector.name),
-                      ItemText(panel, selector.name, text->toInt())});
+    if (const QString* text = step.Parameter(
+            QString::fromLatin1(selector.name.data(), qsizetype(selector.name.size()))))
+      rows.push_back(
+          {panel.SelectorCaption(selector.name), ItemText(panel, selector.name, text->toInt())});
   for (const NumericField* field : FieldsOf(row)) {
     const QString* text =
         step.Parameter(QString::fromLatin1(field->name.data(), qsizetype(field->name.size())));
@@ -120,9 +120,8 @@ ProtocolJournal ProtocolJournalOf(const Journal& journal, int work, const Parame
     const QString title = step->step >= 0 && size_t(step->step) < assignment.steps.size()
                               ? StepTitle(assignment.steps[size_t(step->step)])
                               : QString();
-    section.caption = QCoreApplication::translate("Protocol", "Шаг %1. %2")
-                          .arg(step->step + 1)
-                          .arg(title);
+    section.caption =
+        QCoreApplication::translate("Protocol", "Шаг %1. %2").arg(step->step + 1).arg(title);
     section.parameters = ParameterRows(*row, *step, panel);
     for (const WorkResults::Number& v : step->values)
       section.values.push_back({*v.quantity.key ? HeaderOf(v.quantity) : v.name,
@@ -132,8 +131,9 @@ ProtocolJournal ProtocolJournalOf(const Journal& journal, int work, const Parame
           {QCoreApplication::translate("Protocol", "Совпадение с целью"),
            QCoreApplication::translate("Protocol", "%1 % (%2)")
                .arg(FormatDecimals(*step->targetMatch, 1, false),
-                    step->targetReached ? QCoreApplication::translate("Protocol", "выполнено")
-                                        : QCoreApplication::translate("Protocol", "не выполнено"))});
+                    step->targetReached
+                        ? QCoreApplication::translate("Protocol", "выполнено")
+                        : QCoreApplication::translate("Protocol", "не выполнено"))});
     for (const WorkResults::Table& t : step->tables) {
       ProtocolContent::Table table = TableOf(t);
       if (!table.rows.empty()) section.tables.push_back(std::move(table));

@@ -81,9 +81,9 @@ double Number(const Place& at, const QString& name, const QJsonValue& value) {
 
 QString Text(const Place& at, const QString& name, const QJsonValue& value, qsizetype longest) {
   if (!value.isString() || value.toString().size() > longest)
-    at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader",
-                                 "\"%1\" должно быть текстом не длиннее %2 знаков."))
-                .arg(Quoted(name), QString::number(longest)));
+    at.Fail(
+        Tr(QT_TRANSLATE_NOOP("JournalReader", "\"%1\" должно быть текстом не длиннее %2 знаков."))
+            .arg(Quoted(name), QString::number(longest)));
   return value.toString();
 }
 
@@ -96,8 +96,7 @@ QJsonObject Object(const Place& at, const QString& name, const QJsonValue& value
   return value.toObject();
 }
 
-QJsonArray Array(const Place& at, const QString& name, const QJsonValue& value,
-                 qsizetype largest) {
+QJsonArray Array(const Place& at, const QString& name, const QJsonValue& value, qsizetype largest) {
   if (!value.isArray() || value.toArray().size() > largest)
     at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader",
                                  "\"%1\" должно быть списком не длиннее %2 элементов."))
@@ -136,7 +135,8 @@ void ReadParameters(const Place& at, const QJsonObject& parameters, const WorkSh
     const QString name = it.key();
     const int rank = RankOf(shape, name);
     if (rank < 0)
-      at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader", "в работе %1 нет параметра \"%2\"; её параметры: %3."))
+      at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader",
+                                   "в работе %1 нет параметра \"%2\"; её параметры: %3."))
                   .arg(QString::number(work), Quoted(name), NamesOf(shape)));
     const QString text = Text(at, name, it.value(), kMaxName);
     if (size_t(rank) >= shape.fields.size()) {
@@ -152,7 +152,8 @@ void ReadParameters(const Place& at, const QJsonObject& parameters, const WorkSh
       try {
         const double value =
             field.parser == FieldParser::Integer ? double(ParseLeadingInt(text)) : ParseReal(text);
-        if (!std::isfinite(value)) throw LabError(Tr(QT_TRANSLATE_NOOP("JournalReader", "это не конечное число")));
+        if (!std::isfinite(value))
+          throw LabError(Tr(QT_TRANSLATE_NOOP("JournalReader", "это не конечное число")));
       } catch (const LabError& e) {
         at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader", "параметр %1 = \"%2\" не принимается: %3"))
                     .arg(name, Quoted(text), e.Text()));
@@ -169,25 +170,24 @@ void ReadParameters(const Place& at, const QJsonObject& parameters, const WorkSh
 void ReadTables(const Place& at, const QJsonObject& tables, RecordedStep& step, qsizetype& cells) {
   for (auto it = tables.begin(); it != tables.end(); ++it) {
     if (it.key().size() > kMaxName)
-      at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader", "имя таблицы длиннее %1 знаков."))
-                  .arg(kMaxName));
+      at.Fail(
+          Tr(QT_TRANSLATE_NOOP("JournalReader", "имя таблицы длиннее %1 знаков.")).arg(kMaxName));
     const QJsonObject table = Object(at, it.key(), it.value(), 2);
     WorkResults::Table read;
     read.name = it.key();
-    for (const QJsonValue& c : Array(at, QStringLiteral("columns"),
-                                     table.value(QLatin1String("columns")), kMaxColumns))
+    for (const QJsonValue& c :
+         Array(at, QStringLiteral("columns"), table.value(QLatin1String("columns")), kMaxColumns))
       read.columns << Text(at, QStringLiteral("columns"), c, kMaxName);
     for (const QJsonValue& r :
          Array(at, QStringLiteral("rows"), table.value(QLatin1String("rows")), kMaxRows)) {
       const QJsonArray row = Array(at, QStringLiteral("rows"), r, read.columns.size());
       if (row.size() != read.columns.size())
-        at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader",
-                                     "в таблице \"%1\" строка не из %2 чисел."))
+        at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader", "в таблице \"%1\" строка не из %2 чисел."))
                     .arg(Quoted(read.name), QString::number(read.columns.size())));
       cells += row.size();
       if (cells > kMaxCells)
-        at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader", "в таблицах больше %1 чисел."))
-                    .arg(kMaxCells));
+        at.Fail(
+            Tr(QT_TRANSLATE_NOOP("JournalReader", "в таблицах больше %1 чисел.")).arg(kMaxCells));
       std::vector<double> values;
       for (const QJsonValue& v : row) values.push_back(Number(at, read.name, v));
       read.rows.push_back(std::move(values));
@@ -217,7 +217,8 @@ RecordedStep ReadStep(const QJsonValue& value, const JournalShape& shape, int wo
   if (shape.hasWorkStep)
     step.workStep = Whole(at, object, "workStep", shape.lowestWorkStep, shape.highestWorkStep);
   else if (object.contains(QLatin1String("workStep")))
-    at.Fail(Tr(QT_TRANSLATE_NOOP("JournalReader", "у работы %1 нет шага (\"workStep\").")).arg(work));
+    at.Fail(
+        Tr(QT_TRANSLATE_NOOP("JournalReader", "у работы %1 нет шага (\"workStep\").")).arg(work));
   if (object.contains(QLatin1String("values"))) {
     const QJsonObject values =
         Object(at, QStringLiteral("values"), object.value(QLatin1String("values")), kMaxNames);
@@ -229,10 +230,9 @@ RecordedStep ReadStep(const QJsonValue& value, const JournalShape& shape, int wo
     }
   }
   if (object.contains(QLatin1String("tables")))
-    ReadTables(at,
-               Object(at, QStringLiteral("tables"), object.value(QLatin1String("tables")),
-                      kMaxTables),
-               step, cells);
+    ReadTables(
+        at, Object(at, QStringLiteral("tables"), object.value(QLatin1String("tables")), kMaxTables),
+        step, cells);
   if (object.contains(QLatin1String("target"))) {
     const QJsonObject target =
         Object(at, QStringLiteral("target"), object.value(QLatin1String("target")), 2);
@@ -268,9 +268,10 @@ SavedJournal ReadJournal(const QByteArray& json, const JournalShapes& shapes) {
   const Place top;
   if (WholeNumber(root.value(QLatin1String("version")), kJournalVersion, kJournalVersion) !=
       kJournalVersion)
-    Refuse(Tr(QT_TRANSLATE_NOOP("JournalReader",
-                                "журнал другой версии (\"version\"); эта программа читает версию %1."))
-               .arg(kJournalVersion));
+    Refuse(
+        Tr(QT_TRANSLATE_NOOP("JournalReader",
+                             "журнал другой версии (\"version\"); эта программа читает версию %1."))
+            .arg(kJournalVersion));
   SavedJournal saved;
   const QJsonValue workValue = root.value(QLatin1String("work"));
   const std::optional<int> work = WholeNumber(workValue, 1, 1000);
@@ -285,11 +286,11 @@ SavedJournal ReadJournal(const QByteArray& json, const JournalShapes& shapes) {
   const QJsonObject layout =
       Object(top, QStringLiteral("layout"), root.value(QLatin1String("layout")), 8);
   const CellLayout plot = PlotArea(top, layout);
-  saved.font.family = Text(top, QStringLiteral("font"), layout.value(QLatin1String("font")), kMaxName);
+  saved.font.family =
+      Text(top, QStringLiteral("font"), layout.value(QLatin1String("font")), kMaxName);
   saved.font.pixels = Whole(top, layout, "fontPixels", 4, 200);
-  const QJsonArray steps =
-      Array(top, QStringLiteral("steps"), root.value(QLatin1String("steps")),
-            std::min<qsizetype>(kMaxSteps, shape->steps));
+  const QJsonArray steps = Array(top, QStringLiteral("steps"), root.value(QLatin1String("steps")),
+                                 std::min<qsizetype>(kMaxSteps, shape->steps));
   qsizetype cells = 0;
   std::set<int> seen;
   for (const QJsonValue& value : steps) {

@@ -207,9 +207,9 @@ TEST_F(JournalFileTest, TheProtocolShowsTheRecordedStepsAndTheVariant) {
   const Assignment& assignment = FindWork(2)->assignment();
   for (int step : {3, 0, 1, 2}) {
     Pane().ChooseStep(step);
-    journal.Record(2, MakeRecordedStep(step, assignment.steps[size_t(step)],
-                                       *window->Readout().Data().model, labState,
-                                       QImage(40, 30, QImage::Format_RGB32)));
+    journal.Record(
+        2, MakeRecordedStep(step, assignment.steps[size_t(step)], *window->Readout().Data().model,
+                            labState, QImage(40, 30, QImage::Format_RGB32)));
   }
   const ProtocolJournal made = ProtocolJournalOf(journal, 2, *window->Panel, window->font());
   ProtocolContent content = MakeProtocolContent(*window->Panel, {}, {}, {});
@@ -221,7 +221,8 @@ TEST_F(JournalFileTest, TheProtocolShowsTheRecordedStepsAndTheVariant) {
   ASSERT_EQ(content.recorded.size(), 5u) << "four steps, then the error figure against Тд";
   for (int i = 0; i < 4; ++i) {
     const ProtocolContent::Recorded& r = content.recorded[size_t(i)];
-    EXPECT_TRUE(r.caption.startsWith(QStringLiteral("Шаг %1. ").arg(i + 1))) << r.caption.toStdString();
+    EXPECT_TRUE(r.caption.startsWith(QStringLiteral("Шаг %1. ").arg(i + 1)))
+        << r.caption.toStdString();
     EXPECT_TRUE(r.caption.contains(StepTitle(assignment.steps[size_t(i)])));
     EXPECT_FALSE(r.picture.isNull());
     const RecordedStep* rec = journal.Find(2, i);
@@ -256,7 +257,8 @@ TEST_F(JournalFileTest, TheCheckFindsEditedValuesAndForeignParameters) {
   WriteProtocol(Path(QStringLiteral("work3.pdf")));
   CheckOutcome outcome = Check(QStringLiteral("work3.json"));
   EXPECT_EQ(outcome.exitCode, kJournalAgrees) << outcome.lines.join('\n').toStdString();
-  EXPECT_EQ(outcome.lines, QStringList{QStringLiteral("Журнал верен: работа 3, вариант 0, шагов 3.")});
+  EXPECT_EQ(outcome.lines,
+            QStringList{QStringLiteral("Журнал верен: работа 3, вариант 0, шагов 3.")});
 
   // A value edited by hand, and a row of the spectrum.
   QJsonObject journal = JsonOf(Read(QStringLiteral("work3.json")));
@@ -272,7 +274,8 @@ TEST_F(JournalFileTest, TheCheckFindsEditedValuesAndForeignParameters) {
   outcome = Check(QStringLiteral("edited.json"));
   EXPECT_EQ(outcome.exitCode, kJournalDisagrees);
   ASSERT_EQ(outcome.lines.size(), 2);
-  EXPECT_TRUE(outcome.lines[1].startsWith(QStringLiteral("Шаг 7: a0 записано"))) << outcome.lines[1].toStdString();
+  EXPECT_TRUE(outcome.lines[1].startsWith(QStringLiteral("Шаг 7: a0 записано")))
+      << outcome.lines[1].toStdString();
 
   // Work 2, step 2 asks for N = 4; the student records it at N = 5 (values true to N = 5).
   Enter(2);
@@ -285,7 +288,8 @@ TEST_F(JournalFileTest, TheCheckFindsEditedValuesAndForeignParameters) {
   outcome = Check(QStringLiteral("work2.json"));
   EXPECT_EQ(outcome.exitCode, kJournalDisagrees);
   ASSERT_EQ(outcome.lines.size(), 2) << outcome.lines.join('\n').toStdString();
-  EXPECT_TRUE(outcome.lines[1].startsWith(QStringLiteral("Шаг 2: параметры не своего варианта: txt_N = 5 (4)")))
+  EXPECT_TRUE(outcome.lines[1].startsWith(
+      QStringLiteral("Шаг 2: параметры не своего варианта: txt_N = 5 (4)")))
       << outcome.lines[1].toStdString();
 }
 
@@ -296,7 +300,9 @@ TEST_F(JournalFileTest, TheSolutionPassesTheCheckAndTheKeyIsCompared) {
     SCOPED_TRACE(work);
     CommandLine options;
     options.work = work;
-    options.solution = dir.path() + QStringLiteral("/./solution%1.json").arg(work);  // spelt otherwise than the one beside the protocol
+    options.solution =
+        dir.path() + QStringLiteral("/./solution%1.json")
+                         .arg(work);  // spelt otherwise than the one beside the protocol
     options.protocol = Path(QStringLiteral("solution%1.pdf").arg(work));
     {
       TfrmMain hidden(TfrmMain::Options{.showSplash = false});
@@ -457,8 +463,9 @@ TEST_F(JournalFileTest, ABrokenJournalIsRefusedWholeAndChangesNothing) {
       {"steps as object", with(QStringLiteral("steps"), QJsonObject()), "\"steps\""},
       {"too many steps", with(QStringLiteral("steps"), many), "\"steps\""},
       {"step out of range", withStep(QStringLiteral("step"), 33), "\"step\""},
-      {"step twice", with(QStringLiteral("steps"), QJsonArray{root.value("steps").toArray()[0],
-                                                              root.value("steps").toArray()[0]}),
+      {"step twice",
+       with(QStringLiteral("steps"),
+            QJsonArray{root.value("steps").toArray()[0], root.value("steps").toArray()[0]}),
        "дважды"},
       {"unknown parameter",
        withStep(QStringLiteral("parameters"), QJsonObject{{QStringLiteral("txt_E1"), "1"}}),
@@ -484,7 +491,8 @@ TEST_F(JournalFileTest, ABrokenJournalIsRefusedWholeAndChangesNothing) {
       {"caption too long", withStep(QStringLiteral("caption"), QString(3000, QLatin1Char('x'))),
        "\"caption\""},
       {"target without reached",
-       withStep(QStringLiteral("target"), QJsonObject{{QStringLiteral("match"), 1}}), "\"reached\""},
+       withStep(QStringLiteral("target"), QJsonObject{{QStringLiteral("match"), 1}}),
+       "\"reached\""},
       {"layout", with(QStringLiteral("layout"), QJsonObject{{QStringLiteral("plotWidth"), -5}}),
        "\"plotWidth\""},
   };
