@@ -286,10 +286,10 @@ void PutRecorded(Pages& pages, const std::vector<ProtocolContent::Recorded>& rec
     pages.Paragraph(step.caption, captionFont);
     pages.Skip(2);
     for (const ProtocolContent::Row& row : step.parameters)
-      pages.Pair(row.label, row.value, 200, PointFont(9), 14);
+      pages.Pair(row.label, row.value, 240, PointFont(9), 14);
     if (!step.values.empty()) pages.Skip(3);
     for (const ProtocolContent::Row& row : step.values)
-      pages.Pair(row.label, row.value, 200, PointFont(10), 14);
+      pages.Pair(row.label, row.value, 240, PointFont(10), 14);
     for (const ProtocolContent::Table& table : step.tables) {
       pages.Skip(4);
       PutTable(pages, table.header, table.rows);
