@@ -10,7 +10,9 @@
 #include "practice/JournalCheck.h"
 #include "practice/JournalFile.h"
 #include "practice/JournalProtocol.h"
+#include "state/LabState.h"
 #include "works/Registry.h"
+#include "works/Variant.h"
 
 namespace {
 
@@ -92,6 +94,32 @@ ProtocolJournal SolutionJournal(const CommandLine& o, CommandTarget& target) {
   std::vector<RecordedStep> steps =
       SolutionSteps(row, o.variant, o.size, target.DrawingFont(), &error);
   if (!error.isEmpty()) throw LabError(QStringLiteral("--solution: ") + error);
+  // For the protocol, each step's picture drawn as the window draws it: its settings committed
+  // as the pane commits them, then the run's own settings again for the rest of the protocol.
+  if (!o.protocol.isEmpty()) {
+    const Assignment assignment = AssignmentOfVariant(row, o.variant);
+    const ExportView view{o.size.width(), o.size.height(), 1.0, target.DrawingFont()};
+    const auto layOut = [&target, &o] {
+      if (labState.panelShown) target.TogglePanel();
+      ApplyClientLayout(labState, o.size.width(), o.size.height());
+    };
+    for (RecordedStep& step : steps) {
+      const AssignmentStep& task = assignment.steps[size_t(step.step)];
+      if (!(task.record & kRecordGraph)) continue;
+      CommandLine one;
+      one.work = o.work;
+      for (const StepSetting& s : task.target ? task.target->settings : task.settings)
+        one.sets.emplace_back(QString::fromStdString(s.name), s.text);
+      const QString problem = ApplyCommandLine(target, one, nullptr);
+      if (!problem.isEmpty()) throw LabError(QStringLiteral("--solution: ") + problem);
+      layOut();
+      step.graph = RenderPicture(view);
+    }
+    QStringList notes;
+    const QString problem = ApplyCommandLine(target, o, &notes);
+    if (!problem.isEmpty()) throw LabError(problem);
+    layOut();
+  }
   Journal journal;
   journal.SetVariant(row.number, o.variant);
   for (RecordedStep& step : steps) journal.Record(row.number, std::move(step));

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <cmath>
+#include <set>
 
 #include "panel/ParameterPanel.h"
 #include "panel/RadioGroup.h"
@@ -12,6 +13,7 @@
 #include "practice/DerivedGraphView.h"
 #include "practice/JournalCheck.h"
 #include "practice/JournalFile.h"
+#include "state/LabState.h"
 #include "state/NumberFormat.h"
 #include "state/NumericEntry.h"
 #include "works/Registry.h"
@@ -43,14 +45,37 @@ QString ResultText(double value, const Quantity* quantity) {
   return count ? QString::number(static_cast<long long>(value)) : FormatDecimals(value, 3, false);
 }
 
-// The recorded parameters as the panel labels them: each selector with its item, each field
-// that stores something in the recorded state with its quantity and unit.
-std::vector<ProtocolContent::Row> ParameterRows(const WorkRow& row, const RecordedStep& step,
+// The recorded parameters as the panel labels them: each selector with its item, then the
+// fields of every panel group the step is about — a group holding a field the step sets or one
+// the recorded state holds otherwise than the work as entered (work 5 keeps the fields of every
+// kind of signal; only those of the recorded kind matter) — with quantity and unit.
+std::vector<ProtocolContent::Row> ParameterRows(const WorkRow& row, const AssignmentStep* task,
+                                                const RecordedStep& step,
                                                 const ParameterPanel& panel) {
   std::vector<ProtocolContent::Row> rows;
   const std::optional<WorkShape> shape = ShapeOfWork(row.number);
-  const std::optional<LabState> state =
-      shape ? StateOfSettings(row, SettingsOfRecord(step, *shape)) : std::nullopt;
+  if (!shape) return rows;
+  const std::vector<StepSetting> settings = SettingsOfRecord(step, *shape);
+  std::vector<StepSetting> selectors;
+  for (const StepSetting& s : settings)
+    if (FindSelector(row, s.name)) selectors.push_back(s);
+  // Over the state a window starts with, which holds work 5's values of every kind.
+  LabState start{};
+  SetWork5Defaults(start);
+  const std::optional<LabState> state = StateOfSettings(row, settings, start);
+  const std::optional<LabState> entered = StateOfSettings(row, selectors, start);
+  std::set<std::string_view> groups;
+  for (const NumericField* field : FieldsOf(row)) {
+    const std::string name(field->name);
+    const bool set = task && SettingOf(*task, name);
+    const auto value = [field](const std::optional<LabState>& s) -> std::optional<double> {
+      if (!s) return std::nullopt;
+      const std::optional<FieldSlot> slot = TargetOf(*field, *s);
+      if (!slot) return std::nullopt;
+      return slot->real ? double((*s).*(slot->real)) : double((*s).*(slot->integer));
+    };
+    if (set || value(state) != value(entered)) groups.insert(field->group);
+  }
   for (const WorkSelector& selector : row.selectors)
     if (const QString* text = step.Parameter(
             QString::fromLatin1(selector.name.data(), qsizetype(selector.name.size()))))
@@ -59,7 +84,7 @@ std::vector<ProtocolContent::Row> ParameterRows(const WorkRow& row, const Record
   for (const NumericField* field : FieldsOf(row)) {
     const QString* text =
         step.Parameter(QString::fromLatin1(field->name.data(), qsizetype(field->name.size())));
-    if (!text) continue;
+    if (!text || !groups.count(field->group)) continue;
     QString label = FieldLabelText(*field), value = Typed(*text);
     if (state)
       if (const std::optional<FieldSlot> slot = TargetOf(*field, *state))
@@ -117,12 +142,13 @@ ProtocolJournal ProtocolJournalOf(const Journal& journal, int work, const Parame
   const Assignment assignment = AssignmentOfVariant(*row, out.variant);
   for (const RecordedStep* step : steps) {
     ProtocolContent::Recorded section;
-    const QString title = step->step >= 0 && size_t(step->step) < assignment.steps.size()
-                              ? StepTitle(assignment.steps[size_t(step->step)])
-                              : QString();
+    const AssignmentStep* task = step->step >= 0 && size_t(step->step) < assignment.steps.size()
+                                     ? &assignment.steps[size_t(step->step)]
+                                     : nullptr;
+    const QString title = task ? StepTitle(*task) : QString();
     section.caption =
         QCoreApplication::translate("Protocol", "Шаг %1. %2").arg(step->step + 1).arg(title);
-    section.parameters = ParameterRows(*row, *step, panel);
+    section.parameters = ParameterRows(*row, task, *step, panel);
     for (const WorkResults::Number& v : step->values)
       section.values.push_back({*v.quantity.key ? HeaderOf(v.quantity) : v.name,
                                 ResultText(v.value, *v.quantity.key ? &v.quantity : nullptr)});

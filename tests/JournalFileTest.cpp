@@ -239,6 +239,15 @@ TEST_F(JournalFileTest, TheProtocolShowsTheRecordedStepsAndTheVariant) {
             QCoreApplication::translate("TaskWindow", assignment.derived.caption));
   EXPECT_FALSE(content.recorded[4].picture.isNull());
   EXPECT_EQ(JsonOf(made.json).value(QStringLiteral("variant")).toInt(), 7);
+  // Work 5 keeps the fields of all its kinds; a step lists those of its own kind only.
+  Enter(5);
+  Journal five;
+  Pane().ChooseStep(0);
+  five.Record(5, MakeRecordedStep(0, FindWork(5)->assignment().steps[0],
+                                  *window->Readout().Data().model, labState, QImage()));
+  const ProtocolJournal rectangular = ProtocolJournalOf(five, 5, *window->Panel, window->font());
+  ASSERT_FALSE(rectangular.recorded.empty());
+  EXPECT_EQ(rectangular.recorded[0].parameters.size(), 5u) << "the kind, then E, Q, tз, U0";
   // The PDF is made with them, a page or more longer.
   EXPECT_GT(RenderProtocolPdf(content, window->font()).count("/Type /Page"),
             RenderProtocolPdf(before, window->font()).count("/Type /Page"));
@@ -307,6 +316,18 @@ TEST_F(JournalFileTest, TheSolutionPassesTheCheckAndTheKeyIsCompared) {
     {
       TfrmMain hidden(TfrmMain::Options{.showSplash = false});
       ASSERT_EQ(RunExports(options, hidden), 0);
+    }
+    {
+      // The protocol's steps have the pictures the window would draw for them.
+      TfrmMain hidden(TfrmMain::Options{.showSplash = false});
+      ApplyCommandLine(hidden, options);
+      const ProtocolJournal journal = SolutionJournal(options, hidden);
+      const Assignment& assignment = FindWork(work)->assignment();
+      for (size_t i = 0; i < assignment.steps.size(); ++i)
+        EXPECT_EQ(journal.recorded[i].picture.isNull(),
+                  !(assignment.steps[i].record & kRecordGraph))
+            << i;
+      EXPECT_EQ(labState.labNumber, work);
     }
     const QString name = QStringLiteral("solution%1.json").arg(work);
     EXPECT_EQ(Read(name), Read(QStringLiteral("solution%1.json").arg(work)));
