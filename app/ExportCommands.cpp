@@ -17,6 +17,8 @@
 #include "export/ExportChoice.h"
 #include "export/LabExport.h"
 #include "export/ProtocolCommand.h"
+#include "practice/JournalProtocol.h"
+#include "practice/PracticePane.h"
 #include "state/LabState.h"
 
 namespace {
@@ -76,6 +78,11 @@ void EnableWorkCommands(TfrmMain& window) {
 }
 
 void ProtocolFromWindow(TfrmMain& window, ExportDialogState& dialog) {
-  const QString written = SaveProtocol(&window, *window.Panel, window.TaskText(), window.font());
+  const ProtocolJournal journal =
+      window.Practice ? ProtocolJournalOf(window.Practice->WorkJournal(), labState.labNumber,
+                                          *window.Panel, window.font())
+                      : ProtocolJournal{};
+  const QString written =
+      SaveProtocol(&window, *window.Panel, window.TaskText(), window.font(), &journal);
   if (!written.isEmpty()) dialog.protocolName = written;
 }

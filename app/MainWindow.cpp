@@ -25,6 +25,7 @@
 #include "app/AboutWindow.h"
 #include "app/LabApplication.h"
 #include "app/OpenWork.h"
+#include "app/OpenJournal.h"
 #include "app/PracticeWiring.h"
 #include "app/Pictures.h"
 #include "app/Splash.h"
@@ -151,6 +152,7 @@ void TfrmMain::BuildMenus() {
   mm_Open = file->addAction(QString());
   Tr(mm_Open, "text", QT_TRANSLATE_NOOP("TfrmMain", "Открыть…"));
   connect(mm_Open, &QAction::triggered, this, [this] { RunGuarded([this] { mm_OpenClick(); }); });
+  AddOpenJournalItem(*this, *file);
   mm_Export = file->addAction(QString());
   Tr(mm_Export, "text", QT_TRANSLATE_NOOP("TfrmMain", "Экспорт…"));
   connect(mm_Export, &QAction::triggered, this,

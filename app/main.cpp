@@ -6,16 +6,18 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "core/ErrorDisplay.h"
 #include "app/LabApplication.h"
 #include "app/Language.h"
 #include "app/MainWindow.h"
 #include "app/PracticeWiring.h"
 #include "app/TaskWindows.h"
-#include "core/UiServices.h"
+#include "app/WindowFont.h"
 #include "cli/CommandLine.h"
 #include "cli/DisplayCheck.h"
+#include "cli/JournalCommands.h"
+#include "core/ErrorDisplay.h"
 #include "core/Preferences.h"
+#include "core/UiServices.h"
 
 int main(int argc, char* argv[]) {
   // What Qt would read wrongly or abort on is refused before it starts.
@@ -58,8 +60,9 @@ int main(int argc, char* argv[]) {
     case ParsedCommandLine::Action::Run:
       break;
   }
+  if (!command.options.check.isEmpty()) return RunJournalCheck(command.options, WindowFont());
   if (!command.options.exports.isEmpty() || !command.options.protocol.isEmpty() ||
-      command.options.variants) {
+      command.options.variants || !command.options.solution.isEmpty()) {
     prefs::SetReadOnly(true);  // a run without a person changes nothing remembered
     TfrmMain hidden(TfrmMain::Options{.showSplash = false});
     return RunExports(command.options, hidden);

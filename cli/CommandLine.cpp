@@ -11,25 +11,26 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
+#include "cli/JournalCommands.h"
+#include "cli/TypedEntry.h"
 #include "core/ErrorDisplay.h"
 #include "core/FileReplace.h"
-#include "cli/TypedEntry.h"
 #include "core/UiServices.h"
 #include "export/LabExport.h"
 #include "export/LabRecord.h"
 #include "export/Protocol.h"
 #include "export/RecordReader.h"
+#include "panel/ParameterPanel.h"
 #include "practice/Handout.h"
 #include "state/LabState.h"
 #include "works/Registry.h"
 #include "works/Variant.h"
-#include "panel/ParameterPanel.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ QString CheckOptions(const CommandLine& o) {
     const QString reason = UnwritableReason(o.protocol);
     if (!reason.isEmpty()) return QStringLiteral("--protocol: ") + reason;
   }
-  return {};
+  return CheckJournalOptions(o);
 }
 
 // "\\x1B" for 0x1B.
@@ -357,7 +358,8 @@ void PrintCommandLineWarning(const QString& text) {
 bool WantsHeadless(const QStringList& arguments) {
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   return parsed.action != ParsedCommandLine::Action::Run || !parsed.options.exports.isEmpty() ||
-         !parsed.options.protocol.isEmpty() || parsed.options.variants.has_value();
+         !parsed.options.protocol.isEmpty() || parsed.options.variants.has_value() ||
+         !parsed.options.solution.isEmpty() || !parsed.options.check.isEmpty();
 }
 
 QString LanguageArgument(const QStringList& arguments) {
@@ -378,7 +380,7 @@ namespace {
 // The options of the program, added to the parser in the order the help lists them.
 struct Options {
   QCommandLineOption help, version, language, work, load, set, step, size, exportFile, protocol,
-      student, group, variant, variants, exportDir;
+      student, group, variant, variants, exportDir, solution, check, key;
 };
 
 Options DescribeOptions(QCommandLineParser& parser) {
@@ -455,10 +457,28 @@ Options DescribeOptions(QCommandLineParser& parser) {
       QStringLiteral("export-dir"),
       QCoreApplication::translate("CommandLine", "Папка для заданий и ключа --variants."),
       QCoreApplication::translate("CommandLine", "ПАПКА"));
+  const QCommandLineOption solution(
+      QStringLiteral("solution"),
+      QCoreApplication::translate("CommandLine",
+                                  "Записать в ФАЙЛ.json журнал всех шагов варианта, выполненных "
+                                  "по ключу, и завершиться."),
+      QCoreApplication::translate("CommandLine", "ФАЙЛ"));
+  const QCommandLineOption check(
+      QStringLiteral("check"),
+      QCoreApplication::translate("CommandLine",
+                                  "Проверить журнал: пересчитать каждое записанное значение. Код "
+                                  "выхода 0 — всё сходится, 1 — есть расхождения, 2 — файл не "
+                                  "читается."),
+      QCoreApplication::translate("CommandLine", "ЖУРНАЛ"));
+  const QCommandLineOption key(
+      QStringLiteral("key"),
+      QCoreApplication::translate(
+          "CommandLine", "С --check: сверить параметры и значения ещё и с КЛЮЧОМ ответов."),
+      QCoreApplication::translate("CommandLine", "КЛЮЧ"));
   parser.addOptions({language, work, load, set, step, size, exportFile, protocol, student, group,
-                     variant, variants, exportDir});
-  return {help,       version,  language, work,  load,    set,      step,     size,
-          exportFile, protocol, student,  group, variant, variants, exportDir};
+                     variant, variants, exportDir, solution, check, key});
+  return {help,     version, language, work,    load,     set,       step,     size,  exportFile,
+          protocol, student, group,    variant, variants, exportDir, solution, check, key};
 }
 
 }  // namespace
@@ -475,7 +495,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
   ParsedCommandLine out;
   QCommandLineParser parser;
   const auto [help, version, language, work, load, set, step, size, exportFile, protocol, student,
-              group, variant, variants, exportDir] = DescribeOptions(parser);
+              group, variant, variants, exportDir, solution, check, key] = DescribeOptions(parser);
   const std::pair<int, int> works = WorkNumbers();
 
   const auto fail = [&out](const QString& text) {
@@ -582,6 +602,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     o.variants = std::pair{first, last};
   }
   o.exportDir = parser.value(exportDir);
+  o.solution = parser.value(solution);
+  o.check = parser.value(check);
+  o.key = parser.value(key);
   o.exports = parser.values(exportFile);
   o.protocol = parser.value(protocol);
   o.student = parser.value(student).trimmed();
@@ -667,14 +690,34 @@ int RunExports(const CommandLine& o, CommandTarget& target) {
   // Every file is rendered before the first is written, and written all together: a failure
   // leaves all targets as they were.
   std::vector<FileToWrite> files;
+  ProtocolJournal journal;
+  if (!o.solution.isEmpty()) {
+    try {
+      journal = SolutionJournal(o, target);
+    } catch (const LabError& e) {
+      PrintCommandLineError(e.Text());
+      return kBadInputExitCode;
+    }
+    files.push_back({o.solution, journal.json});
+  }
   try {
     for (const QString& file : o.exports)
       files.push_back({file, RenderExportFile(file, *ExportFormatOf(file), view)});
-    if (!o.protocol.isEmpty())
-      files.push_back(
-          {o.protocol, RenderProtocolPdf(MakeProtocolContent(target.SignalPanel(),
-                                                             target.TaskText(), o.student, o.group),
-                                         target.DrawingFont())});
+    if (!o.protocol.isEmpty()) {
+      ProtocolContent content =
+          MakeProtocolContent(target.SignalPanel(), target.TaskText(), o.student, o.group);
+      // With recorded steps the journal goes beside the protocol.
+      if (!journal.json.isEmpty()) {
+        AddJournal(content, journal);
+        const auto same = [](const QString& a, const QString& b) {
+          return QFileInfo(ResolvedTarget(a)).absoluteFilePath() ==
+                 QFileInfo(ResolvedTarget(b)).absoluteFilePath();
+        };
+        if (!same(JournalFileBeside(o.protocol), o.solution))
+          files.push_back({JournalFileBeside(o.protocol), journal.json});
+      }
+      files.push_back({o.protocol, RenderProtocolPdf(content, target.DrawingFont())});
+    }
     if (o.variants)
       for (FileToWrite& file :
            TeacherFiles(o.exportDir, *FindWork(*o.work), o.variants->first, o.variants->second,

@@ -1,7 +1,8 @@
 #pragma once
 // The command line: signallab [--lang ru|en] [--work N | --load FILE.json] [--set NAME=VALUE]…
 // [--step K] [--size WxH] [--export FILE]… [--protocol FILE.pdf [--student NAME] [--group GROUP]]
-// [--variant N] [--variants A-B --export-dir DIR].
+// [--variant N] [--variants A-B --export-dir DIR] [--solution FILE.json]; or
+// signallab --check JOURNAL.json [--key KEY.json].
 // With --export or --protocol it draws and writes the files without showing a window; otherwise
 // the arguments set up the window the program then shows. Bad input gets one line on standard
 // error and exit code 2, before anything is written; a failure while writing gets exit
@@ -49,13 +50,15 @@ struct CommandLine {
   std::optional<int> step;
   QSize size{1920, 1080};
   QStringList exports;
-  QString language;  // --lang, empty when not given
-  QString protocol;        // the protocol's file, empty for none
-  QString student, group;  // its header fields
+  QString language;            // --lang, empty when not given
+  QString protocol;            // the protocol's file, empty for none
+  QString student, group;      // its header fields
   std::optional<int> variant;  // the pane's variant for the work (0 … 99)
   // The teacher's handouts and answer key: the variants (from, to) and the folder they go to.
   std::optional<std::pair<int, int>> variants;
   QString exportDir;
+  QString solution;    // the model journal's file, empty for none
+  QString check, key;  // the journal to check and the answer key, empty for none
 };
 
 struct ParsedCommandLine {

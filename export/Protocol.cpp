@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPageSize>
@@ -139,8 +141,56 @@ void PutResults(Pages& pages, const WorkResults& results, const WorkRow* row) {
   }
 }
 
+// The recorded steps one after the other: caption, parameters, values, tables, the picture at
+// the text width (or lower where it would take most of a page).
+void PutRecorded(Pages& pages, const std::vector<ProtocolContent::Recorded>& recorded) {
+  const QFont captionFont = PointFont(10, true);
+  pages.Heading(QCoreApplication::translate("Protocol", "Ход работы"),
+                2 * QFontMetricsF(captionFont).height());
+  for (const ProtocolContent::Recorded& step : recorded) {
+    pages.Need(3 * QFontMetricsF(captionFont).height());
+    pages.Skip(6);
+    pages.Paragraph(step.caption, captionFont);
+    pages.Skip(2);
+    for (const ProtocolContent::Row& row : step.parameters)
+      pages.Pair(row.label, row.value, 240, PointFont(9), 14);
+    if (!step.values.empty()) pages.Skip(3);
+    for (const ProtocolContent::Row& row : step.values)
+      pages.Pair(row.label, row.value, 240, PointFont(10), 14);
+    for (const ProtocolContent::Table& table : step.tables) {
+      pages.Skip(4);
+      PutTable(pages, table.header, table.rows);
+    }
+    if (step.picture.isNull() || step.picture.width() <= 0) continue;
+    const QSizeF size = QSizeF(step.picture.size()) / step.picture.devicePixelRatio();
+    double width = pages.Width();
+    double height = width * size.height() / size.width();
+    const double tallest = 0.55 * (pages.Bottom() - kTop);
+    if (height > tallest) {
+      width *= tallest / height;
+      height = tallest;
+    }
+    pages.Skip(4);
+    pages.Need(height);
+    const QRectF place(kLeft, pages.Y(), width, height);
+    const QImage picture = step.picture;
+    pages.Add([place, picture](QPainter& p) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(place, picture);
+      p.setPen(QPen(QColor(170, 170, 170), 0.5));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(place);
+    });
+    pages.Skip(height);
+  }
+}
+
 void LayOut(Pages& pages, const ProtocolContent& content, const QFont& drawingFont) {
   pages.Paragraph(content.title, PointFont(14, true));
+  if (content.variant != 0)
+    pages.Paragraph(
+        QCoreApplication::translate("Protocol", "Вариант № %1").arg(content.variant),
+        PointFont(12, true));
   pages.Skip(8);
   const double formX = 120;
   pages.FormLine(QCoreApplication::translate("Protocol", "Дата и время:"),
@@ -195,6 +245,8 @@ void LayOut(Pages& pages, const ProtocolContent& content, const QFont& drawingFo
     }
     if (numbers) PutResults(pages, numbers->Results(), row);
   }
+
+  if (!content.recorded.empty()) PutRecorded(pages, content.recorded);
 
   constexpr int kConclusionLines = 8;
   constexpr double kLineGap = 22;
@@ -267,6 +319,16 @@ ProtocolContent MakeProtocolContent(const ParameterPanel& panel, const QStringLi
   content.assignment = assignment;
   content.parameters = ShownParameters(panel);
   return content;
+}
+
+void AddJournal(ProtocolContent& content, const ProtocolJournal& journal) {
+  content.variant = journal.variant;
+  content.recorded = journal.recorded;
+}
+
+QString JournalFileBeside(const QString& protocolFile) {
+  const QFileInfo info(protocolFile);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".json"));
 }
 
 QString ProtocolFileName(const QDate& date) {

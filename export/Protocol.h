@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -32,7 +33,36 @@ struct ProtocolContent {
   QString version;
   QStringList assignment;  // the task window's lines, in its reading order
   std::vector<Section> parameters;
+
+  // A recorded step of the work's assignment, or a graph built from the recorded steps: its
+  // caption, its parameters and values as lines, its tables and the picture of its graphs.
+  struct Table {
+    QStringList header;
+    std::vector<QStringList> rows;
+  };
+  struct Recorded {
+    QString caption;
+    std::vector<Row> parameters, values;
+    std::vector<Table> tables;
+    QImage picture;  // null: none
+  };
+  int variant = 0;                 // the assignment's variant, in the header unless 0
+  std::vector<Recorded> recorded;  // in the order of the steps, built graphs after them
 };
+
+// What the protocol carries of the work's journal, and the journal written beside it (same
+// name, .json) all or none with the PDF; empty json: nothing beside it.
+struct ProtocolJournal {
+  int variant = 0;
+  std::vector<ProtocolContent::Recorded> recorded;
+  QByteArray json;
+};
+
+// Puts the journal's variant and recorded steps into the content.
+void AddJournal(ProtocolContent& content, const ProtocolJournal& journal);
+
+// The journal's file beside a protocol: the same name with .json.
+QString JournalFileBeside(const QString& protocolFile);
 
 // The parameters of the open work as the panel shows them: first its selectors (caption, shown
 // item) and its step control, then each shown group under its caption with the fields it shows

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "core/ErrorDisplay.h"
+#include "core/FileReplace.h"
 #include "core/Preferences.h"
 #include "core/UiServices.h"
 #include "export/JpegWriter.h"
@@ -19,7 +20,7 @@ const QString kDialog = QStringLiteral("protocol");
 }  // namespace
 
 QString SaveProtocol(QWidget* owner, const ParameterPanel& panel, const QStringList& assignment,
-                     const QFont& drawingFont) {
+                     const QFont& drawingFont, const ProtocolJournal* journal) {
   const QString proposed = ProtocolFileName(QDate::currentDate());
   if (proposed.isEmpty()) return {};
 
@@ -57,11 +58,23 @@ QString SaveProtocol(QWidget* owner, const ParameterPanel& panel, const QStringL
                      QCoreApplication::translate("Protocol", "Протокол")))
     return {};
 
-  const ProtocolContent content = MakeProtocolContent(panel, assignment, student, group);
-  WriteFileReplacing(fileName, RenderProtocolPdf(content, drawingFont));
-  Ui().ShowMessage(owner,
-                   QCoreApplication::translate("Protocol", "Протокол записан в файл \"%1\".")
-                       .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
+  ProtocolContent content = MakeProtocolContent(panel, assignment, student, group);
+  const QString shown = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+  if (journal && !journal->json.isEmpty()) {
+    AddJournal(content, *journal);
+    const QString journalName = JournalFileBeside(fileName);
+    ReplaceFiles({{fileName, RenderProtocolPdf(content, drawingFont)},
+                  {journalName, journal->json}});
+    Ui().ShowMessage(
+        owner, QCoreApplication::translate("Protocol",
+                                           "Протокол записан в файл \"%1\", журнал — в файл \"%2\".")
+                   .arg(shown, QDir::toNativeSeparators(QFileInfo(journalName).absoluteFilePath())));
+  } else {
+    WriteFileReplacing(fileName, RenderProtocolPdf(content, drawingFont));
+    Ui().ShowMessage(owner,
+                     QCoreApplication::translate("Protocol", "Протокол записан в файл \"%1\".")
+                         .arg(shown));
+  }
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));

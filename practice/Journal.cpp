@@ -4,6 +4,8 @@
 
 #include "export/LabRecord.h"
 #include "export/RecordReader.h"
+#include "state/LabState.h"
+#include "works/Registry.h"
 #include "works/WorkData.h"
 
 namespace {
@@ -32,6 +34,27 @@ const WorkResults::Table* RecordedStep::Table(const QString& name) const {
   return nullptr;
 }
 
+int WorkStepOf(const LabState& state) {
+  const WorkRow* row = FindWork(state.labNumber);
+  if (!row) return 0;
+  switch (row->step.control) {
+    case WorkStep::Control::SynthesisBar:
+      return state.walshStep;
+    case WorkStep::Control::PanelStepBar:
+      return state.spectrumStep;
+    case WorkStep::Control::None:
+      break;
+  }
+  return 0;
+}
+
+void SetWorkStep(LabState& state, int step) {
+  const WorkRow* row = FindWork(state.labNumber);
+  if (!row) return;
+  if (row->step.control == WorkStep::Control::SynthesisBar) state.walshStep = step;
+  if (row->step.control == WorkStep::Control::PanelStepBar) state.spectrumStep = step;
+}
+
 RecordedStep MakeRecordedStep(int index, const AssignmentStep& step, const WorkData& model,
                               const LabState& state, QImage graph) {
   RecordedStep entry;
@@ -46,6 +69,8 @@ RecordedStep MakeRecordedStep(int index, const AssignmentStep& step, const WorkD
       if (Listed(step.quantities, t.name)) entry.tables.push_back(t);
   }
   if (step.record & kRecordGraph) entry.graph = std::move(graph);
+  entry.layout = CellLayoutOf(state);
+  entry.workStep = WorkStepOf(state);
   return entry;
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/CellLayout.h"
 #include "works/Assignment.h"
 #include "works/WorkResults.h"
 
@@ -29,11 +30,20 @@ struct RecordedStep {
   // is from the target's); nothing for a step without a target.
   std::optional<double> targetMatch;
   bool targetReached = false;  // the match was within the target's tolerance
+  // The cells the values were computed in and the work's step (synthesis or spectrum step) when
+  // recorded: the pixel columns of works 3 to 5 follow the cells, work 5's table the step.
+  CellLayout layout;
+  int workStep = 0;
 
   const QString* Parameter(const QString& name) const;
   const WorkResults::Number* Value(const QString& name) const;
   const WorkResults::Table* Table(const QString& name) const;
 };
+
+// The position of the work's step control in the state (0 for a work without one), and setting
+// it.
+int WorkStepOf(const LabState& state);
+void SetWorkStep(LabState& state, int step);
 
 // What recording keeps of the step from the state and the model computed for it.
 RecordedStep MakeRecordedStep(int index, const AssignmentStep& step, const WorkData& model,

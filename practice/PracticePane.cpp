@@ -221,6 +221,16 @@ void PracticePane::RecordStep() {
   DrawDerived();
 }
 
+void PracticePane::RestoreJournal(int work, int variant, std::vector<RecordedStep> steps) {
+  journal_.SetVariant(work, variant);
+  journal_.Clear(work);
+  for (RecordedStep& step : steps) journal_.Record(work, std::move(step));
+  if (work == work_) {
+    RefreshTexts();
+    DrawDerived();
+  }
+}
+
 QString PracticePane::Describe(const std::vector<StepSetting>& settings) const {
   // What a field edits can follow a selector chosen before it.
   return DescribeSettings(host_->Panel(), Row(), settings, labState);

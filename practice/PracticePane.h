@@ -65,6 +65,8 @@ class PracticePane : public QFrame {
   const Journal& WorkJournal() const { return journal_; }
   // The chosen step's target or the training's, its ghost and match.
   PracticeTargets& Targets() { return *targets_; }
+  // The steps read back from a journal in place of the work's entries, in the variant given.
+  void RestoreJournal(int work, int variant, std::vector<RecordedStep> steps);
   // The open work's derived graph as last drawn (null when the assignment has none).
   const QImage& DerivedPicture() const { return derived_; }
   // The recorded lines of that graph.

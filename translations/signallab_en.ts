@@ -320,6 +320,50 @@
         <source>--export-dir %1: в эту папку нельзя записывать.</source>
         <translation>--export-dir %1: this folder cannot be written to.</translation>
     </message>
+    <message>
+        <source>Записать в ФАЙЛ.json журнал всех шагов варианта, выполненных по ключу, и завершиться.</source>
+        <translation>Write to FILE.json the journal of every step of the variant done as the key says, and exit.</translation>
+    </message>
+    <message>
+        <source>Проверить журнал: пересчитать каждое записанное значение. Код выхода 0 — всё сходится, 1 — есть расхождения, 2 — файл не читается.</source>
+        <translation>Check a journal: recompute every recorded value. Exit code 0: everything agrees, 1: something disagrees, 2: the file cannot be read.</translation>
+    </message>
+    <message>
+        <source>ЖУРНАЛ</source>
+        <translation>JOURNAL</translation>
+    </message>
+    <message>
+        <source>С --check: сверить параметры и значения ещё и с КЛЮЧОМ ответов.</source>
+        <translation>With --check: also compare the parameters and values with the answer KEY.</translation>
+    </message>
+    <message>
+        <source>КЛЮЧ</source>
+        <translation>KEY</translation>
+    </message>
+    <message>
+        <source>Параметр --check действует один (с ним можно --key и --lang).</source>
+        <translation>--check stands alone (only --key and --lang may go with it).</translation>
+    </message>
+    <message>
+        <source>Параметр --key действует только вместе с --check.</source>
+        <translation>--key needs --check.</translation>
+    </message>
+    <message>
+        <source>Параметр --solution действует только вместе с --work.</source>
+        <translation>--solution works only together with --work.</translation>
+    </message>
+    <message>
+        <source>--solution: у работы %1 нет задания по шагам.</source>
+        <translation>--solution: work %1 has no assignment in steps.</translation>
+    </message>
+    <message>
+        <source>--solution %1: журнал записывается в файл .json.</source>
+        <translation>--solution %1: the journal is written to a .json file.</translation>
+    </message>
+    <message>
+        <source>Журнал не сходится: работа %1, вариант %2, шагов %3, расхождений %4:</source>
+        <translation>The journal disagrees: work %1, variant %2, %3 steps, %4 disagreements:</translation>
+    </message>
 </context>
 <context>
     <name>ExportChoice</name>
@@ -582,6 +626,228 @@
     <message>
         <source>Работа %1 %2 ключ %3</source>
         <translation>Work %1 %2 key %3</translation>
+    </message>
+</context>
+<context>
+    <name>JournalCheck</name>
+    <message>
+        <source>в ключе &quot;%1&quot; должно быть списком не длиннее %2.</source>
+        <translation>in the key, &quot;%1&quot; must be a list of at most %2.</translation>
+    </message>
+    <message>
+        <source>в ключе &quot;%1&quot; должно быть объектом не больше %2 элементов.</source>
+        <translation>in the key, &quot;%1&quot; must be an object of at most %2 members.</translation>
+    </message>
+    <message>
+        <source>в ключе &quot;%1&quot; должно быть целым числом от %2 до %3.</source>
+        <translation>in the key, &quot;%1&quot; must be a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>ключ не JSON (ошибка в байте %1).</source>
+        <translation>the key is not JSON (error at byte %1).</translation>
+    </message>
+    <message>
+        <source>это не ключ ответов (нет &quot;format&quot;: &quot;signallab-key&quot;, &quot;version&quot;: 1).</source>
+        <translation>this is not an answer key (no &quot;format&quot;: &quot;signallab-key&quot;, &quot;version&quot;: 1).</translation>
+    </message>
+    <message>
+        <source>в ключе параметр &quot;%1&quot; должен быть текстом.</source>
+        <translation>in the key, the parameter &quot;%1&quot; must be a text.</translation>
+    </message>
+    <message>
+        <source>в ключе значение &quot;%1&quot; должно быть числом.</source>
+        <translation>in the key, the value &quot;%1&quot; must be a number.</translation>
+    </message>
+    <message>
+        <source>Не удаётся открыть ключ &quot;%1&quot;: %2</source>
+        <translation>Cannot open the key &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>чтение не удалось.</source>
+        <translation>reading failed.</translation>
+    </message>
+    <message>
+        <source>файл слишком велик.</source>
+        <translation>the file is too large.</translation>
+    </message>
+    <message>
+        <source>Работы %1 с заданием нет.</source>
+        <translation>There is no work %1 with an assignment.</translation>
+    </message>
+    <message>
+        <source>В ключе нет работы %1, варианта %2.</source>
+        <translation>The key has no work %1, variant %2.</translation>
+    </message>
+    <message>
+        <source>Шаг %1: такого шага в задании нет.</source>
+        <translation>Step %1: the assignment has no such step.</translation>
+    </message>
+    <message>
+        <source>Шаг %1: параметры не принимаются: %2</source>
+        <translation>Step %1: the parameters are refused: %2</translation>
+    </message>
+    <message>
+        <source>значения %1 работа не вычисляет</source>
+        <translation>the work computes no value %1</translation>
+    </message>
+    <message>
+        <source>%1 записано %2, пересчитано %3</source>
+        <translation>%1 recorded %2, recomputed %3</translation>
+    </message>
+    <message>
+        <source>таблицы %1 работа не вычисляет</source>
+        <translation>the work computes no table %1</translation>
+    </message>
+    <message>
+        <source>таблица %1 расходится с пересчитанной в строке %2</source>
+        <translation>table %1 differs from the recomputed one in row %2</translation>
+    </message>
+    <message>
+        <source>%1 не записано</source>
+        <translation>%1 not recorded</translation>
+    </message>
+    <message>
+        <source>цель отмечена достигнутой, а расхождение с ней %1 %</source>
+        <translation>the target is marked reached, but it is %1 % off</translation>
+    </message>
+    <message>
+        <source>у шага нет цели, а в журнале она есть</source>
+        <translation>the step has no target, but the journal has one</translation>
+    </message>
+    <message>
+        <source>параметры не своего варианта: %1</source>
+        <translation>parameters of another variant: %1</translation>
+    </message>
+    <message>
+        <source>шага нет в ключе</source>
+        <translation>the step is not in the key</translation>
+    </message>
+    <message>
+        <source>параметры не те, что в ключе: %1</source>
+        <translation>parameters other than the key&apos;s: %1</translation>
+    </message>
+    <message>
+        <source>%1 по ключу %2, пересчитано %3</source>
+        <translation>%1 by the key %2, recomputed %3</translation>
+    </message>
+    <message>
+        <source>Шаг %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Журнал верен: работа %1, вариант %2, шагов %3.</source>
+        <translation>The journal is correct: work %1, variant %2, %3 steps.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalReader</name>
+    <message>
+        <source>Не удаётся открыть журнал &quot;%1&quot;: %2</source>
+        <translation>Cannot open the journal &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>такого файла нет.</source>
+        <translation>there is no such file.</translation>
+    </message>
+    <message>
+        <source>это папка.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>чтение не удалось.</source>
+        <translation>reading failed.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть целым числом от %2 до %3.</source>
+        <translation>&quot;%1&quot; must be a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>значение &quot;%1&quot; должно быть конечным числом не больше 1e30.</source>
+        <translation>the value &quot;%1&quot; must be a finite number not above 1e30.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть текстом не длиннее %2 знаков.</source>
+        <translation>&quot;%1&quot; must be a text of at most %2 characters.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть объектом не больше чем из %2 элементов.</source>
+        <translation>&quot;%1&quot; must be an object of at most %2 members.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть списком не длиннее %2 элементов.</source>
+        <translation>&quot;%1&quot; must be a list of at most %2 elements.</translation>
+    </message>
+    <message>
+        <source>в работе %1 нет параметра &quot;%2&quot;; её параметры: %3.</source>
+        <translation>work %1 has no parameter &quot;%2&quot;; its parameters are: %3.</translation>
+    </message>
+    <message>
+        <source>параметр %1 = &quot;%2&quot;: номер пункта должен быть от 0 до %3.</source>
+        <translation>parameter %1 = &quot;%2&quot;: the item must be 0 to %3.</translation>
+    </message>
+    <message>
+        <source>это не конечное число</source>
+        <translation>it is not a finite number</translation>
+    </message>
+    <message>
+        <source>параметр %1 = &quot;%2&quot; не принимается: %3</source>
+        <translation>parameter %1 = &quot;%2&quot; is refused: %3</translation>
+    </message>
+    <message>
+        <source>имя таблицы длиннее %1 знаков.</source>
+        <translation>a table&apos;s name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>в таблице &quot;%1&quot; строка не из %2 чисел.</source>
+        <translation>in the table &quot;%1&quot; a row does not hold %2 numbers.</translation>
+    </message>
+    <message>
+        <source>в таблицах больше %1 чисел.</source>
+        <translation>the tables hold more than %1 numbers.</translation>
+    </message>
+    <message>
+        <source>шаг %1: </source>
+        <translation>step %1: </translation>
+    </message>
+    <message>
+        <source>у работы %1 нет шага (&quot;workStep&quot;).</source>
+        <translation>work %1 has no step (&quot;workStep&quot;).</translation>
+    </message>
+    <message>
+        <source>имя значения длиннее %1 знаков.</source>
+        <translation>a value&apos;s name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>&quot;match&quot; не может быть меньше 0.</source>
+        <translation>&quot;match&quot; cannot be below 0.</translation>
+    </message>
+    <message>
+        <source>&quot;reached&quot; должно быть true или false.</source>
+        <translation>&quot;reached&quot; must be true or false.</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ, журналы такими не бывают.</source>
+        <translation>the file is larger than %1 MB, no journal is that large.</translation>
+    </message>
+    <message>
+        <source>это не JSON (ошибка в байте %1).</source>
+        <translation>it is not JSON (error at byte %1).</translation>
+    </message>
+    <message>
+        <source>это не журнал работы (нет &quot;format&quot;: &quot;signallab-journal&quot;).</source>
+        <translation>this is not a journal (no &quot;format&quot;: &quot;signallab-journal&quot;).</translation>
+    </message>
+    <message>
+        <source>журнал другой версии (&quot;version&quot;); эта программа читает версию %1.</source>
+        <translation>a journal of another version (&quot;version&quot;); this program reads version %1.</translation>
+    </message>
+    <message>
+        <source>в нём записана работа %1, а такой работы с заданием нет.</source>
+        <translation>it holds work %1, and there is no such work with an assignment.</translation>
+    </message>
+    <message>
+        <source>шаг %1 записан дважды.</source>
+        <translation>step %1 is recorded twice.</translation>
     </message>
 </context>
 <context>
@@ -1152,6 +1418,38 @@
     <message>
         <source>Протокол записан в файл &quot;%1&quot;.</source>
         <translation>The protocol was written to the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <translation>Work steps</translation>
+    </message>
+    <message>
+        <source>Вариант № %1</source>
+        <translation>Variant No. %1</translation>
+    </message>
+    <message>
+        <source>Протокол записан в файл &quot;%1&quot;, журнал — в файл &quot;%2&quot;.</source>
+        <translation>The protocol was written to &quot;%1&quot;, the journal to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Шаг %1. %2</source>
+        <translation>Step %1. %2</translation>
+    </message>
+    <message>
+        <source>Совпадение с целью</source>
+        <translation>Match with the target</translation>
+    </message>
+    <message>
+        <source>%1 % (%2)</source>
+        <translation>%1 % (%2)</translation>
+    </message>
+    <message>
+        <source>выполнено</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>не выполнено</source>
+        <translation>not done</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +2081,10 @@
     <message>
         <source>Открыть…</source>
         <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Открыть журнал…</source>
+        <translation>Open journal…</translation>
     </message>
 </context>
 <context>
