@@ -269,11 +269,12 @@ void PenCoverage::Square(const QPolygonF& centres, double half) {
     const double ux = dx / length, uy = dy / length;
     const double start = i == 1 ? -half : 0;
     const double end = length + (i == n - 1 ? half : 0);
+    const int y0 = std::max(static_cast<int>(std::floor(std::min(ay, by) - half - 1)), 0);
+    const int y1 = std::min(static_cast<int>(std::ceil(std::max(ay, by) + half + 1)), height_ - 1);
+    if (ux == 0 && UprightSquare(ax, ay, uy, start, end, half, y0, y1)) continue;
     const SegmentRows segment(ax, ay, ux, uy,
                               {half + 0.5 - kHair, start - 0.5 + kHair, end + 0.5 - kHair},
                               {half - 0.5 - kHair, start + 0.5 + kHair, end - 0.5 - kHair});
-    const int y0 = std::max(static_cast<int>(std::floor(std::min(ay, by) - half - 1)), 0);
-    const int y1 = std::min(static_cast<int>(std::ceil(std::max(ay, by) + half + 1)), height_ - 1);
     for (int y = y0; y <= y1; ++y) {
       int from, to, wholeFrom, wholeTo;
       if (!segment.Row(y, width_, from, to, wholeFrom, wholeTo)) continue;
@@ -287,4 +288,29 @@ void PenCoverage::Square(const QPolygonF& centres, double half) {
       });
     }
   }
+}
+
+// A segment of the square pen along a column (ux = 0, uy = ±1) covers the same few pixels on
+// every row it reaches, each by how far its column lies across the line times how far its row
+// lies along it: the columns are worked out once. False when the pen is too wide for that.
+bool PenCoverage::UprightSquare(double ax, double ay, double uy, double start, double end,
+                                double half, int y0, int y1) {
+  constexpr int kColumns = 8;
+  const int from = CeilWithin(ax - half - 1 + kHair, 0, width_);
+  const int to = FloorWithin(ax + half - kHair, -1, width_ - 1);
+  if (to - from + 1 > kColumns) return false;
+  if (from > to) return true;
+  double across[kColumns];
+  for (int x = from; x <= to; ++x) {
+    const double cx = x + 0.5 - ax;
+    across[x - from] = std::clamp(half + 0.5 - std::abs(cx * uy), 0.0, 1.0);
+  }
+  for (int y = y0; y <= y1; ++y) {
+    const double along = (y + 0.5 - ay) * uy;
+    const double part = std::clamp(std::min(along - start, end - along) + 0.5, 0.0, 1.0);
+    if (part <= 0) continue;
+    uint8_t* row = Note(y, from, to);
+    for (int x = from; x <= to; ++x) Raise(row[x], across[x - from] * part);
+  }
+  return true;
 }

@@ -54,6 +54,8 @@ class PenCoverage {
  private:
   uint8_t* Row(int y) { return cover_ + static_cast<size_t>(y) * width_; }
   uint8_t* Note(int y, int x0, int x1);  // a stretch of row y; the row's coverage
+  bool UprightSquare(double ax, double ay, double uy, double start, double end, double half, int y0,
+                     int y1);
   void Forget(const Stretch& s) {
     std::memset(Row(s.y) + s.x0, 0, static_cast<size_t>(s.x1 - s.x0 + 1));
     latest_[s.y] = -1;
