@@ -16,8 +16,9 @@ namespace {
 constexpr int kWidth = 1920, kHeight = 1080;
 
 template <typename Draw>
-void OnSurface(benchmark::State& state, bool RasterTricks::*trick, Draw draw) {
-  QImage surface(kWidth, kHeight, QImage::Format_RGB32);
+void OnSurface(benchmark::State& state, bool RasterTricks::*trick, Draw draw, double ratio = 1) {
+  QImage surface(QSize(kWidth, kHeight) * ratio, QImage::Format_RGB32);
+  surface.setDevicePixelRatio(ratio);
   surface.fill(Qt::white);
   const QFont font = WindowFont();
   TextCache texts;
@@ -64,6 +65,32 @@ void BM_CanvasTrace1px10000(benchmark::State& state) {
   });
 }
 
+// The curves at the high-DPI ratios (argument: the ratio in hundredths), where the pen's edges
+// are blended: the 2 px curve, and a 1 px curve of 10,000 samples swinging steeply (a modulated
+// carrier), whose rows are mostly rim.
+void BM_CanvasTrace2px1900AtRatio(benchmark::State& state) {
+  OnSurface(
+      state, nullptr,
+      [](Canvas& c) {
+        c.SetPenColor(clRed);
+        c.SetPenWidth(2);
+        c.MoveTo(10, 300);
+        for (int x = 1; x < 1900; ++x) c.LineTo(10 + x, 300 - Wave(x, 950, 200));
+      },
+      state.range(0) / 100.0);
+}
+
+void BM_CanvasSteepTrace1px10000AtRatio(benchmark::State& state) {
+  OnSurface(
+      state, nullptr,
+      [](Canvas& c) {
+        c.SetPenColor(clRed);
+        c.MoveTo(10, 300);
+        for (int i = 1; i < 10000; ++i) c.LineTo(10 + i * 1900 / 10000, 300 - Wave(i, 600, 200));
+      },
+      state.range(0) / 100.0);
+}
+
 // A hundred tick labels.
 void BM_CanvasTexts100(benchmark::State& state) {
   const QString labels[5] = {QStringLiteral("0.25"), QStringLiteral("-0.5"), QStringLiteral("1"),
@@ -87,5 +114,7 @@ void BM_CanvasClear(benchmark::State& state) {
 BENCHMARK(BM_CanvasProductCell1900)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasTrace2px1900)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasTrace1px10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasTrace2px1900AtRatio)->Arg(200)->Arg(125)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasSteepTrace1px10000AtRatio)->Arg(200)->Arg(125)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasTexts100)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasClear)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

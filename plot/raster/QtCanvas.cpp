@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "plot/raster/PenCoverage.h"
 #include "plot/raster/PixelLine.h"
 #include "signals/VectorState.h"
 
@@ -52,14 +53,6 @@ uint32_t Blend(uint32_t x, uint32_t y, uint32_t a) {
   u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
   return u | t;
 }
-
-// The coverage of the polylines of one canvas at a time, per device pixel, and the pixels it
-// was set in; all zero between drawings.
-struct CoverageMask {
-  std::vector<uint8_t> cover;
-  std::vector<uint32_t> touched;
-};
-thread_local CoverageMask coverageMask;
 
 }  // namespace
 
@@ -711,178 +704,40 @@ void QtCanvas::BlendRect(double x0, double y0, double x1, double y1, uint32_t co
 }
 
 // A polyline through the centres of its points' pixels, the pen's logical width wide: the
-// two-pixel pen round at its ends and joints, the one-pixel pen square at the ends. A device
-// pixel is covered by how far its centre lies inside the pen's edge (a pixel's width of
-// blending across the edge), the most any segment covers it; the polyline is then blended in
-// once.
+// two-pixel pen round at its ends and joints, the one-pixel pen square at the ends. Each device
+// pixel is blended once, with the most any part of the line covers it (PenCoverage).
 void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
   const double r = ratio_;
   const bool round = PenWidth() > 1;
   const double half = (round ? PenWidth() : 1) * r / 2;
-  const int n = static_cast<int>(points.size());
-  CoverageMask& mask = coverageMask;
-  const size_t pixels = static_cast<size_t>(width_) * height_;
-  if (width_ > 0xFFFF || height_ > 0xFFFF) {  // beyond what the list of pixels can name
-    PainterCanvas::Stroke(points);
-    return;
-  }
-  if (mask.cover.size() < pixels) mask.cover.resize(pixels, 0);
   const QRect bounds = points.boundingRect();
   const int reach = static_cast<int>(std::ceil(half)) + 2;
   LayBackground(static_cast<int>(bounds.left() * r) - reach,
                 static_cast<int>(bounds.top() * r) - reach,
                 static_cast<int>((bounds.right() + 1) * r) + reach,
                 static_cast<int>((bounds.bottom() + 1) * r) + reach);
-  const auto cover = [&mask, this](int x, int y, double c) {
-    if (c <= 0) return;
-    const auto a = static_cast<uint8_t>(std::min(c, 1.0) * 255 + 0.5);
-    uint8_t& held = mask.cover[static_cast<size_t>(y) * width_ + x];
-    if (a > held) {
-      if (held == 0) mask.touched.push_back((static_cast<uint32_t>(y) << 16) | x);
-      held = a;
+  QPolygonF centres(points.size());
+  for (int i = 0; i < points.size(); ++i)
+    centres[i] = QPointF((points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r);
+  PenCoverage coverage(width_, height_);
+  if (round)
+    coverage.Round(centres, half);
+  else
+    coverage.Square(centres, half);
+  coverage.Drain([this, color](int y, int x0, int x1, const uint8_t* cover) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+    bool written = false;
+    for (int x = x0; x <= x1; ++x) {
+      const uint32_t a = cover[x];
+      if (a == 0) continue;
+      row[x] = a == 255 ? color : Blend(color, row[x], a);
+      written = true;
     }
-  };
-  if (round) {
-    RoundPolyline(points, half, cover);
-  } else {
-    for (int i = 1; i < n; ++i) {
-      const double ax = (points[i - 1].x() + 0.5) * r, ay = (points[i - 1].y() + 0.5) * r;
-      const double bx = (points[i].x() + 0.5) * r, by = (points[i].y() + 0.5) * r;
-      const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
-      const double ux = dx / length, uy = dy / length;
-      // Square caps reach half the pen's width beyond the ends of the polyline.
-      const double start = i == 1 ? -half : 0;
-      const double end = length + (i == n - 1 ? half : 0);
-      const int x0 = std::max(static_cast<int>(std::floor(std::min(ax, bx) - half - 1)), 0);
-      const int x1 = std::min(static_cast<int>(std::ceil(std::max(ax, bx) + half + 1)), width_ - 1);
-      const int y0 = std::max(static_cast<int>(std::floor(std::min(ay, by) - half - 1)), 0);
-      const int y1 =
-          std::min(static_cast<int>(std::ceil(std::max(ay, by) + half + 1)), height_ - 1);
-      for (int y = y0; y <= y1; ++y) {
-        const double cy = y + 0.5 - ay;
-        // Only the row's part within the pen's reach of the segment's line.
-        int from = x0, to = x1;
-        if (std::abs(uy) > 1e-6) {
-          const double reachX = (half + 0.5) / std::abs(uy), middle = ax + cy * ux / uy - 0.5;
-          from = std::max(x0, static_cast<int>(std::floor(middle - reachX)));
-          to = std::min(x1, static_cast<int>(std::ceil(middle + reachX)));
-        }
-        // And within half a pixel of the segment's extent along it (its caps included).
-        if (std::abs(ux) > 1e-6) {
-          const double p = ax - 0.5 + (start - 0.5 - cy * uy) / ux;
-          const double q = ax - 0.5 + (end + 0.5 - cy * uy) / ux;
-          from = std::max(from, static_cast<int>(std::floor(std::min(p, q))) - 1);
-          to = std::min(to, static_cast<int>(std::ceil(std::max(p, q))) + 1);
-        }
-        for (int x = from; x <= to; ++x) {
-          const double cx = x + 0.5 - ax;
-          const double along = cx * ux + cy * uy, aside = std::abs(cx * uy - cy * ux);
-          cover(x, y,
-                std::clamp(half + 0.5 - aside, 0.0, 1.0) *
-                    std::clamp(std::min(along - start, end - along) + 0.5, 0.0, 1.0));
-        }
-      }
+    if (written && kept_) {
+      uint32_t* solid = kept_->solid_.data() + static_cast<size_t>(y / kTile) * tileColumns_;
+      std::fill(solid + x0 / kTile, solid + x1 / kTile + 1, 0u);
     }
-  }
-  size_t lastTile = SIZE_MAX;
-  for (const uint32_t place : mask.touched) {
-    const int x = static_cast<int>(place & 0xFFFF), y = static_cast<int>(place >> 16);
-    const uint32_t a = std::exchange(mask.cover[static_cast<size_t>(y) * width_ + x], 0);
-    uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_) + x;
-    *p = a >= 255 ? color : Blend(color, *p, a);
-    if (kept_) {  // neighbouring pixels mostly share a tile
-      const size_t tile = static_cast<size_t>(y / kTile) * tileColumns_ + x / kTile;
-      if (tile != lastTile) kept_->solid_[lastTile = tile] = 0;
-    }
-  }
-  mask.touched.clear();
-}
-
-// The round pen covers a pixel by how far its centre lies inside the pen's edge, the distance
-// of the centre from the polyline: from a segment where the centre falls beside it (between the
-// normals at its ends), from a point where it falls beyond the segments on both sides of it (the
-// outside of a turn, and around the two ends). Each pixel near the line is so worked out by the
-// one or two parts of the line it can be nearest to, not by every segment within reach.
-template <typename Cover>
-void QtCanvas::RoundPolyline(const QPolygon& points, double half, Cover cover) {
-  const double r = ratio_;
-  const int n = static_cast<int>(points.size());
-  // Centres farther than half a pixel outside the pen's edge are not covered, those farther than
-  // half a pixel inside it wholly.
-  const double outer = half + 0.5, outer2 = outer * outer;
-  const double inner2 = half > 0.5 ? (half - 0.5) * (half - 0.5) : 0;
-  const auto at = [&points, r](int i) {
-    return std::pair{(points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r};
-  };
-  const auto rows = [this](double lo, double hi) {
-    return std::pair{std::max(static_cast<int>(std::floor(lo - 0.5)), 0),
-                     std::min(static_cast<int>(std::ceil(hi - 0.5)), height_ - 1)};
-  };
-  // Beside each segment.
-  for (int i = 1; i < n; ++i) {
-    const auto [ax, ay] = at(i - 1);
-    const auto [bx, by] = at(i);
-    const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
-    const double ux = dx / length, uy = dy / length;
-    const auto [y0, y1] = rows(std::min(ay, by) - outer, std::max(ay, by) + outer);
-    for (int y = y0; y <= y1; ++y) {
-      const double cy = y + 0.5 - ay;
-      // The row's centres with along in [0, length] and aside below outer, a pixel's room around.
-      double lo = std::min(ax, bx) - outer - 1, hi = std::max(ax, bx) + outer + 1;
-      if (std::abs(uy) > 1e-6) {
-        const double middle = ax + cy * ux / uy - 0.5, reach = outer / std::abs(uy);
-        lo = std::max(lo, middle - reach - 1);
-        hi = std::min(hi, middle + reach + 1);
-      }
-      if (std::abs(ux) > 1e-6) {
-        const double p = ax - 0.5 - cy * uy / ux, q = ax - 0.5 + (length - cy * uy) / ux;
-        lo = std::max(lo, std::min(p, q) - 1);
-        hi = std::min(hi, std::max(p, q) + 1);
-      }
-      const int from = std::max(static_cast<int>(std::floor(lo)), 0);
-      const int to = std::min(static_cast<int>(std::ceil(hi)), width_ - 1);
-      for (int x = from; x <= to; ++x) {
-        const double cx = x + 0.5 - ax;
-        const double along = cx * ux + cy * uy;
-        if (along < 0 || along > length) continue;
-        const double aside = std::abs(cx * uy - cy * ux);
-        if (aside >= outer) continue;
-        cover(x, y, aside * aside <= inner2 ? 1.0 : outer - aside);
-      }
-    }
-  }
-  // Around each point, where the centre lies beyond the segment before it and before the one
-  // after it (with a little overlap: a centre worked out twice takes the larger coverage).
-  constexpr double kSlack = 1e-9;
-  for (int i = 0; i < n; ++i) {
-    const auto [vx, vy] = at(i);
-    double inX = 0, inY = 0, outX = 0, outY = 0;  // directions of the segments before and after
-    if (i > 0) {
-      const auto [px, py] = at(i - 1);
-      const double l = std::hypot(vx - px, vy - py);
-      inX = (vx - px) / l;
-      inY = (vy - py) / l;
-    }
-    if (i < n - 1) {
-      const auto [qx, qy] = at(i + 1);
-      const double l = std::hypot(qx - vx, qy - vy);
-      outX = (qx - vx) / l;
-      outY = (qy - vy) / l;
-    }
-    const auto [y0, y1] = rows(vy - outer, vy + outer);
-    const int x0 = std::max(static_cast<int>(std::floor(vx - outer - 0.5)), 0);
-    const int x1 = std::min(static_cast<int>(std::ceil(vx + outer - 0.5)), width_ - 1);
-    for (int y = y0; y <= y1; ++y) {
-      const double ey = y + 0.5 - vy;
-      for (int x = x0; x <= x1; ++x) {
-        const double ex = x + 0.5 - vx;
-        if (ex * inX + ey * inY < -kSlack || ex * outX + ey * outY > kSlack) continue;
-        const double d2 = ex * ex + ey * ey;
-        if (d2 >= outer2) continue;
-        cover(x, y, d2 <= inner2 ? 1.0 : outer - std::sqrt(d2));
-      }
-    }
-  }
+  });
 }
 
 // A text from its picture at the ratio, blended over what lies under it.

@@ -13,9 +13,10 @@
 // At any other ratio (2, 1.25, 1.5 …) the image holds device pixels and the same drawing is
 // written there, each logical coordinate scaled once: fills and the one-pixel lines along rows
 // and columns as rectangles of device pixels, the dotted pen as its dashes, polylines of the
-// one- and two-pixel pens by how much of each device pixel the pen covers, and a text from a
-// picture painted at the ratio (per font, colours, string and where it falls on the device
-// pixels), so it is as sharp as QPainter paints it. Line weights stay logical: the one-pixel pen
+// one- and two-pixel pens by how much of each device pixel the pen covers (worked out row by
+// row, PenCoverage.h, and blended once per pixel), and a text from a picture painted at the
+// ratio (per font, colours, string and where it falls on the device pixels), so it is as sharp
+// as QPainter paints it. Line weights stay logical: the one-pixel pen
 // is `ratio` device pixels wide. Where an edge cuts a device pixel the pixel is blended as
 // antialiased painting blends it. The tests name the pixels in which this differs from QPainter.
 //
@@ -160,8 +161,6 @@ class QtCanvas : public PainterCanvas {
   void ScaledStroke(const QPolygon& points, uint32_t color);
   void ScaledDots(QPoint a, QPoint b, uint32_t color);
   void ScaledPolyline(const QPolygon& points, uint32_t color);
-  template <typename Cover>
-  void RoundPolyline(const QPolygon& points, double half, Cover cover);
   void ScaledText(int x, int y, const QString& text);
   void BlitOver(const QImage& picture, int x, int y);
 

@@ -74,6 +74,19 @@ TextCache::ScaledPicture PaintScaledPicture(const QFont& font, const QFontMetric
     const auto* white = reinterpret_cast<const QRgb*>(pictures[1].constScanLine(y));
     auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
     for (int x = 0; x < pixels.width(); ++x) {
+      // Most pixels are the bare background or wholly painted.
+      if (black[x] == qRgb(0, 0, 0) && white[x] == qRgb(255, 255, 255)) {
+        o[x] = 0;
+        continue;
+      }
+      if (black[x] == white[x]) {
+        o[x] = black[x];
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+        continue;
+      }
       const int through = (qRed(white[x]) - qRed(black[x]) + qGreen(white[x]) - qGreen(black[x]) +
                            qBlue(white[x]) - qBlue(black[x]) + 1) /
                           3;
