@@ -82,10 +82,11 @@ QToolButton* MakeToolButton(QWidget* parent, const char* hint, int image) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(Options options) : QWidget(nullptr), surface_(options.rasterTricks) {
+TfrmMain::TfrmMain(Options options)
+    : QWidget(nullptr), surface_(options.rasterTricks), forFiles_(options.forFiles) {
   // The window and its controls, still invisible.
   setWindowTitle(tr("Лабораторные работы и все такое"));
-  setWindowIcon(AppIcon());
+  if (!forFiles_) setWindowIcon(AppIcon());
   setFont(WindowFont());
   QPalette pal = palette();
   const QColor face(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace));
@@ -125,7 +126,7 @@ TfrmMain::TfrmMain(Options options) : QWidget(nullptr), surface_(options.rasterT
   OrderPanelTabs(*Panel, sb_Sintez);
   AddLiveStepping(*Panel);
   readout_ = new ReadoutOverlay(this);
-  PlaceListening(new ListenControls(*this, *readout_, ToolButton2));
+  if (!forFiles_) PlaceListening(new ListenControls(*this, *readout_, ToolButton2));
 
   // The splash stands while the window is being built; then the creation handler runs.
   if (options.showSplash) ShowSplashModal();
@@ -421,14 +422,14 @@ void TfrmMain::RedrawLab() {
   }
   const uint32_t elapsed = TickCount() - start;
   setWindowTitle(QString::number(elapsed));
-  Present(rect());
+  Present(surface_.TakeChanged());
   readout_->PictureChanged();
 }
 
-// Puts a changed part of the picture on the screen; a paint in progress shows it anyway. Only
+// Puts the changed part of the picture on the screen; a paint in progress shows it anyway. Only
 // the part no control covers is shown again: the toolbar, the panel and the scroll bar stay as
 // they are.
-void TfrmMain::Present(const QRect& region) {
+void TfrmMain::Present(const QRegion& region) {
   if (painting_) return;
   const int top = ToolBar1->height();
   int right = Panel->isHidden() ? width() : Panel->x();
@@ -628,6 +629,5 @@ void TfrmMain::sb_SintezChange() {
     if (!model || !model->DrawStep(*canvas, labState, labState.walshStep)) return;
   }
   readout_->PictureChanged();
-  const int columnLeft = Trunc(10 + labState.cellWidth + 1);
-  Present(QRect(columnLeft, 0, width() - columnLeft, height()));
+  Present(surface_.TakeChanged());
 }

@@ -30,6 +30,9 @@ class TfrmMain : public QWidget, public CommandTarget {
   struct Options {
     bool showSplash = true;       // tests leave the splash out
     RasterTricks rasterTricks{};  // the benchmarks turn them off one by one
+    // Never shown, only driven to write files (the command line's export and protocol): no
+    // icon and no sound.
+    bool forFiles = false;
   };
 
   explicit TfrmMain(Options options);
@@ -136,12 +139,13 @@ class TfrmMain : public QWidget, public CommandTarget {
   void PlaceListening(ListenControls* controls);
   void ShowMenuMm(QWidget* source, const QPoint& pos);
   void LayoutBackground();
-  void Present(const QRect& region);
+  void Present(const QRegion& region);
   void EnsureSurface();
   std::unique_ptr<Canvas> DrawOnSurface();
 
   RetainedSurface surface_;
   bool surfaceStale_ = true;  // nothing drawn yet, or RequestRedraw since the last RedrawLab
+  bool forFiles_ = false;
   bool painting_ = false;
   int redrawCount_ = 0;
   int redrawsHeld_ = 0;  // HoldRedraws, nested: changes only mark the picture out of date

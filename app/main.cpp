@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
   if (!command.options.exports.isEmpty() || !command.options.protocol.isEmpty() ||
       command.options.variants || !command.options.solution.isEmpty()) {
     prefs::SetReadOnly(true);  // a run without a person changes nothing remembered
-    TfrmMain hidden(TfrmMain::Options{.showSplash = false});
+    TfrmMain hidden(TfrmMain::Options{.showSplash = false, .forFiles = true});
     return RunExports(command.options, hidden);
   }
   try {

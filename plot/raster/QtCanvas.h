@@ -66,6 +66,7 @@ struct RasterTricks {
 // colour. Whoever writes the surface otherwise (a new size, a copy) resets it.
 class KeptTiles {
  public:
+  static constexpr int kTile = 32;  // pixels
   void Reset() {
     solid_.clear();
     width_ = height_ = 0;
@@ -73,6 +74,7 @@ class KeptTiles {
 
  private:
   friend class QtCanvas;
+  friend class RetainedSurface;  // reads which tiles a drawing changed
   std::vector<uint32_t> solid_;  // per tile, row by row: its colour, or 0 when not known
   int width_ = 0, height_ = 0;   // of the image they describe
 };
@@ -114,7 +116,7 @@ class QtCanvas : public PainterCanvas {
   // it covers whole and laid tile by tile: under each later drawing first, never where a later
   // fill covers the tile, and wherever it is still owed at the end. Each pixel of a background
   // is then written once, not once more under every plot area laid over it.
-  static constexpr int kTile = 32;  // pixels
+  static constexpr int kTile = KeptTiles::kTile;
   struct TileSpan {
     int c0, r0, c1, r1;  // columns c0 … c1 - 1, rows r0 … r1 - 1; empty if c0 >= c1 or r0 >= r1
   };

@@ -19,14 +19,89 @@ bool RetainedSurface::Resize(QSize logical, qreal ratio) {
   }
   image_ = std::move(next);
   kept_.Reset();  // written here, not through a canvas
+  allChanged_ = true;
   return true;
 }
 
+namespace {
+
+// A tile of no known colour while a drawing is followed: no colour the canvas lays is this
+// (they are all opaque), so the canvas takes it as unknown; a tile it draws on becomes 0 and
+// one it lays whole takes the colour.
+constexpr uint32_t kNotDrawnOn = 1;
+
+}  // namespace
+
 std::unique_ptr<Canvas> RetainedSurface::Draw(const QFont& font) {
+  Collect();  // the drawing before, if nobody took its changes
   auto canvas = std::make_unique<QtCanvas>(image_, font, texts_, tricks_);
   // At every ratio the tiles are the image's device pixels.
   if (tricks_.keptTiles) canvas->KeepTiles(kept_);
+  drawing_ = true;
+  before_.clear();
+  if (tricks_.keptTiles && !kept_.solid_.empty()) {
+    for (uint32_t& tile : kept_.solid_)
+      if (tile == 0) tile = kNotDrawnOn;
+    before_ = kept_.solid_;
+  }
   return canvas;
+}
+
+// A tile changed when it holds another value than before the drawing: drawn on (0) or laid in
+// another colour. A tile laid again in the colour it had holds what it held.
+void RetainedSurface::Collect() {
+  if (!drawing_) return;
+  drawing_ = false;
+  const std::vector<uint32_t>& after = kept_.solid_;
+  if (allChanged_ || before_.empty() || before_.size() != after.size() ||
+      kept_.width_ != image_.width() || kept_.height_ != image_.height()) {
+    allChanged_ = true;
+    return;
+  }
+  constexpr int kTile = KeptTiles::kTile;
+  const int columns = (image_.width() + kTile - 1) / kTile;
+  const int rows = (image_.height() + kTile - 1) / kTile;
+  std::vector<QRect> band;
+  for (int row = 0; row < rows; ++row) {
+    band.clear();
+    const size_t first = static_cast<size_t>(row) * columns;
+    for (int column = 0; column < columns;) {
+      if (after[first + column] == before_[first + column]) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns && after[first + column] != before_[first + column]) ++column;
+      band.push_back(QRect(start * kTile, row * kTile, (column - start) * kTile, kTile) &
+                     image_.rect());
+    }
+    if (band.empty()) continue;
+    QRegion rowRegion;
+    rowRegion.setRects(band.data(), static_cast<int>(band.size()));
+    changed_ += rowRegion;
+  }
+}
+
+QRegion RetainedSurface::TakeChanged() {
+  Collect();
+  const qreal ratio = image_.devicePixelRatio();
+  const QSize logical(static_cast<int>(std::ceil(image_.width() / ratio)),
+                      static_cast<int>(std::ceil(image_.height() / ratio)));
+  QRegion region;
+  if (allChanged_) {
+    region = QRect(QPoint(0, 0), logical);
+  } else if (ratio == 1) {
+    region = changed_;
+  } else {
+    for (const QRect& r : changed_)
+      region += QRect(QPoint(static_cast<int>(std::floor(r.left() / ratio)),
+                             static_cast<int>(std::floor(r.top() / ratio))),
+                      QPoint(static_cast<int>(std::ceil((r.right() + 1) / ratio)) - 1,
+                             static_cast<int>(std::ceil((r.bottom() + 1) / ratio)) - 1));
+  }
+  allChanged_ = false;
+  changed_ = QRegion();
+  return region;
 }
 
 namespace {
@@ -37,7 +112,8 @@ bool Opaque32(QImage::Format format) {
 
 }  // namespace
 
-// Off ratio 1 QPainter copies the device pixels through its scaling blit, pixel by pixel; when
+// Off ratio 1 QPainter copies the device pixels through its scaling blit, pixel by pixel, and at
+// any ratio a region of many rectangles (what a redraw changed) through its clipped spans; when
 // the painter's device is an image of the picture's kind that maps logical pixels onto device
 // pixels by the same ratio and a whole-pixel offset, with no clipping, opacity or composition
 // of its own, the rows are copied instead, within the region the painter may paint.
@@ -78,7 +154,7 @@ bool RetainedSurface::CopyRows(QPainter& painter, const QRect& area) const {
 void RetainedSurface::Present(QPainter& painter, const QRect& area) const {
   // The picture holds device pixels: the logical rectangle is copied one to one.
   const qreal ratio = image_.devicePixelRatio();
-  if (ratio != 1 && CopyRows(painter, area)) return;
+  if (CopyRows(painter, area)) return;
   painter.drawImage(
       QRectF(area), image_,
       QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
