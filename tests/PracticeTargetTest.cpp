@@ -21,6 +21,7 @@
 #include "tests/FakeUi.h"
 #include "works/Registry.h"
 #include "works/TargetMatch.h"
+#include "works/Variant.h"
 
 namespace {
 
@@ -90,6 +91,47 @@ TEST(TargetMatchTest, EveryTargetIsReachedByItsOwnParametersAndNoOther) {
   }
   EXPECT_EQ(work4, 3);  // the three-line spectrum, the radio pulse, the signal from its spectrum
   EXPECT_EQ(work5, 5);  // one lobe over the axis, the four small spectra
+}
+
+// Every variant's targets are reachable: their parameters are taken by the fields, the target
+// has lines to match, its own parameters reach it, and no other target of the variant does (so a
+// student cannot meet two targets with one picture).
+TEST(TargetMatchTest, EveryVariantsTargetsAreReachableAndDistinct) {
+  for (const WorkRow& row : Works()) {
+    if (!row.assignment) continue;
+    const CellLayout cells = CellsOf(row);
+    for (int variant = kFirstVariant; variant <= kLastVariant; ++variant) {
+      const Assignment a = AssignmentOfVariant(row, variant);
+      std::vector<std::pair<size_t, WorkResults>> targets;
+      for (size_t i = 0; i < a.steps.size(); ++i) {
+        if (!a.steps[i].target) continue;
+        SCOPED_TRACE(testing::Message()
+                     << "work " << row.number << " variant " << variant << " step " << i + 1);
+        QString error;
+        const std::unique_ptr<WorkData> model =
+            ComputeTarget(row, *a.steps[i].target, cells, SixPerCharacter, &error);
+        ASSERT_TRUE(model) << error.toStdString();
+        const WorkResults results = model->Results();
+        const TargetMatch own = MatchTarget(results, results, *a.steps[i].target);
+        EXPECT_TRUE(own.reached);
+        EXPECT_EQ(own.percent, 0);
+        const auto lines = std::find_if(results.series.begin(), results.series.end(),
+                                        [&](const WorkResults::Series& s) {
+                                          return s.name.toStdString() == a.steps[i].target->lines;
+                                        });
+        ASSERT_NE(lines, results.series.end());
+        EXPECT_FALSE(lines->data.x.empty());
+        targets.emplace_back(i, results);
+      }
+      for (const auto& [i, want] : targets)
+        for (const auto& [j, have] : targets) {
+          if (i == j) continue;
+          EXPECT_FALSE(MatchTarget(have, want, *a.steps[i].target).reached)
+              << "work " << row.number << " variant " << variant << ": step " << j + 1
+              << " reaches step " << i + 1;
+        }
+    }
+  }
 }
 
 // The signal from a given spectrum: the same pulses half a period later have nearly the same
