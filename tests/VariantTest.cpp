@@ -24,6 +24,7 @@
 #include "practice/Handout.h"
 #include "practice/PracticePane.h"
 #include "state/LabState.h"
+#include "state/NumberFormat.h"
 #include "state/NumericEntry.h"
 #include "tests/FakeUi.h"
 #include "works/Registry.h"
@@ -96,12 +97,18 @@ TEST(VariantTest, GoldenTableOfVariants) {
       {5, 42, 0, {"cb_Type4=1", "txt_E42=1.6", "txt_Q42=10", "txt_U042=0.8"}},
       {5, 42, 6, {"cb_Type4=2", "txt_E43=1.6", "txt_ti43=0.25", "txt_U043=0.8"}},
   };
-  for (const auto& c : cases) {
-    const Assignment a = AssignmentOfVariant(*FindWork(c.work), c.variant);
-    EXPECT_EQ(Texts(a.steps.at(c.step).settings).join(' ').toStdString(),
-              c.settings.join(' ').toStdString())
-        << "work " << c.work << " variant " << c.variant << " step " << c.step;
+  // The same numbers whatever decimal separator the machine's language writes.
+  for (const QChar separator : {QChar('.'), QChar(',')}) {
+    SetDecimalSeparator(separator);
+    for (const auto& c : cases) {
+      const Assignment a = AssignmentOfVariant(*FindWork(c.work), c.variant);
+      EXPECT_EQ(Texts(a.steps.at(c.step).settings).join(' ').toStdString(),
+                c.settings.join(' ').toStdString())
+          << "work " << c.work << " variant " << c.variant << " step " << c.step << " separator "
+          << separator.toLatin1();
+    }
   }
+  SetDecimalSeparator(QChar());
 }
 
 // Within the limits, off a limit the task's own number is not on, kept as typed by the field's

@@ -43,6 +43,7 @@
 #include <numeric>
 #include <optional>
 
+#include "state/NumberFormat.h"
 #include "state/NumericEntry.h"
 #include "works/Registry.h"
 
@@ -178,6 +179,14 @@ int LinkOf(const FieldSlot& slot) {
   return -1;
 }
 
+// The number the field shows for the typed text, read with a full stop whatever separator the
+// user's locale gives it: the rule must not follow the machine's language.
+double ShownAgain(const QString& text) {
+  QString shown = FormatR5(ParseReal(text));
+  shown.replace(DecimalSeparator(), QLatin1Char('.'));
+  return shown.toDouble();
+}
+
 // The value the factor gives, or nothing where rule 5 refuses it.
 std::optional<Decimal> Allowed(const Place& place, const Factor& f) {
   const Decimal scaled = Scaled(place.value, f);
@@ -185,8 +194,7 @@ std::optional<Decimal> Allowed(const Place& place, const Factor& f) {
   if (SignificantDigits(scaled) > std::max(2, SignificantDigits(place.value))) return std::nullopt;
   const QString text = Text(scaled);
   if (text.size() > 5) return std::nullopt;
-  if (place.writtenBackCut && FormatR5(ParseReal(text)).toDouble() != ValueOf(scaled))
-    return std::nullopt;
+  if (place.writtenBackCut && ShownAgain(text) != ValueOf(scaled)) return std::nullopt;
   const double v = ValueOf(scaled), original = ValueOf(place.value);
   const double lower = place.slot.lower, upper = place.slot.upper;
   if (v < lower || v > upper) return std::nullopt;
