@@ -83,16 +83,19 @@ TEST(VariantTest, GoldenTableOfVariants) {
       {1, 7, 0, {"cb_Type1=0", "txt_ti1=1"}},
       {1, 7, 5, {"cb_Type1=1", "txt_ti1=36"}},
       {2, 3, 4, {"cb_Type2=0", "txt_fpp=8", "txt_N=3"}},
-      {3, 1, 1, {"frType=0", "frModulation=3", "frForm=0", "txt_w2=40", "txt_A1=0.8", "txt_w1=4"}},
+      {3,
+       1,
+       1,
+       {"frType=0", "frModulation=3", "frForm=0", "txt_w2=40", "txt_A1=0.5", "txt_w1=2.5"}},
       {3,
        1,
        6,
-       {"frType=0", "frModulation=3", "frForm=0", "txt_w2=80", "txt_A1=40", "txt_w1=3.2",
-        "txt_t1=0.75", "txt_A2=1.2"}},
+       {"frType=0", "frModulation=3", "frForm=0", "txt_w2=80", "txt_A1=25", "txt_w1=2",
+        "txt_t1=0.6", "txt_A2=0.6"}},
       {4,
        99,
        0,
-       {"frType=0", "frModulation=1", "frForm=0", "txt_A1=0.8", "txt_w1=5", "txt_t1=0.2",
+       {"frType=0", "frModulation=1", "frForm=0", "txt_A1=0.8", "txt_w1=0.8", "txt_t1=0.25",
         "txt_A2=1.6", "txt_w2=75"}},
       {5, 42, 0, {"cb_Type4=1", "txt_E42=1.6", "txt_Q42=10", "txt_U042=0.8"}},
       {5, 42, 6, {"cb_Type4=2", "txt_E43=1.6", "txt_ti43=0.25", "txt_U043=0.8"}},
@@ -167,6 +170,28 @@ TEST(VariantTest, SeriesKeepTheirRelations) {
       EXPECT_NEAR(Number(w3, i, "txt_A1") / Number(w3, i, "txt_w1"),
                   Number(own3, i, "txt_A1") / Number(own3, i, "txt_w1"), 1e-9)
           << "step " << i;
+    // Works 3 and 4: the modulating pulse keeps its share of the period (tи · F), in steps and
+    // targets alike.
+    for (int work : {3, 4}) {
+      const Assignment own = AssignmentOfVariant(*FindWork(work), 0);
+      const Assignment varied = AssignmentOfVariant(*FindWork(work), variant);
+      for (size_t i = 0; i < own.steps.size(); ++i)
+        for (const auto& [mine, theirs] :
+             {std::pair{&own.steps[i].settings, &varied.steps[i].settings},
+              std::pair{own.steps[i].target ? &own.steps[i].target->settings : nullptr,
+                        varied.steps[i].target ? &varied.steps[i].target->settings : nullptr}}) {
+          if (!mine) continue;
+          const auto product = [](const std::vector<StepSetting>& settings) {
+            double t = 0, f = 0;
+            for (const StepSetting& s : settings) {
+              if (s.name == "txt_t1") t = s.text.toDouble();
+              if (s.name == "txt_w1") f = s.text.toDouble();
+            }
+            return t * f;
+          };
+          EXPECT_NEAR(product(*theirs), product(*mine), 1e-9) << "work " << work << " step " << i;
+        }
+    }
     // Work 5: "в 2 раза, в 4 раза" of the variant's own base.
     const Assignment w5 = AssignmentOfVariant(*FindWork(5), variant);
     for (size_t i : {1, 3}) {

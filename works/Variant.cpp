@@ -15,6 +15,11 @@
 //      - the modulating and the carrier's amplitude, so the modulation depth М stays;
 //      - the swing E of all of work 5's signal kinds, their offsets U0, and the pulse width tи of
 //        its sawtooth and triangular pulses, so "А=2", "смещение=2", "Ти=0.1" stay shared.
+//    The length of the modulating pulse moves against its frequency: it is multiplied by the
+//    inverse of the frequency's factor, so the pulse keeps its share of the period (a pulse
+//    longer than its period would be no pulse at all). Where a work sets both, the frequency
+//    takes only the factors whose inverse is in the list's form (2/5, 1/2, 4/5, 5/4, 2, 5/2), and
+//    only when the inverse is allowed for every length (rule 5).
 // 4. Every value of one such quantity, in every step and every target of the work, is multiplied
 //    by the same factor, one of 2/5, 1/2, 3/5, 3/4, 4/5, 6/5, 5/4, 3/2, 2, 5/2, 3. Series keep
 //    their order and ratios: "Ти=2,3,4" stays increasing, "в 2 раза, в 4 раза" stays ×2 and ×4
@@ -147,6 +152,16 @@ const std::vector<std::vector<RealMember>>& LinkedQuantities() {
   return links;
 }
 
+// A quantity whose factor is the inverse of another's (rule 3): the modulating pulse's length
+// against the modulating frequency.
+struct InverseLink {
+  RealMember follower, leader;
+};
+const std::vector<InverseLink>& InverseLinks() {
+  static const std::vector<InverseLink> links = {{&LabState::lfDuration, &LabState::lfFrequency}};
+  return links;
+}
+
 // One value of the assignment the rule may change: where it is, what it is, and its limits.
 struct Place {
   std::vector<StepSetting>* settings;
@@ -163,8 +178,15 @@ struct VariedQuantity {
   RealMember real = nullptr;
   int32_t LabState::*integer = nullptr;
   std::vector<size_t> places;
+  std::vector<size_t> inversePlaces;  // the places that take the inverse of its factor
   std::vector<Factor> allowed;
 };
+
+std::optional<Factor> Inverse(const Factor& f) {
+  // The inverse is exact in decimals only for a numerator dividing 100.
+  if (100 % f.numerator != 0) return std::nullopt;
+  return Factor{f.denominator, f.numerator};
+}
 
 bool SameQuantity(const VariedQuantity& q, int link, const FieldSlot& slot) {
   if (link >= 0 || q.link >= 0) return link == q.link;
@@ -240,8 +262,18 @@ Assignment AssignmentOfVariant(const WorkRow& row, int variant) {
     CollectPlaces(row, step.settings, places);
     if (step.target) CollectPlaces(row, step.target->settings, places);
   }
+  const auto leaderOf = [](const FieldSlot& slot) -> std::optional<FieldSlot> {
+    for (const InverseLink& l : InverseLinks())
+      if (slot.real == l.follower) {
+        FieldSlot leader;
+        leader.real = l.leader;
+        return leader;
+      }
+    return std::nullopt;
+  };
   std::vector<VariedQuantity> quantities;
   for (size_t p = 0; p < places.size(); ++p) {
+    if (leaderOf(places[p].slot)) continue;  // placed after its leader, below
     const int link = LinkOf(places[p].slot);
     auto q = std::find_if(quantities.begin(), quantities.end(), [&](const VariedQuantity& q) {
       return SameQuantity(q, link, places[p].slot);
@@ -255,12 +287,39 @@ Assignment AssignmentOfVariant(const WorkRow& row, int variant) {
     }
     q->places.push_back(p);
   }
+  // A follower goes with its leader's quantity where the assignment sets the leader, else it is a
+  // quantity of its own, after the others.
+  for (size_t p = 0; p < places.size(); ++p) {
+    const std::optional<FieldSlot> leader = leaderOf(places[p].slot);
+    if (!leader) continue;
+    const int leaderLink = LinkOf(*leader);
+    auto q = std::find_if(quantities.begin(), quantities.end(), [&](const VariedQuantity& q) {
+      return SameQuantity(q, leaderLink, *leader);
+    });
+    if (q != quantities.end()) {
+      q->inversePlaces.push_back(p);
+      continue;
+    }
+    q = std::find_if(quantities.begin(), quantities.end(),
+                     [&](const VariedQuantity& q) { return SameQuantity(q, -1, places[p].slot); });
+    if (q == quantities.end()) {
+      VariedQuantity added;
+      added.real = places[p].slot.real;
+      q = quantities.insert(quantities.end(), added);
+    }
+    q->places.push_back(p);
+  }
   uint64_t combinations = 1;
   for (VariedQuantity& q : quantities) {
-    for (const Factor& f : kFactors)
+    for (const Factor& f : kFactors) {
+      const std::optional<Factor> inverse = Inverse(f);
+      if (!q.inversePlaces.empty() && !inverse) continue;
       if (std::all_of(q.places.begin(), q.places.end(),
-                      [&](size_t p) { return Allowed(places[p], f).has_value(); }))
+                      [&](size_t p) { return Allowed(places[p], f).has_value(); }) &&
+          std::all_of(q.inversePlaces.begin(), q.inversePlaces.end(),
+                      [&](size_t p) { return Allowed(places[p], *inverse).has_value(); }))
         q.allowed.push_back(f);
+    }
     if (q.allowed.empty()) q.allowed.push_back({1, 1});
     combinations *= q.allowed.size();
   }
@@ -277,6 +336,11 @@ Assignment AssignmentOfVariant(const WorkRow& row, int variant) {
     for (size_t p : q.places) {
       const Place& place = places[p];
       const std::optional<Decimal> scaled = Allowed(place, f);
+      if (scaled) (*place.settings)[place.index].text = Text(*scaled);
+    }
+    for (size_t p : q.inversePlaces) {
+      const Place& place = places[p];
+      const std::optional<Decimal> scaled = Allowed(place, *Inverse(f));
       if (scaled) (*place.settings)[place.index].text = Text(*scaled);
     }
   }
