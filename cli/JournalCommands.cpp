@@ -51,7 +51,7 @@ CheckOutcome CheckJournalFile(const QString& journalFile, const QString& keyFile
                               const QFont& font) {
   CheckOutcome outcome;
   SavedJournal journal;
-  std::optional<AnswerKey> key;
+  std::optional<AnswerKeyRead> key;
   try {
     journal = ReadJournalFile(journalFile);
     if (!keyFile.isEmpty()) key = ReadAnswerKeyFile(keyFile);

@@ -46,13 +46,18 @@ bool Listed(const std::vector<std::string>& names, const QString& name) {
 
 }  // namespace
 
+LabData ComputeAsKey(LabState state, const QFont& drawingFont) {
+  QImage measure(1, 1, QImage::Format_RGB32);
+  PainterCanvas canvas(measure, kKeyWidth, kKeyHeight, drawingFont);
+  state.panelShown = 0;
+  ApplyClientLayout(state, kKeyWidth, kKeyHeight);
+  return ComputeLab(state, CellLayoutOf(state), TextWidthOn(canvas));
+}
+
 AnswerKey MakeAnswerKey(const WorkRow& row, int firstVariant, int lastVariant,
                         const QFont& drawingFont) {
   AnswerKey key;
   key.work = row.number;
-  QImage measure(1, 1, QImage::Format_RGB32);
-  PainterCanvas canvas(measure, kKeyWidth, kKeyHeight, drawingFont);
-  const TextWidth textWidth = TextWidthOn(canvas);
   for (int v = firstVariant; v <= lastVariant; ++v) {
     const Assignment assignment = AssignmentOfVariant(row, v);
     AnswerKey::Variant variant{v, {}};
@@ -78,8 +83,7 @@ AnswerKey MakeAnswerKey(const WorkRow& row, int firstVariant, int lastVariant,
                              .arg(v)
                              .arg(entry.step)
                              .arg(error));
-        ApplyClientLayout(*state, kKeyWidth, kKeyHeight);
-        const LabData data = ComputeLab(*state, CellLayoutOf(*state), textWidth);
+        const LabData data = ComputeAsKey(*state, drawingFont);
         if (data.model)
           for (const WorkResults::Number& n : data.model->Results().values)
             if (Listed(step.quantities, n.name)) entry.values.emplace_back(n.name, n.value);

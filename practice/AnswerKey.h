@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "works/Assignment.h"
+#include "works/LabDisplay.h"
 
 struct WorkRow;
 
@@ -37,6 +38,11 @@ AnswerKey MakeAnswerKey(const WorkRow& row, int firstVariant, int lastVariant,
                         const QFont& drawingFont);
 
 QByteArray AnswerKeyJson(const AnswerKey& key);
+
+// The model of a state as the key computes it: the work's window of 1920×1080 pixels with the
+// panel hidden, texts measured in drawingFont. The check of a journal computes the recorded
+// state so to compare it with the key's values, which follow the plot area.
+LabData ComputeAsKey(LabState state, const QFont& drawingFont);
 // UTF-8 with a byte order mark, ";" between the columns variant;step;caption;parameters;
 // quantity;value; the parameters as "name=text" joined by spaces.
 QByteArray AnswerKeyCsv(const AnswerKey& key);

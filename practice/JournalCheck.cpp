@@ -13,6 +13,7 @@
 #include "core/ErrorDisplay.h"
 #include "export/LabRecord.h"
 #include "plot/NullCanvas.h"
+#include "practice/AnswerKey.h"
 #include "works/CellFrame.h"
 #include "works/Registry.h"
 #include "works/StepState.h"
@@ -119,7 +120,7 @@ int KeyWhole(const QJsonValue& value, const char* name, int lowest, int highest)
 
 }  // namespace
 
-AnswerKey ReadAnswerKey(const QByteArray& json) {
+AnswerKeyRead ReadAnswerKey(const QByteArray& json) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError)
@@ -131,7 +132,7 @@ AnswerKey ReadAnswerKey(const QByteArray& json) {
     RefuseKey(Tr(QT_TRANSLATE_NOOP(
         "JournalCheck",
         "это не ключ ответов (нет \"format\": \"signallab-key\", \"version\": 1).")));
-  AnswerKey key;
+  AnswerKeyRead key;
   key.work = KeyWhole(root.value(QLatin1String("work")), "work", 1, 1000);
   for (const QJsonValue& v : KeyArray(root.value(QLatin1String("variants")), "variants")) {
     const QJsonObject variant = KeyObject(v, "variants");
@@ -166,7 +167,7 @@ AnswerKey ReadAnswerKey(const QByteArray& json) {
   return key;
 }
 
-AnswerKey ReadAnswerKeyFile(const QString& fileName) {
+AnswerKeyRead ReadAnswerKeyFile(const QString& fileName) {
   const auto fail = [&fileName](const QString& reason) {
     return LabError(Tr(QT_TRANSLATE_NOOP("JournalCheck", "Не удаётся открыть ключ \"%1\": %2"))
                         .arg(QDir::toNativeSeparators(fileName), reason));
@@ -231,7 +232,7 @@ TargetMatch TargetMatchOf(const WorkRow& row, const AssignmentStep& step, const 
 }
 
 JournalVerdict CheckJournal(const SavedJournal& journal, const QFont& drawingFont,
-                            const AnswerKey* key) {
+                            const AnswerKeyRead* key) {
   JournalVerdict verdict;
   verdict.work = journal.work;
   verdict.variant = journal.variant;
@@ -335,8 +336,11 @@ JournalVerdict CheckJournal(const SavedJournal& journal, const QFont& drawingFon
             found << Tr(QT_TRANSLATE_NOOP("JournalCheck", "параметры не те, что в ключе: %1"))
                          .arg(other.join(QStringLiteral(", ")));
         }
+        // The key's values are those of its own plot area: the recorded state computed there.
+        const LabData asKey = k->second.values.empty() ? LabData{} : ComputeAsKey(state, font);
+        const WorkResults keyResults = asKey.model ? asKey.model->Results() : WorkResults{};
         for (const auto& [name, value] : k->second.values) {
-          const WorkResults::Number* again = ValueNamed(results, name);
+          const WorkResults::Number* again = ValueNamed(keyResults, name);
           if (!task.target && again && !Agree(value, again->value))
             found << Tr(QT_TRANSLATE_NOOP("JournalCheck", "%1 по ключу %2, пересчитано %3"))
                          .arg(name, Shown(value), Shown(again->value));

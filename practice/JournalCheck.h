@@ -35,15 +35,15 @@ struct KeyStep {
   std::vector<std::pair<QString, double>> values;
   bool target = false;
 };
-struct AnswerKey {
+struct AnswerKeyRead {
   int work = 0;
   std::map<int, std::map<int, KeyStep>> variants;  // variant → step index (from 0) → step
 };
 
 // Reads a key; throws LabError with a one-line reason when the bytes are refused.
-AnswerKey ReadAnswerKey(const QByteArray& json);
+AnswerKeyRead ReadAnswerKey(const QByteArray& json);
 // Reads the key in the named file; the reason names the file.
-AnswerKey ReadAnswerKeyFile(const QString& fileName);
+AnswerKeyRead ReadAnswerKeyFile(const QString& fileName);
 
 struct JournalVerdict {
   int work = 0, variant = 0, steps = 0;
@@ -53,7 +53,7 @@ struct JournalVerdict {
 // Checks every recorded step. font: the program's drawing font, whose family and size are set
 // to the journal's.
 JournalVerdict CheckJournal(const SavedJournal& journal, const QFont& font,
-                            const AnswerKey* key = nullptr);
+                            const AnswerKeyRead* key = nullptr);
 
 // The summary line of a journal that agrees: "Журнал верен: работа 4, вариант 7, шагов 9."
 QString JournalAgreesText(const JournalVerdict& verdict);

@@ -27,6 +27,7 @@
 #include "explore/Readout.h"
 #include "export/Protocol.h"
 #include "panel/ParameterPanel.h"
+#include "practice/AnswerKey.h"
 #include "practice/JournalCheck.h"
 #include "practice/JournalFile.h"
 #include "practice/JournalProtocol.h"
@@ -300,6 +301,24 @@ TEST_F(JournalFileTest, TheCheckFindsEditedValuesAndForeignParameters) {
   EXPECT_TRUE(outcome.lines[1].startsWith(
       QStringLiteral("Шаг 2: параметры не своего варианта: txt_N = 5 (4)")))
       << outcome.lines[1].toStdString();
+}
+
+// The teacher's own key agrees with a variant's solution done in a window of another size: the
+// values that follow the plot area (work 4's a0) are compared where the key computed them.
+TEST_F(JournalFileTest, TheTeachersKeyAgreesWithASolutionOfAnotherSize) {
+  CommandLine options;
+  options.work = 4;
+  options.variant = 7;
+  options.size = QSize(1366, 768);
+  options.solution = Path(QStringLiteral("v7.json"));
+  {
+    TfrmMain hidden(TfrmMain::Options{.showSplash = false});
+    ASSERT_EQ(RunExports(options, hidden), 0);
+  }
+  Write(QStringLiteral("key7.json"),
+        AnswerKeyJson(MakeAnswerKey(*FindWork(4), 7, 7, window->DrawingFont())));
+  const CheckOutcome outcome = Check(QStringLiteral("v7.json"), QStringLiteral("key7.json"));
+  EXPECT_EQ(outcome.exitCode, kJournalAgrees) << outcome.lines.join('\n').toStdString();
 }
 
 // The model solution of a variant is a journal that passes the check, also against a key of its
