@@ -47,13 +47,15 @@ void PutGraphs(Pages& pages, const std::shared_ptr<WorkData>& model, const CellL
   }
 }
 
-void PutGraphsOfState(Pages& pages, const LabState& state, const QFont& drawingFont) {
+void PutGraphsOfState(Pages& pages, const LabState& state, const QFont& drawingFont, QSize window) {
   if (state.gridCols <= 0 || state.gridRows <= 0) return;
   const int cols = state.gridCols, rows = state.gridRows;
   const int cellHeight = cols > 1 ? kCellHeightTwoColumns : kCellHeightOneColumn;
   const int fontPixels = drawingFont.pixelSize() > 0 ? drawingFont.pixelSize() : kDefaultFontSize;
-  const int width = 20 + static_cast<int>(pages.Width() * fontPixels / kLeastTextPoints);
-  const int height = 63 + rows * cellHeight + 10 * (rows - 1);
+  const int width = window.isValid()
+                        ? window.width()
+                        : 20 + static_cast<int>(pages.Width() * fontPixels / kLeastTextPoints);
+  const int height = window.isValid() ? window.height() : 63 + rows * cellHeight + 10 * (rows - 1);
   const CellLayout cells = LayOutCells(width, height, 0, cols, rows);
   QImage measure(1, 1, QImage::Format_RGB32);
   std::shared_ptr<WorkData> model;

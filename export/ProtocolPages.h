@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <algorithm>
@@ -132,8 +133,11 @@ void PutGraphs(Pages& pages, const std::shared_ptr<WorkData>& model, const CellL
                const QFont& font, int width, int height);
 
 // The graphs of the state's work laid out for the page's width (the grid of the state, cells
-// high enough to read) and put onto the pages; nothing for a state without a work.
-void PutGraphsOfState(Pages& pages, const LabState& state, const QFont& drawingFont);
+// high enough to read) and put onto the pages; nothing for a state without a work. With a
+// window size, the graphs are those of a window of that size scaled to the page: the works
+// whose axes follow the plot area show what that window shows.
+void PutGraphsOfState(Pages& pages, const LabState& state, const QFont& drawingFont,
+                      QSize window = {});
 
 // An A4 PDF of the pages `layOut` fills, each page numbered "стр. N из M" at its foot.
 QByteArray RenderPagesPdf(const std::function<void(Pages&)>& layOut, const QString& title);

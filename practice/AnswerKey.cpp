@@ -46,6 +46,8 @@ bool Listed(const std::vector<std::string>& names, const QString& name) {
 
 }  // namespace
 
+QSize KeyWindow() { return {kKeyWidth, kKeyHeight}; }
+
 LabData ComputeAsKey(LabState state, const QFont& drawingFont) {
   QImage measure(1, 1, QImage::Format_RGB32);
   PainterCanvas canvas(measure, kKeyWidth, kKeyHeight, drawingFont);

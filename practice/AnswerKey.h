@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -43,6 +44,10 @@ QByteArray AnswerKeyJson(const AnswerKey& key);
 // panel hidden, texts measured in drawingFont. The check of a journal computes the recorded
 // state so to compare it with the key's values, which follow the plot area.
 LabData ComputeAsKey(LabState state, const QFont& drawingFont);
+
+// The size of the window the key computes in (1920×1080): the handouts draw their targets as
+// that window shows them.
+QSize KeyWindow();
 // UTF-8 with a byte order mark, ";" between the columns variant;step;caption;parameters;
 // quantity;value; the parameters as "name=text" joined by spaces.
 QByteArray AnswerKeyCsv(const AnswerKey& key);

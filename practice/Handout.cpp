@@ -107,7 +107,9 @@ void LayOutHandout(Pages& pages, const WorkRow& row, int variant, const Paramete
       pages.Paragraph(Tr(QT_TRANSLATE_NOOP("Handout", "Цель: получить такую картину.")),
                       PointFont(9, true), 14);
       pages.Skip(3);
-      PutGraphsOfState(pages, *target, drawingFont);
+      // As the key's window shows it: the spectrum's axis follows the plot area, and a
+      // narrow one can leave a target's lines beyond it.
+      PutGraphsOfState(pages, *target, drawingFont, KeyWindow());
     }
   }
   if (assignment.derived.caption) {

@@ -154,7 +154,7 @@ ProtocolJournal ProtocolJournalOf(const Journal& journal, int work, const Parame
                                 ResultText(v.value, *v.quantity.key ? &v.quantity : nullptr)});
     if (step->targetMatch)
       section.values.push_back(
-          {QCoreApplication::translate("Protocol", "Совпадение с целью"),
+          {QCoreApplication::translate("Protocol", "Расхождение с целью"),
            QCoreApplication::translate("Protocol", "%1 % (%2)")
                .arg(FormatDecimals(*step->targetMatch, 1, false),
                     step->targetReached

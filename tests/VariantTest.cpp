@@ -81,24 +81,21 @@ TEST(VariantTest, GoldenTableOfVariants) {
     QStringList settings;
   } cases[] = {
       {1, 7, 0, {"cb_Type1=0", "txt_ti1=1"}},
-      {1, 7, 5, {"cb_Type1=1", "txt_ti1=36"}},
-      {2, 3, 4, {"cb_Type2=0", "txt_fpp=8", "txt_N=3"}},
-      {3,
-       1,
-       1,
-       {"frType=0", "frModulation=3", "frForm=0", "txt_w2=40", "txt_A1=0.5", "txt_w1=2.5"}},
+      {1, 7, 5, {"cb_Type1=1", "txt_ti1=45"}},
+      {2, 3, 4, {"cb_Type2=0", "txt_fpp=40", "txt_N=2"}},
+      {3, 1, 1, {"frType=0", "frModulation=3", "frForm=0", "txt_w2=50", "txt_A1=1", "txt_w1=5"}},
       {3,
        1,
        6,
-       {"frType=0", "frModulation=3", "frForm=0", "txt_w2=80", "txt_A1=25", "txt_w1=2",
-        "txt_t1=0.6", "txt_A2=0.6"}},
+       {"frType=0", "frModulation=3", "frForm=0", "txt_w2=100", "txt_A1=50", "txt_w1=4",
+        "txt_t1=0.3", "txt_A2=0.8"}},
       {4,
        99,
        0,
-       {"frType=0", "frModulation=1", "frForm=0", "txt_A1=0.8", "txt_w1=0.8", "txt_t1=0.25",
-        "txt_A2=1.6", "txt_w2=75"}},
-      {5, 42, 0, {"cb_Type4=1", "txt_E42=1.6", "txt_Q42=10", "txt_U042=0.8"}},
-      {5, 42, 6, {"cb_Type4=2", "txt_E43=1.6", "txt_ti43=0.25", "txt_U043=0.8"}},
+       {"frType=0", "frModulation=1", "frForm=0", "txt_A1=1.5", "txt_w1=4", "txt_t1=0.05",
+        "txt_A2=3", "txt_w2=50"}},
+      {5, 42, 0, {"cb_Type4=1", "txt_E42=2.4", "txt_Q42=10", "txt_U042=1.2"}},
+      {5, 42, 6, {"cb_Type4=2", "txt_E43=2.4", "txt_ti43=0.25", "txt_U043=1.2"}},
   };
   // The same numbers whatever decimal separator the machine's language writes.
   for (const QChar separator : {QChar('.'), QChar(',')}) {
@@ -190,6 +187,17 @@ TEST(VariantTest, SeriesKeepTheirRelations) {
             return t * f;
           };
           EXPECT_NEAR(product(*theirs), product(*mine), 1e-9) << "work " << work << " step " << i;
+          // The carrier stays among the spectrum's lines: its frequency over the modulating one
+          // within the task's largest (50 in work 4, 60 in work 3).
+          double carrier = 0, modulating = 0;
+          for (const StepSetting& s : *theirs) {
+            if (s.name == "txt_w2") carrier = s.text.toDouble();
+            if (s.name == "txt_w1") modulating = s.text.toDouble();
+          }
+          if (carrier > 0 && modulating > 0) {
+            EXPECT_LE(carrier / modulating, work == 3 ? 60 : 50)
+                << "work " << work << " step " << i;
+          }
         }
     }
     // Work 5: "в 2 раза, в 4 раза" of the variant's own base.

@@ -1436,10 +1436,6 @@
         <translation>Step %1. %2</translation>
     </message>
     <message>
-        <source>Совпадение с целью</source>
-        <translation>Match with the target</translation>
-    </message>
-    <message>
         <source>%1 % (%2)</source>
         <translation>%1 % (%2)</translation>
     </message>
@@ -1450,6 +1446,10 @@
     <message>
         <source>не выполнено</source>
         <translation>not done</translation>
+    </message>
+    <message>
+        <source>Расхождение с целью</source>
+        <translation>Difference from the target</translation>
     </message>
 </context>
 <context>

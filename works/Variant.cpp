@@ -21,7 +21,8 @@
 //    takes only the factors whose inverse is in the list's form (2/5, 1/2, 4/5, 5/4, 2, 5/2), and
 //    only when the inverse is allowed for every length (rule 5).
 // 4. Every value of one such quantity, in every step and every target of the work, is multiplied
-//    by the same factor, one of 2/5, 1/2, 3/5, 3/4, 4/5, 6/5, 5/4, 3/2, 2, 5/2, 3. Series keep
+//    by the same factor, one of 1, 2/5, 1/2, 3/5, 3/4, 4/5, 6/5, 5/4, 3/2, 2, 5/2, 3 (1: the
+//    task's own number; a combination of all 1 is the task itself and no variant). Series keep
 //    their order and ratios: "Ти=2,3,4" stays increasing, "в 2 раза, в 4 раза" stays ×2 and ×4
 //    of the variant's own base, N = 2, 4, 8, 16 stays doubling. A zero stays zero.
 // 5. A factor is allowed for a quantity when every value it gives
@@ -32,14 +33,20 @@
 //      - is whole where the field takes whole numbers;
 //      - reads back the same from the field, which shows the stored single-precision number cut
 //        to five characters (1.8 is stored just below 1.8 and would read 1.799).
-//    When no factor but 1 is allowed, the quantity keeps the task's numbers.
 // 6. The variants of a work run through the combinations of allowed factors (quantities in the
 //    order they first appear in the steps, factors in the order above, the first quantity
-//    changing fastest): variant v takes combination (a·(v−1) + b) mod C, where C is the number
-//    of combinations, b = h mod C and a is the first number from 1 + (h >> 17) mod C upwards
-//    with no common divisor with C, for h = splitmix64(0x5349474E414C4142 + work). So the first
-//    C variants of a work all differ; a work with fewer than 99 combinations repeats after C.
+//    changing fastest) in the sequence (a·k + b) mod C, k = 0, 1, …, where C is the number of
+//    combinations, b = h mod C and a is the first number from 1 + (h >> 17) mod C upwards with
+//    no common divisor with C, for h = splitmix64(0x5349474E414C4142 + work). Variant v takes
+//    the v-th of them that rule 8 keeps, so the variants of a work all differ until the kept
+//    combinations run out, and then repeat.
 // 7. A number is written as typed: digits, a full stop before the fraction, no trailing zeros.
+// 8. The spectra of works 3 and 4 show a fixed number of lines from zero, one per modulating
+//    frequency: a carrier beyond the last would be out of sight. A combination is taken only
+//    when in every step and target the carrier's frequency over the modulating one stays within
+//    the largest such ratio of the task's own numbers; variant v takes the v-th combination of
+//    rule 6's sequence (k = 0, 1, 2, …) that does so, and the sequence starts again after the
+//    last one.
 #include "works/Variant.h"
 
 #include <QCoreApplication>
@@ -311,6 +318,7 @@ Assignment AssignmentOfVariant(const WorkRow& row, int variant) {
   }
   uint64_t combinations = 1;
   for (VariedQuantity& q : quantities) {
+    q.allowed.push_back({1, 1});  // the task's own number is one of the choices
     for (const Factor& f : kFactors) {
       const std::optional<Factor> inverse = Inverse(f);
       if (!q.inversePlaces.empty() && !inverse) continue;
@@ -320,30 +328,63 @@ Assignment AssignmentOfVariant(const WorkRow& row, int variant) {
                       [&](size_t p) { return Allowed(places[p], *inverse).has_value(); }))
         q.allowed.push_back(f);
     }
-    if (q.allowed.empty()) q.allowed.push_back({1, 1});
     combinations *= q.allowed.size();
   }
+
+  // The value every place takes in a combination (nothing: the task's own).
+  const auto valuesOf = [&](uint64_t choice) {
+    std::vector<std::optional<Decimal>> values(places.size());
+    for (const VariedQuantity& q : quantities) {
+      const Factor f = q.allowed[choice % q.allowed.size()];
+      choice /= q.allowed.size();
+      if (f.numerator == f.denominator) continue;  // the task's own texts
+      for (size_t p : q.places) values[p] = Allowed(places[p], f);
+      for (size_t p : q.inversePlaces) values[p] = Allowed(places[p], *Inverse(f));
+    }
+    return values;
+  };
+  // Rule 8: the carrier stays among the lines the spectrum shows.
+  const auto carrierRatios = [&](const std::vector<std::optional<Decimal>>& values) {
+    std::vector<double> ratios;
+    for (size_t c = 0; c < places.size(); ++c) {
+      if (places[c].slot.real != &LabState::hfFrequency) continue;
+      for (size_t m = 0; m < places.size(); ++m)
+        if (places[m].settings == places[c].settings &&
+            places[m].slot.real == &LabState::lfFrequency) {
+          const double carrier = ValueOf(values[c].value_or(places[c].value));
+          const double modulating = ValueOf(values[m].value_or(places[m].value));
+          if (modulating > 0) ratios.push_back(carrier / modulating);
+        }
+    }
+    return ratios;
+  };
+  const std::vector<double> own = carrierRatios(std::vector<std::optional<Decimal>>(places.size()));
+  const double largestOwn = own.empty() ? 0 : *std::max_element(own.begin(), own.end());
+  const auto keepsCarrier = [&](const std::vector<std::optional<Decimal>>& values) {
+    for (double r : carrierRatios(values))
+      if (r > largestOwn * (1 + 1e-9)) return false;  // a ratio kept exactly may round up
+    return true;
+  };
 
   const uint64_t h = SplitMix64(0x5349474E414C4142ull + uint64_t(row.number));
   const uint64_t b = h % combinations;
   uint64_t stride = 1 + (h >> 17) % combinations;
   while (std::gcd(stride, combinations) != 1) ++stride;
-  uint64_t choice = (stride * uint64_t(variant - 1) + b) % combinations;
-  for (const VariedQuantity& q : quantities) {
-    const Factor f = q.allowed[choice % q.allowed.size()];
-    choice /= q.allowed.size();
-    if (f.numerator == f.denominator) continue;  // the task's own texts
-    for (size_t p : q.places) {
-      const Place& place = places[p];
-      const std::optional<Decimal> scaled = Allowed(place, f);
-      if (scaled) (*place.settings)[place.index].text = Text(*scaled);
-    }
-    for (size_t p : q.inversePlaces) {
-      const Place& place = places[p];
-      const std::optional<Decimal> scaled = Allowed(place, *Inverse(f));
-      if (scaled) (*place.settings)[place.index].text = Text(*scaled);
-    }
+  // The variant-th combination of the sequence that keeps the carrier; after the last one the
+  // sequence starts again.
+  std::vector<uint64_t> kept;
+  for (uint64_t k = 0; k < combinations && kept.size() < uint64_t(variant); ++k) {
+    const uint64_t choice = (stride * k + b) % combinations;
+    const std::vector<std::optional<Decimal>> values = valuesOf(choice);
+    const bool own = std::none_of(values.begin(), values.end(),
+                                  [](const std::optional<Decimal>& v) { return v.has_value(); });
+    if (!own && keepsCarrier(values)) kept.push_back(choice);
   }
+  if (kept.empty()) return a;
+  const std::vector<std::optional<Decimal>> values =
+      valuesOf(kept[uint64_t(variant - 1) % kept.size()]);
+  for (size_t p = 0; p < places.size(); ++p)
+    if (values[p]) (*places[p].settings)[places[p].index].text = Text(*values[p]);
   return a;
 }
 
