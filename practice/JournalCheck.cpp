@@ -14,6 +14,7 @@
 #include "export/LabRecord.h"
 #include "plot/NullCanvas.h"
 #include "practice/AnswerKey.h"
+#include "state/NumberFormat.h"
 #include "works/CellFrame.h"
 #include "works/Registry.h"
 #include "works/StepState.h"
@@ -314,7 +315,7 @@ JournalVerdict CheckJournal(const SavedJournal& journal, const QFont& drawingFon
         if (!match.reached)
           found << Tr(QT_TRANSLATE_NOOP("JournalCheck",
                                         "цель отмечена достигнутой, а расхождение с ней %1 %"))
-                       .arg(QString::number(match.percent, 'f', 1));
+                       .arg(FormatDecimals(match.percent, 1, false));
       }
     } else {
       if (step.targetMatch)

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
 
 #include "app/MainWindow.h"
@@ -92,8 +93,8 @@ TEST(VariantTest, GoldenTableOfVariants) {
       {4,
        99,
        0,
-       {"frType=0", "frModulation=1", "frForm=0", "txt_A1=1.5", "txt_w1=4", "txt_t1=0.05",
-        "txt_A2=3", "txt_w2=50"}},
+       {"frType=0", "frModulation=1", "frForm=0", "txt_A1=1", "txt_w1=2", "txt_t1=0.1", "txt_A2=2",
+        "txt_w2=50"}},
       {5, 42, 0, {"cb_Type4=1", "txt_E42=2.4", "txt_Q42=10", "txt_U042=1.2"}},
       {5, 42, 6, {"cb_Type4=2", "txt_E43=2.4", "txt_ti43=0.25", "txt_U043=1.2"}},
   };
@@ -196,6 +197,9 @@ TEST(VariantTest, SeriesKeepTheirRelations) {
           }
           if (carrier > 0 && modulating > 0) {
             EXPECT_LE(carrier / modulating, work == 3 ? 60 : 50)
+                << "work " << work << " step " << i;
+            // … and on a line of its own, as in every set of the task.
+            EXPECT_DOUBLE_EQ(carrier / modulating, std::round(carrier / modulating))
                 << "work " << work << " step " << i;
           }
         }

@@ -44,13 +44,15 @@
 // 8. The spectra of works 3 and 4 show a fixed number of lines from zero, one per modulating
 //    frequency: a carrier beyond the last would be out of sight. A combination is taken only
 //    when in every step and target the carrier's frequency over the modulating one stays within
-//    the largest such ratio of the task's own numbers; variant v takes the v-th combination of
+//    the largest such ratio of the task's own numbers, and is a whole number where the task's
+//    is (a carrier between two lines smears into many); variant v takes the v-th combination of
 //    rule 6's sequence (k = 0, 1, 2, …) that does so, and the sequence starts again after the
 //    last one.
 #include "works/Variant.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -361,8 +363,13 @@ Assignment AssignmentOfVariant(const WorkRow& row, int variant) {
   const std::vector<double> own = carrierRatios(std::vector<std::optional<Decimal>>(places.size()));
   const double largestOwn = own.empty() ? 0 : *std::max_element(own.begin(), own.end());
   const auto keepsCarrier = [&](const std::vector<std::optional<Decimal>>& values) {
-    for (double r : carrierRatios(values))
-      if (r > largestOwn * (1 + 1e-9)) return false;  // a ratio kept exactly may round up
+    const std::vector<double> ratios = carrierRatios(values);
+    for (size_t i = 0; i < ratios.size(); ++i) {
+      if (ratios[i] > largestOwn * (1 + 1e-9)) return false;  // a ratio kept exactly may round up
+      // A carrier on a line stays on a line: between two it would smear into many.
+      const bool ownWhole = std::abs(own[i] - std::round(own[i])) < 1e-9;
+      if (ownWhole && std::abs(ratios[i] - std::round(ratios[i])) > 1e-9) return false;
+    }
     return true;
   };
 
