@@ -122,23 +122,23 @@ double SignalDifference(const DataSeries& current, const DataSeries& target) {
 }
 
 TargetMatch MatchTarget(const WorkResults& current, const WorkResults& target,
-                        const StepTarget& spec) {
+                        const StepTarget& asked) {
   TargetMatch match;
-  const DataSeries* mine = SeriesNamed(current, spec.lines);
-  const DataSeries* goal = SeriesNamed(target, spec.lines);
+  const DataSeries* mine = SeriesNamed(current, asked.lines);
+  const DataSeries* goal = SeriesNamed(target, asked.lines);
   if (!mine || !goal) {
     match.complete = mine != nullptr;
     return match;
   }
   match.complete = mine->x.size() >= goal->x.size();
   match.percent = LinesDifference(*mine, *goal);
-  if (!spec.signal.empty()) {
-    const DataSeries* mySignal = SeriesNamed(current, spec.signal);
-    const DataSeries* goalSignal = SeriesNamed(target, spec.signal);
+  if (!asked.signal.empty()) {
+    const DataSeries* mySignal = SeriesNamed(current, asked.signal);
+    const DataSeries* goalSignal = SeriesNamed(target, asked.signal);
     match.percent = std::max(
         match.percent, mySignal && goalSignal ? SignalDifference(*mySignal, *goalSignal) : 100.0);
   }
-  match.reached = match.complete && match.percent <= spec.tolerance;
+  match.reached = match.complete && match.percent <= asked.tolerance;
   return match;
 }
 

@@ -54,7 +54,7 @@ double SignalDifference(const DataSeries& current, const DataSeries& target);
 
 // The match of the student's results with the target's as the target asks for it.
 TargetMatch MatchTarget(const WorkResults& current, const WorkResults& target,
-                        const StepTarget& spec);
+                        const StepTarget& asked);
 
 // A small seeded generator (splitmix64): the same seed gives the same targets on every machine.
 class TargetDice {
