@@ -117,6 +117,12 @@ void QtCanvas::Touch(int left, int top, int right, int bottom) {
   }
 }
 
+void QtCanvas::TouchRow(int y, int x0, int x1) {
+  if (!kept_) return;
+  uint32_t* solid = kept_->solid_.data() + static_cast<size_t>(y / kTile) * tileColumns_;
+  std::fill(solid + x0 / kTile, solid + x1 / kTile + 1, 0u);
+}
+
 void QtCanvas::SetFontSize(int size) {
   PainterCanvas::SetFontSize(size);
   if (bits_) fontNumber_ = texts_->FontNumber(CurrentFont());
@@ -733,10 +739,7 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
       row[x] = a == 255 ? color : Blend(color, row[x], a);
       written = true;
     }
-    if (written && kept_) {
-      uint32_t* solid = kept_->solid_.data() + static_cast<size_t>(y / kTile) * tileColumns_;
-      std::fill(solid + x0 / kTile, solid + x1 / kTile + 1, 0u);
-    }
+    if (written) TouchRow(y, x0, x1);
   });
 }
 

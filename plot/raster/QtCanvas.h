@@ -130,6 +130,7 @@ class QtCanvas : public PainterCanvas {
   // Something other than a whole tile's background was written into [left, right) x [top,
   // bottom): what the kept tiles knew of it is no longer so.
   void Touch(int left, int top, int right, int bottom);
+  void TouchRow(int y, int x0, int x1);  // pixels x0 … x1 of row y, all within the image
   void TouchPixel(int x, int y) {
     if (kept_) kept_->solid_[static_cast<size_t>(y / kTile) * tileColumns_ + x / kTile] = 0;
   }

@@ -119,7 +119,9 @@ bool Opaque32(QImage::Format format) {
 // of its own, the rows are copied instead, within the region the painter may paint.
 bool RetainedSurface::CopyRows(QPainter& painter, const QRect& area) const {
   const qreal ratio = image_.devicePixelRatio();
-  QPaintDevice* device = painter.device();
+  // A widget's painter paints into the window's backing store: the engine's device, not the
+  // widget it was opened on.
+  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image || !Opaque32(image_.format())) return false;
   auto* target = static_cast<QImage*>(device);
   // Writing a shared image would detach it from the painter's pixels.
