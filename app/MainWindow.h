@@ -52,6 +52,9 @@ class TfrmMain : public QWidget, public CommandTarget {
   ReadoutOverlay& Readout() { return *readout_; }
   // How many times RedrawLab has run since the window was built.
   int RedrawCount() const { return redrawCount_; }
+  // Puts the region (logical pixels) of the picture on the screen where no control covers it;
+  // a redraw presents what it changed.
+  void Present(const QRegion& region);
 
   // Handlers.
   void FormCreate();
@@ -139,7 +142,6 @@ class TfrmMain : public QWidget, public CommandTarget {
   void PlaceListening(ListenControls* controls);
   void ShowMenuMm(QWidget* source, const QPoint& pos);
   void LayoutBackground();
-  void Present(const QRegion& region);
   void EnsureSurface();
   std::unique_ptr<Canvas> DrawOnSurface();
 

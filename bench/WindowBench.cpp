@@ -280,7 +280,14 @@ void Register(const std::string& name, Body body) {
   }
 }
 
-// A full redraw, as a resize or a repaint of the whole window runs it.
+// A full redraw, as a resize or a repaint of the whole window runs it: the picture drawn again
+// and presented whole. (Drawn again over itself, the picture changes no tile, and the window
+// alone would present nothing.)
+void FullRedraw(TfrmMain& w) {
+  w.RedrawLab();
+  w.Present(QRegion(w.rect()));
+}
+
 void RegisterRedraws() {
   for (Size size : {kFullHd, kUltraHd})
     for (const Case& c : AllCases()) {
@@ -290,7 +297,7 @@ void RegisterRedraws() {
                  DrivenWindow d(c, size, v.tricks);
                  const bool fullHd = size.width == kFullHd.width;
                  d.Measure(
-                     s, caseName + v.suffix, [&d](int) { d.Window().RedrawLab(); }, fullHd ? 2 : 6,
+                     s, caseName + v.suffix, [&d](int) { FullRedraw(d.Window()); }, fullHd ? 2 : 6,
                      fullHd ? 4 : 0);
                });
     }
@@ -302,7 +309,7 @@ void RegisterRedraws() {
                [c, ratio, caseName](benchmark::State& s, const Variant& v) {
                  DrivenWindow d(c, kFullHd, v.tricks, ratio);
                  d.Measure(
-                     s, caseName + v.suffix, [&d](int) { d.Window().RedrawLab(); }, 4, 6);
+                     s, caseName + v.suffix, [&d](int) { FullRedraw(d.Window()); }, 4, 6);
                });
     }
 }

@@ -82,7 +82,8 @@ void DrawStep(RetainedSurface& surface, const Step& s) {
 }
 
 // Whatever a drawing changes lies in the region the surface names afterwards, at every ratio,
-// also for a drawing of the same picture again and for one that changes a part only.
+// also for a drawing of the same picture again (which names nothing) and for one that changes a
+// part only.
 TEST(PartialPresentTest, TheChangedRegionHoldsEveryChangedPixel) {
   LabStateGuard guard;
   const std::vector<Step> steps = {
@@ -108,7 +109,14 @@ TEST(PartialPresentTest, TheChangedRegionHoldsEveryChangedPixel) {
       const Missed missed = DifferingOutside(before, surface.Image(), changed);
       EXPECT_EQ(missed.count, 0) << "ratio " << ratio << ", " << s.name << ": first at "
                                  << missed.first.x() << "," << missed.first.y();
-      EXPECT_TRUE(QRegion(0, 0, kWidth, kHeight).contains(changed.boundingRect()));
+      EXPECT_TRUE(changed.isEmpty() ||
+                  QRegion(0, 0, kWidth, kHeight).contains(changed.boundingRect()));
+      // The same picture drawn again over itself changes no pixel and names nothing.
+      if (s.name == "work 1 again") {
+        EXPECT_TRUE(changed.isEmpty()) << "ratio " << ratio << ": " << changed.rectCount()
+                                       << " rectangles from " << changed.boundingRect().x() << ","
+                                       << changed.boundingRect().y();
+      }
     }
   }
 }

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +243,46 @@ TEST(RetainedSurfaceTest, PresentAtARatioCopiesWhatQPainterWouldDraw) {
     }
     EXPECT_TRUE(shown[0] == shown[1]) << "ratio " << ratio;
   }
+}
+
+// A window presenting the surface: its painter paints into the window's backing store, an
+// image, so the rows are copied straight there too.
+class PresentingWidget : public QWidget {
+ public:
+  explicit PresentingWidget(const RetainedSurface& surface) : surface_(surface) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  int copied = 0, painted = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    ++painted;
+    copied += surface_.Present(painter, event->rect());
+  }
+
+ private:
+  const RetainedSurface& surface_;
+};
+
+TEST(RetainedSurfaceTest, AWindowsPainterGetsTheRowsCopied) {
+  LabStateGuard guard;
+  RetainedSurface surface;
+  surface.Resize(QSize(640, 480), 1);
+  {
+    const std::unique_ptr<Canvas> canvas = surface.Draw(WindowFont());
+    Draw(*canvas, Display{.work = 2});
+  }
+  PresentingWidget window(surface);
+  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  window.resize(640, 480);
+  window.show();
+  QApplication::processEvents();
+  window.repaint();
+  EXPECT_GT(window.painted, 0);
+  EXPECT_EQ(window.copied, window.painted);
+  const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+  EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) == surface.Image());
 }
 
 }  // namespace

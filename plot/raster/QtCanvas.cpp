@@ -98,6 +98,8 @@ void QtCanvas::KeepTiles(KeptTiles& tiles) {
   }
   if (tiles.width_ != width_ || tiles.height_ != height_) {
     tiles.solid_.assign(owed_.size(), 0);
+    tiles.base_.assign(owed_.size(), 0);
+    tiles.ink_.assign(owed_.size(), 0);
     tiles.width_ = width_;
     tiles.height_ = height_;
   }
@@ -112,15 +114,61 @@ void QtCanvas::Touch(int left, int top, int right, int bottom) {
   bottom = std::min(bottom, height_);
   if (left >= right || top >= bottom) return;
   for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
-    uint32_t* solid = kept_->solid_.data() + static_cast<size_t>(row) * tileColumns_;
-    std::fill(solid + left / kTile, solid + (right - 1) / kTile + 1, 0u);
+    const size_t first = static_cast<size_t>(row) * tileColumns_;
+    for (int column = left / kTile; column <= (right - 1) / kTile; ++column) Drawn(first + column);
   }
+}
+
+// Tiles the fill covers whole now hold its colour and nothing else; the others were drawn on.
+void QtCanvas::Filled(int x0, int y0, int x1, int y1, uint32_t color) {
+  if (!kept_) return;
+  const auto [c0, r0, c1, r1] = WholeTiles(x0, y0, x1, y1);
+  for (int row = y0 / kTile; row <= (y1 - 1) / kTile; ++row) {
+    const size_t first = static_cast<size_t>(row) * tileColumns_;
+    for (int column = x0 / kTile; column <= (x1 - 1) / kTile; ++column) {
+      const size_t tile = first + column;
+      if (row >= r0 && row < r1 && column >= c0 && column < c1) {
+        kept_->solid_[tile] = kept_->base_[tile] = color;
+        kept_->ink_[tile] = 0;
+      } else {
+        Drawn(tile);
+      }
+    }
+  }
+}
+
+void QtCanvas::BeginOp(uint64_t kind, uint64_t a, uint64_t b) {
+  if (!kept_) return;
+  uint64_t h = InkAfter(kind, (uint64_t{PenColor()} << 32) | BrushColor());
+  h = InkAfter(h, (uint64_t{FontColor()} << 32) | static_cast<uint32_t>(fontNumber_));
+  h = InkAfter(h, (static_cast<uint64_t>(PenWidth()) << 8) | static_cast<uint64_t>(GetPenStyle()));
+  h = InkAfter(h, a);
+  op_ = InkAfter(h, b);
+}
+
+namespace {
+
+uint64_t Pair(int a, int b) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+
+// The kinds of drawing, as hashed.
+enum : uint64_t { kFillOp = 1, kRectangleOp, kTextOp, kStrokeOp, kColumnOp, kPainterOp };
+
+}  // namespace
+
+void QtCanvas::BeginStroke(const QPolygon& points) {
+  if (!kept_) return;
+  BeginOp(kStrokeOp, static_cast<uint64_t>(points.size()));
+  uint64_t h = op_;
+  for (const QPoint& p : points) h = InkAfter(h, Pair(p.x(), p.y()));
+  op_ = h;
 }
 
 void QtCanvas::TouchRow(int y, int x0, int x1) {
   if (!kept_) return;
-  uint32_t* solid = kept_->solid_.data() + static_cast<size_t>(y / kTile) * tileColumns_;
-  std::fill(solid + x0 / kTile, solid + x1 / kTile + 1, 0u);
+  const size_t first = static_cast<size_t>(y / kTile) * tileColumns_;
+  for (int column = x0 / kTile; column <= x1 / kTile; ++column) Drawn(first + column);
 }
 
 void QtCanvas::SetFontSize(int size) {
@@ -143,6 +191,7 @@ QString QtCanvas::TickLabel(float value) {
 void QtCanvas::TextOut(int x, int y, const QString& text) {
   Flush();
   DrawHeldColumns();
+  if (kept_) BeginOp(kTextOp, Pair(x, y), qHash(text));
   if (!bits_ || !tricks_.textPictures || (Scaled() && period_ == 0)) {
     PainterCanvas::TextOut(x, y, text);
     return;
@@ -167,6 +216,7 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
   constexpr int64_t kLargeFill = 1 << 16;  // pixels
   Flush();
   DrawHeldColumns();
+  BeginOp(kFillOp, Pair(left, top), Pair(right, bottom));
   if (!bits_) {
     PainterCanvas::FillRect(left, top, right, bottom);
     return;
@@ -195,6 +245,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
   }
   if (right <= left || bottom <= top) return;
   FillRect(left, top, right, bottom);
+  BeginOp(kRectangleOp, Pair(left, top), Pair(right, bottom));
   if (Scaled()) {
     // The outline is the one-pixel band inside the rectangle's edges.
     const uint32_t pen = 0xFF000000u | PenColor();
@@ -238,7 +289,7 @@ void QtCanvas::FillPixels(int left, int top, int right, int bottom, uint32_t col
   const int x0 = std::max(left, 0), x1 = std::min(right, width_);
   const int y0 = std::max(top, 0), y1 = std::min(bottom, height_);
   if (x0 >= x1 || y0 >= y1) return;
-  Touch(x0, y0, x1, y1);
+  Filled(x0, y0, x1, y1, color);
   if (x1 - x0 <= 4) {  // a column a few pixels wide (a stroke off ratio 1): no copy per row
     for (int y = y0; y < y1; ++y) {
       uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
@@ -319,7 +370,7 @@ void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
         owed[end++] = 0;
       owedCount_ -= end - column;
       FillPixels(column * kTile, row * kTile, end * kTile, (row + 1) * kTile, color);
-      if (known) std::fill(known + column, known + end, color);
+      // FillPixels has marked the tiles laid whole in the colour (Filled).
       column = end;
     }
   }
@@ -349,6 +400,11 @@ void QtCanvas::CoverBackground(int left, int top, int right, int bottom) {
 
 void QtCanvas::WillPaint(int left, int top, int right, int bottom) {
   DrawHeldColumns();
+  if (kept_) {  // what the painter paints there: the drawing's own, or a dot of the pen's
+    const uint64_t op = op_;
+    BeginOp(kPainterOp, Pair(left, top), Pair(right, bottom));
+    op_ = InkAfter(op, op_);
+  }
   if (Scaled()) {  // the painter's logical area, in device pixels with a pixel's room
     left = static_cast<int>(std::floor(left * ratio_)) - 1;
     top = static_cast<int>(std::floor(top * ratio_)) - 1;
@@ -376,6 +432,8 @@ bool QtCanvas::HoldColumn(const QPolygon& points, uint32_t color) {
 void QtCanvas::DrawHeldColumns() {
   constexpr int kGroup = 32;
   const size_t count = held_.size();
+  if (count == 0) return;
+  const uint64_t op = op_;  // of the drawing that has them written
   for (size_t first = 0; first < count; first += kGroup) {
     const int n = static_cast<int>(std::min<size_t>(count - first, kGroup));
     const HeldColumn* group = held_.data() + first;
@@ -387,8 +445,11 @@ void QtCanvas::DrawHeldColumns() {
       adjacent = adjacent && group[i].x == group[0].x + i;
     }
     if (kept_)
-      for (int i = 0; i < n; ++i)
+      for (int i = 0; i < n; ++i) {
+        op_ = InkAfter(InkAfter(kColumnOp, Pair(group[i].x, group[i].top)),
+                       Pair(group[i].bottom, static_cast<int>(heldColor_)));
         Touch(group[i].x, group[i].top, group[i].x + 1, group[i].bottom + 1);
+      }
     if (adjacent) {
       // Each row as a whole: every pixel of the group is written, a covered one with the colour
       // and the others with what they hold, which the compiler turns into a few wide blends.
@@ -411,9 +472,11 @@ void QtCanvas::DrawHeldColumns() {
     }
   }
   held_.clear();
+  op_ = op;
 }
 
 void QtCanvas::Stroke(const QPolygon& points) {
+  BeginStroke(points);
   if (bits_ && Scaled()) {
     DrawHeldColumns();
     ScaledStroke(points, 0xFF000000u | PenColor());

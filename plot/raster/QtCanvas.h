@@ -64,11 +64,20 @@ struct RasterTricks {
 // What a surface kept from one drawing to the next is known to hold: the tiles laid whole with
 // one colour and not drawn on since. A canvas given it lays such a tile again only in another
 // colour. Whoever writes the surface otherwise (a new size, a copy) resets it.
+//
+// Each tile also carries what it holds as a signature: the colour it was last laid whole in
+// and a hash of every drawing that wrote into it since, in their order (each drawing hashed
+// with all that decides its pixels: its kind, coordinates, colours, pen, font and text). The
+// canvas draws deterministically, so two drawings that leave a tile with the same signature,
+// the colour known, left the same pixels there: a retained surface presents only the tiles
+// whose signature a drawing changed.
 class KeptTiles {
  public:
   static constexpr int kTile = 32;  // pixels
   void Reset() {
     solid_.clear();
+    base_.clear();
+    ink_.clear();
     width_ = height_ = 0;
   }
 
@@ -76,6 +85,8 @@ class KeptTiles {
   friend class QtCanvas;
   friend class RetainedSurface;  // reads which tiles a drawing changed
   std::vector<uint32_t> solid_;  // per tile, row by row: its colour, or 0 when not known
+  std::vector<uint32_t> base_;   // the colour it was last laid whole in, or 0 when not known
+  std::vector<uint64_t> ink_;    // what was written into it since, hashed; 0 for nothing
   int width_ = 0, height_ = 0;   // of the image they describe
 };
 
@@ -131,9 +142,24 @@ class QtCanvas : public PainterCanvas {
   // bottom): what the kept tiles knew of it is no longer so.
   void Touch(int left, int top, int right, int bottom);
   void TouchRow(int y, int x0, int x1);  // pixels x0 … x1 of row y, all within the image
+  void Filled(int x0, int y0, int x1, int y1, uint32_t color);  // within the image
   void TouchPixel(int x, int y) {
-    if (kept_) kept_->solid_[static_cast<size_t>(y / kTile) * tileColumns_ + x / kTile] = 0;
+    if (kept_) Drawn(static_cast<size_t>(y / kTile) * tileColumns_ + x / kTile);
   }
+  // The drawing now writing (op_) wrote into the tile.
+  void Drawn(size_t tile) {
+    kept_->solid_[tile] = 0;
+    kept_->ink_[tile] = InkAfter(kept_->ink_[tile], op_);
+  }
+  static uint64_t InkAfter(uint64_t ink, uint64_t op) {
+    uint64_t h = (ink + 0x9E3779B97F4A7C15ull) ^ op;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+  }
+  // The hash of the drawing about to write (op_): its kind and numbers with the canvas's
+  // colours, pen and font. Only while tiles are kept.
+  void BeginOp(uint64_t kind, uint64_t a = 0, uint64_t b = 0);
+  void BeginStroke(const QPolygon& points);
 
   // One-pixel column strokes in a row (the shading of a product, the lines of a spectrum) are
   // held and written a group of neighbouring columns at a time, row by row: straight down one
@@ -178,6 +204,7 @@ class QtCanvas : public PainterCanvas {
   std::vector<uint32_t> tileColor_;  // and its colour
   int owedCount_ = 0;
   KeptTiles* kept_ = nullptr;
+  uint64_t op_ = 0;  // the hash of the drawing now writing, while tiles are kept
   int tileColumns_ = 0, tileRows_ = 0;
   uchar* bits_ = nullptr;       // null: no direct writing
   qsizetype stride_ = 0;        // bytes per row

@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QRegion>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 bool RetainedSurface::Resize(QSize logical, qreal ratio) {
   const QSize pixels(static_cast<int>(std::ceil(logical.width() * ratio)),
@@ -23,41 +27,31 @@ bool RetainedSurface::Resize(QSize logical, qreal ratio) {
   return true;
 }
 
-namespace {
-
-// A tile of no known colour while a drawing is followed: no colour the canvas lays is this
-// (they are all opaque), so the canvas takes it as unknown; a tile it draws on becomes 0 and
-// one it lays whole takes the colour.
-constexpr uint32_t kNotDrawnOn = 1;
-
-}  // namespace
-
 std::unique_ptr<Canvas> RetainedSurface::Draw(const QFont& font) {
   Collect();  // the drawing before, if nobody took its changes
   auto canvas = std::make_unique<QtCanvas>(image_, font, texts_, tricks_);
   // At every ratio the tiles are the image's device pixels.
   if (tricks_.keptTiles) canvas->KeepTiles(kept_);
   drawing_ = true;
-  before_.clear();
-  if (tricks_.keptTiles && !kept_.solid_.empty()) {
-    for (uint32_t& tile : kept_.solid_)
-      if (tile == 0) tile = kNotDrawnOn;
-    before_ = kept_.solid_;
-  }
+  baseBefore_ = kept_.base_;
+  inkBefore_ = kept_.ink_;
   return canvas;
 }
 
-// A tile changed when it holds another value than before the drawing: drawn on (0) or laid in
-// another colour. A tile laid again in the colour it had holds what it held.
+// A tile changed when the drawing left it with another signature than it had: laid in another
+// colour, or written into otherwise than the time before. A tile laid again in the colour it
+// had and drawn on as before holds what it held.
 void RetainedSurface::Collect() {
   if (!drawing_) return;
   drawing_ = false;
-  const std::vector<uint32_t>& after = kept_.solid_;
-  if (allChanged_ || before_.empty() || before_.size() != after.size() ||
+  if (allChanged_ || baseBefore_.empty() || baseBefore_.size() != kept_.base_.size() ||
       kept_.width_ != image_.width() || kept_.height_ != image_.height()) {
     allChanged_ = true;
     return;
   }
+  const auto changed = [this](size_t tile) {
+    return kept_.base_[tile] != baseBefore_[tile] || kept_.ink_[tile] != inkBefore_[tile];
+  };
   constexpr int kTile = KeptTiles::kTile;
   const int columns = (image_.width() + kTile - 1) / kTile;
   const int rows = (image_.height() + kTile - 1) / kTile;
@@ -66,12 +60,12 @@ void RetainedSurface::Collect() {
     band.clear();
     const size_t first = static_cast<size_t>(row) * columns;
     for (int column = 0; column < columns;) {
-      if (after[first + column] == before_[first + column]) {
+      if (!changed(first + column)) {
         ++column;
         continue;
       }
       const int start = column;
-      while (column < columns && after[first + column] != before_[first + column]) ++column;
+      while (column < columns && changed(first + column)) ++column;
       band.push_back(QRect(start * kTile, row * kTile, (column - start) * kTile, kTile) &
                      image_.rect());
     }
@@ -110,6 +104,44 @@ bool Opaque32(QImage::Format format) {
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
+// Copies a row of pixels into the window's image. Long rows are written with streaming stores:
+// the window system, not this thread, reads them next, and a plain copy between two images of
+// one stride can run three times slower when the two rows lie a few bytes apart modulo the page
+// size (each load then waits for the store before it, whose address it seems to share).
+void CopyRow(uchar* to, const uchar* from, size_t bytes) {
+#if defined(__SSE2__)
+  constexpr size_t kStreamed = 256;
+  if (bytes >= kStreamed) {
+    const size_t head = (16 - (reinterpret_cast<uintptr_t>(to) & 15)) & 15;
+    std::memcpy(to, from, head);
+    size_t i = head;
+    for (; i + 64 <= bytes; i += 64) {
+      const auto* s = reinterpret_cast<const __m128i*>(from + i);
+      auto* d = reinterpret_cast<__m128i*>(to + i);
+      const __m128i a = _mm_loadu_si128(s), b = _mm_loadu_si128(s + 1);
+      const __m128i c = _mm_loadu_si128(s + 2), e = _mm_loadu_si128(s + 3);
+      _mm_stream_si128(d, a);
+      _mm_stream_si128(d + 1, b);
+      _mm_stream_si128(d + 2, c);
+      _mm_stream_si128(d + 3, e);
+    }
+    for (; i + 16 <= bytes; i += 16)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+    std::memcpy(to + i, from + i, bytes - i);
+    return;
+  }
+#endif
+  std::memcpy(to, from, bytes);
+}
+
+// After streaming stores: they are seen by everyone before anything written later.
+void EndCopies() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
+
 }  // namespace
 
 // Off ratio 1 QPainter copies the device pixels through its scaling blit, pixel by pixel, and at
@@ -146,18 +178,20 @@ bool RetainedSurface::CopyRows(QPainter& painter, const QRect& area) const {
   for (const QRect& r : region) {
     const QRect s = r.translated(-offset);
     for (int y = 0; y < r.height(); ++y)
-      std::memcpy(bits + (r.top() + y) * to + r.left() * 4,
-                  image_.constBits() + (s.top() + y) * from + s.left() * 4,
-                  static_cast<size_t>(r.width()) * 4);
+      CopyRow(bits + (r.top() + y) * to + r.left() * 4,
+              image_.constBits() + (s.top() + y) * from + s.left() * 4,
+              static_cast<size_t>(r.width()) * 4);
   }
+  EndCopies();
   return true;
 }
 
-void RetainedSurface::Present(QPainter& painter, const QRect& area) const {
+bool RetainedSurface::Present(QPainter& painter, const QRect& area) const {
   // The picture holds device pixels: the logical rectangle is copied one to one.
   const qreal ratio = image_.devicePixelRatio();
-  if (CopyRows(painter, area)) return;
+  if (CopyRows(painter, area)) return true;
   painter.drawImage(
       QRectF(area), image_,
       QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+  return false;
 }

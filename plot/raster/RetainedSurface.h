@@ -32,12 +32,16 @@ class RetainedSurface {
   std::unique_ptr<Canvas> Draw(const QFont& font);
 
   // What the drawings and resizes since the last call changed, in logical pixels rounded
-  // outwards: the tiles a canvas drew on or laid in another colour. The whole picture where
-  // that is not known (a new size, drawing without kept tiles). Call it with no canvas open.
+  // outwards: the tiles a canvas laid in another colour or drew on otherwise than the drawing
+  // before it (KeptTiles); a picture drawn again as it was changes nothing. The whole picture
+  // where that is not known (a new size, drawing without kept tiles). Call it with no canvas
+  // open.
   QRegion TakeChanged();
 
   // Copies the logical rectangle `area` of the picture to the same place of the painter's device.
-  void Present(QPainter& painter, const QRect& area) const;
+  // True when it copied the rows itself (an image, or a widget's backing store, that maps the
+  // picture's pixels one to one), false when QPainter drew it.
+  bool Present(QPainter& painter, const QRect& area) const;
   const QImage& Image() const { return image_; }
 
  private:
@@ -48,9 +52,10 @@ class RetainedSurface {
   QImage image_;
   KeptTiles kept_;
   TextCache texts_;
-  // The kept tiles as the open drawing found them, tiles of no known colour marked so that the
-  // canvas's marks show where it drew; empty when the drawing is not followed.
-  std::vector<uint32_t> before_;
+  // The tiles' signatures as the open drawing found them; empty when the drawing is not
+  // followed.
+  std::vector<uint32_t> baseBefore_;
+  std::vector<uint64_t> inkBefore_;
   bool drawing_ = false;  // a canvas was handed out and its changes are not collected yet
   bool allChanged_ = true;
   QRegion changed_;  // in device pixels
