@@ -419,6 +419,7 @@ std::vector<Case> RatioCases() {
   return {{.name = "work 1 kind 11", .work = 1, .kind = 0},
           {.name = "work 1 synthesis step 7", .work = 1, .kind = 1, .synthesisStep = 7},
           {.name = "work 2 kind 22", .work = 2, .kind = 1},
+          {.name = "work 2 kind 24", .work = 2, .kind = 3},
           {.name = "work 3 radio FM sawtooth", .work = 3, .modulation = 3, .shape = 3},
           {.name = "work 4 video AM rectangle", .work = 4, .type = 1, .shape = 1},
           {.name = "work 5 kind 41 k=15", .work = 5, .kind = 0, .step = 15},

@@ -670,6 +670,19 @@ void QtCanvas::ScaledStroke(const QPolygon& points, uint32_t color) {
         axisAligned && (points[i - 1].x() == points[i].x() || points[i - 1].y() == points[i].y());
     repeated = repeated || points[i - 1] == points[i];
   }
+  if (repeated && width <= 2) {
+    // The painter strokes a point repeated as once (a curve that starts with a line of no
+    // length), so the same is stroked here without the repeats; a line of no length at all
+    // keeps the painter's own ends.
+    QPolygon distinct;
+    distinct.reserve(points.size());
+    for (const QPoint& p : points)
+      if (distinct.isEmpty() || distinct.back() != p) distinct << p;
+    if (distinct.size() >= 2) {
+      ScaledStroke(distinct, color);
+      return;
+    }
+  }
   if (width > 2 || repeated) {  // wider pens, and the painter's own ends of lines of no length
     PainterCanvas::Stroke(points);
     return;
