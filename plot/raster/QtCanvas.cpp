@@ -744,13 +744,54 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
       }
     return;
   }
+  if (r < 1) {  // a device pixel may hold parts of two dashes: each is blended in turn
+    for (double d = 0; d < length; d += 2) {
+      const double p = start + step * d, q = start + step * std::min(d + 1, length);
+      const double dashLo = std::min(p, q) * r, dashHi = std::max(p, q) * r;
+      if (row)
+        BlendRect(dashLo, across * r, dashHi, (across + 1) * r, color);
+      else
+        BlendRect(across * r, dashLo, (across + 1) * r, dashHi, color);
+    }
+    return;
+  }
+  // Elsewhere the dashes' ends and the line's sides cut device pixels. The gaps are a device
+  // pixel wide or more, so each device pixel along the line lies in one dash at most: the part of
+  // it the dashes cover is worked out once along the line, then blended on each device row (or
+  // column) across it, as BlendRect blends each dash.
+  const int limitAlong = row ? width_ : height_, limitAcross = row ? height_ : width_;
+  const double a0 = std::max(Snap(across * r), 0.0);
+  const double a1 = std::min(Snap((across + 1) * r), static_cast<double>(limitAcross));
+  const int first = std::max(lo, 0), last = std::min(hi, limitAlong);  // pixels along
+  if (a0 >= a1 || first >= last) return;
+  std::vector<double>& part = dashParts_;
+  part.assign(static_cast<size_t>(last - first), 0.0);
   for (double d = 0; d < length; d += 2) {
     const double p = start + step * d, q = start + step * std::min(d + 1, length);
-    const double dashLo = std::min(p, q) * r, dashHi = std::max(p, q) * r;
-    if (row)
-      BlendRect(dashLo, across * r, dashHi, (across + 1) * r, color);
-    else
-      BlendRect(across * r, dashLo, (across + 1) * r, dashHi, color);
+    const double d0 = std::max(Snap(std::min(p, q) * r), 0.0);
+    const double d1 = std::min(Snap(std::max(p, q) * r), static_cast<double>(limitAlong));
+    if (d0 >= d1) continue;
+    for (int i = static_cast<int>(std::floor(d0)); i < static_cast<int>(std::ceil(d1)); ++i)
+      part[i - first] = std::min(d1, i + 1.0) - std::max(d0, static_cast<double>(i));
+  }
+  const auto blend = [color](uint32_t& pixel, double cover) {
+    const auto a = static_cast<uint32_t>(cover * 255 + 0.5);
+    if (a >= 255)
+      pixel = color;
+    else if (a > 0)
+      pixel = Blend(color, pixel, a);
+  };
+  for (int k = static_cast<int>(std::floor(a0)); k < static_cast<int>(std::ceil(a1)); ++k) {
+    const double partAcross = std::min(a1, k + 1.0) - std::max(a0, static_cast<double>(k));
+    if (row) {
+      uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + k * stride_);
+      for (int i = first; i < last; ++i)
+        if (part[i - first] > 0) blend(line[i], part[i - first] * partAcross);
+    } else {
+      for (int i = first; i < last; ++i)
+        if (part[i - first] > 0)
+          blend(reinterpret_cast<uint32_t*>(bits_ + i * stride_)[k], part[i - first] * partAcross);
+    }
   }
 }
 

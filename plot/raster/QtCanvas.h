@@ -170,6 +170,7 @@ class QtCanvas : public PainterCanvas {
   bool HoldColumn(const QPolygon& points, uint32_t color);
   void DrawHeldColumns();
   std::vector<HeldColumn> held_;
+  std::vector<double> dashParts_;  // ScaledDots: the part of each device pixel along a line
   uint32_t heldColor_ = 0;
 
   void Span(int x1, int x2, int y, uint32_t color);
