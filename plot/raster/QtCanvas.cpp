@@ -1,6 +1,7 @@
 #include "plot/raster/QtCanvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -429,14 +430,170 @@ bool QtCanvas::HoldColumn(const QPolygon& points, uint32_t color) {
   return true;
 }
 
-void QtCanvas::DrawHeldColumns() {
+// Off ratio 1 a one-pixel column stroke covers the device pixels of [x, x + 1) x [top, bottom
+// + 1) times the ratio, those its edges cut in part. It is held as at ratio 1 (logical
+// coordinates) when each covers a few device columns.
+bool QtCanvas::HoldScaledColumn(const QPolygon& points, uint32_t color) {
+  if (!tricks_.heldColumns || points.size() != 2 || points[0].x() != points[1].x() ||
+      points[0].y() == points[1].y() || GetPenStyle() != PenStyle::Solid || PenWidth() > 1 ||
+      std::ceil(ratio_) + 1 > kScaledColumnPixels || ratio_ < 1)
+    return false;
+  if (!held_.empty() && color != heldColor_) DrawHeldColumns();
+  heldColor_ = color;
+  held_.push_back({points[0].x(), std::min(points[0].y(), points[1].y()),
+                   std::max(points[0].y(), points[1].y())});
+  return true;
+}
+
+// The held column strokes off ratio 1, a group of neighbours at a time, row by row: each device
+// pixel written or blended as CoverRect writes it for each stroke in turn (the whole ones with
+// the colour, those an edge cuts blended with the part inside), the strokes in the order they
+// came on each pixel two of them share.
+void QtCanvas::DrawHeldScaledColumns() {
   constexpr int kGroup = 32;
+  struct Placed {
+    int x0, x1;  // device columns x0 … x1 - 1
+    double partX[kScaledColumnPixels];
+    uint32_t inner[kScaledColumnPixels];  // the coverage of each on a row it covers whole
+    // The last pixel blended there on such a row and what it became: the rows under a stroke
+    // mostly hold one colour, so most blends are known.
+    uint32_t under[kScaledColumnPixels], blended[kScaledColumnPixels];
+    int y0, y1;                           // device rows y0 … y1 - 1
+    int wholeFrom, wholeTo;               // of which these are covered whole
+    double top, bottom;                   // its edges, snapped and within the image
+    bool empty;
+  };
+  Placed placed[kGroup];
+  const double r = ratio_;
+  const uint32_t color = heldColor_;
   const size_t count = held_.size();
-  if (count == 0) return;
-  const uint64_t op = op_;  // of the drawing that has them written
   for (size_t first = 0; first < count; first += kGroup) {
     const int n = static_cast<int>(std::min<size_t>(count - first, kGroup));
-    const HeldColumn* group = held_.data() + first;
+    int rowsFrom = height_, rowsTo = 0;
+    for (int i = 0; i < n; ++i) {
+      const HeldColumn& c = held_[first + i];
+      Placed& p = placed[i];
+      const double x0 = std::max(Snap(c.x * r), 0.0);
+      const double x1 = std::min(Snap((c.x + 1) * r), static_cast<double>(width_));
+      p.top = std::max(Snap(c.top * r), 0.0);
+      p.bottom = std::min(Snap((c.bottom + 1) * r), static_cast<double>(height_));
+      p.empty = x0 >= x1 || p.top >= p.bottom;
+      if (p.empty) continue;
+      p.x0 = static_cast<int>(std::floor(x0));
+      p.x1 = static_cast<int>(std::ceil(x1));
+      for (int x = p.x0; x < p.x1; ++x) {
+        const double part = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
+        p.partX[x - p.x0] = part;
+        p.inner[x - p.x0] = static_cast<uint32_t>(part * 1.0 * 255 + 0.5);
+        p.under[x - p.x0] = 0;  // no opaque colour: not yet known
+        p.blended[x - p.x0] = 0;
+      }
+      p.y0 = static_cast<int>(std::floor(p.top));
+      p.y1 = static_cast<int>(std::ceil(p.bottom));
+      p.wholeFrom = static_cast<int>(std::ceil(p.top));
+      p.wholeTo = static_cast<int>(std::floor(p.bottom));
+      rowsFrom = std::min(rowsFrom, p.y0);
+      rowsTo = std::max(rowsTo, p.y1);
+      LayBackground(p.x0, p.y0, p.x1, p.y1);
+      if (kept_) {
+        op_ = InkAfter(InkAfter(kColumnOp, Pair(c.x, c.top)),
+                       Pair(c.bottom, static_cast<int>(color)));
+        Touch(p.x0, p.y0, p.x1, p.y1);
+      }
+    }
+    // Row by row, over the strokes that reach the row (a set of the group's strokes, in their
+    // order), the set changing where a stroke begins or ends.
+    struct Edge {
+      int y, stroke;  // the stroke begins at row y (stroke >= 0) or ends before it (~stroke)
+    };
+    Edge edges[2 * kGroup];
+    int edgeCount = 0;
+    for (int i = 0; i < n; ++i)
+      if (!placed[i].empty) {
+        edges[edgeCount++] = {placed[i].y0, i};
+        edges[edgeCount++] = {placed[i].y1, ~i};
+      }
+    std::sort(edges, edges + edgeCount, [](const Edge& a, const Edge& b) { return a.y < b.y; });
+    uint32_t reaching = 0;
+    int next = 0;
+    for (int y = rowsFrom; y < rowsTo; ++y) {
+      for (; next < edgeCount && edges[next].y <= y; ++next) {
+        const int stroke = edges[next].stroke;
+        if (stroke >= 0)
+          reaching |= 1u << stroke;
+        else
+          reaching &= ~(1u << ~stroke);
+      }
+      uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+      for (uint32_t left = reaching; left; left &= left - 1) {
+        Placed& p = placed[std::countr_zero(left)];
+        if (y >= p.wholeFrom && y < p.wholeTo) {  // the part across the row is 1
+          for (int x = p.x0; x < p.x1; ++x) {
+            const int k = x - p.x0;
+            const uint32_t a = p.inner[k];
+            if (a >= 255) {
+              row[x] = color;
+            } else if (a > 0) {
+              if (row[x] != p.under[k]) {
+                p.under[k] = row[x];
+                p.blended[k] = Blend(color, row[x], a);
+              }
+              row[x] = p.blended[k];
+            }
+          }
+          continue;
+        }
+        const double partY = std::min(p.bottom, y + 1.0) - std::max(p.top, static_cast<double>(y));
+        for (int x = p.x0; x < p.x1; ++x) {
+          const auto a = static_cast<uint32_t>(p.partX[x - p.x0] * partY * 255 + 0.5);
+          if (a >= 255)
+            row[x] = color;
+          else if (a > 0)
+            row[x] = Blend(color, row[x], a);
+        }
+      }
+    }
+  }
+}
+
+void QtCanvas::DrawHeldColumns() {
+  if (held_.empty()) return;
+  const uint64_t op = op_;  // of the drawing that has them written
+  if (!Scaled()) {
+    WriteHeldColumns(held_, true);
+  } else if (ratio_ == std::floor(ratio_)) {
+    // A whole number of device pixels per logical pixel: each stroke is that many columns of
+    // device pixels, every one wholly covered.
+    const int r = static_cast<int>(ratio_);
+    deviceHeld_.clear();
+    for (const HeldColumn& c : held_) {
+      const int x0 = std::max(c.x * r, 0), x1 = std::min((c.x + 1) * r, width_);
+      const int top = std::max(c.top * r, 0), bottom = std::min((c.bottom + 1) * r, height_) - 1;
+      if (x0 >= x1 || top > bottom) continue;
+      LayBackground(x0, top, x1, bottom + 1);
+      if (kept_) {
+        op_ = InkAfter(InkAfter(kColumnOp, Pair(c.x, c.top)),
+                       Pair(c.bottom, static_cast<int>(heldColor_)));
+        Touch(x0, top, x1, bottom + 1);
+      }
+      for (int x = x0; x < x1; ++x) deviceHeld_.push_back({x, top, bottom});
+    }
+    WriteHeldColumns(deviceHeld_, false);
+  } else {
+    DrawHeldScaledColumns();
+  }
+  held_.clear();
+  op_ = op;
+}
+
+// Columns of device pixels within the image, each written whole with the held colour, a group
+// of neighbours at a time.
+void QtCanvas::WriteHeldColumns(const std::vector<HeldColumn>& columns, bool touch) {
+  constexpr int kGroup = 32;
+  const size_t count = columns.size();
+  for (size_t first = 0; first < count; first += kGroup) {
+    const int n = static_cast<int>(std::min<size_t>(count - first, kGroup));
+    const HeldColumn* group = columns.data() + first;
     int top = height_, bottom = -1;
     bool adjacent = true;  // columns x, x + 1, … x + n - 1
     for (int i = 0; i < n; ++i) {
@@ -444,7 +601,7 @@ void QtCanvas::DrawHeldColumns() {
       bottom = std::max(bottom, group[i].bottom);
       adjacent = adjacent && group[i].x == group[0].x + i;
     }
-    if (kept_)
+    if (kept_ && touch)
       for (int i = 0; i < n; ++i) {
         op_ = InkAfter(InkAfter(kColumnOp, Pair(group[i].x, group[i].top)),
                        Pair(group[i].bottom, static_cast<int>(heldColor_)));
@@ -471,13 +628,12 @@ void QtCanvas::DrawHeldColumns() {
         if (y >= group[i].top && y <= group[i].bottom) row[group[i].x] = heldColor_;
     }
   }
-  held_.clear();
-  op_ = op;
 }
 
 void QtCanvas::Stroke(const QPolygon& points) {
   BeginStroke(points);
   if (bits_ && Scaled()) {
+    if (HoldScaledColumn(points, 0xFF000000u | PenColor())) return;
     DrawHeldColumns();
     ScaledStroke(points, 0xFF000000u | PenColor());
     return;

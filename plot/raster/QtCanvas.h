@@ -169,7 +169,12 @@ class QtCanvas : public PainterCanvas {
   };
   bool HoldColumn(const QPolygon& points, uint32_t color);
   void DrawHeldColumns();
-  std::vector<HeldColumn> held_;
+  void WriteHeldColumns(const std::vector<HeldColumn>& columns, bool touch);
+  static constexpr int kScaledColumnPixels = 4;  // device columns a held stroke may cover
+  bool HoldScaledColumn(const QPolygon& points, uint32_t color);
+  void DrawHeldScaledColumns();
+  std::vector<HeldColumn> held_;        // logical pixels (device pixels at ratio 1)
+  std::vector<HeldColumn> deviceHeld_;  // at a whole ratio other than 1, its device columns
   std::vector<double> dashParts_;  // ScaledDots: the part of each device pixel along a line
   uint32_t heldColor_ = 0;
 
