@@ -123,6 +123,7 @@ void QtCanvas::Touch(int left, int top, int right, int bottom) {
 // Tiles the fill covers whole now hold its colour and nothing else; the others were drawn on.
 void QtCanvas::Filled(int x0, int y0, int x1, int y1, uint32_t color) {
   if (!kept_) return;
+  touched_.row = -1;  // tiles laid whole forget what was drawn on them
   const auto [c0, r0, c1, r1] = WholeTiles(x0, y0, x1, y1);
   for (int row = y0 / kTile; row <= (y1 - 1) / kTile; ++row) {
     const size_t first = static_cast<size_t>(row) * tileColumns_;
@@ -168,8 +169,14 @@ void QtCanvas::BeginStroke(const QPolygon& points) {
 
 void QtCanvas::TouchRow(int y, int x0, int x1) {
   if (!kept_) return;
-  const size_t first = static_cast<size_t>(y / kTile) * tileColumns_;
-  for (int column = x0 / kTile; column <= x1 / kTile; ++column) Drawn(first + column);
+  // The rows of a line mostly fall in the tiles the row before fell in, which then know the
+  // drawing already.
+  const int tileRow = y / kTile, from = x0 / kTile, to = x1 / kTile;
+  if (tileRow == touched_.row && from >= touched_.from && to <= touched_.to && op_ == touched_.op)
+    return;
+  const size_t first = static_cast<size_t>(tileRow) * tileColumns_;
+  for (int column = from; column <= to; ++column) Drawn(first + column);
+  touched_ = {tileRow, from, to, op_};
 }
 
 void QtCanvas::SetFontSize(int size) {

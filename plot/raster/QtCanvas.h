@@ -211,6 +211,10 @@ class QtCanvas : public PainterCanvas {
   int owedCount_ = 0;
   KeptTiles* kept_ = nullptr;
   uint64_t op_ = 0;  // the hash of the drawing now writing, while tiles are kept
+  struct Touched {
+    int row = -1, from = 0, to = -1;  // tiles from … to of a row of tiles
+    uint64_t op = 0;                  // know the drawing op (TouchRow)
+  } touched_;
   int tileColumns_ = 0, tileRows_ = 0;
   uchar* bits_ = nullptr;       // null: no direct writing
   qsizetype stride_ = 0;        // bytes per row
