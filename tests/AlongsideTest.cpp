@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "works/Alongside.h"
+#include "signals/Alongside.h"
 #include "works/fourier/FourierSeriesLab.h"
 #include "works/LabData.h"
 #include "works/modulation/ModulationLab.h"

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include "signals/Alongside.h"
 
 bool RetainedSurface::Resize(QSize logical, qreal ratio) {
   const QSize pixels(static_cast<int>(std::ceil(logical.width() * ratio)),
@@ -175,14 +178,38 @@ bool RetainedSurface::CopyRows(QPainter& painter, const QRect& area) const {
   if (!system.isEmpty()) region &= system;
   const qsizetype from = image_.bytesPerLine(), to = target->bytesPerLine();
   uchar* bits = target->bits();
+  struct Row {
+    uchar* to;
+    const uchar* from;
+    size_t bytes;
+  };
+  std::vector<Row> rows;
+  size_t bytes = 0;
   for (const QRect& r : region) {
     const QRect s = r.translated(-offset);
-    for (int y = 0; y < r.height(); ++y)
-      CopyRow(bits + (r.top() + y) * to + r.left() * 4,
-              image_.constBits() + (s.top() + y) * from + s.left() * 4,
-              static_cast<size_t>(r.width()) * 4);
+    for (int y = 0; y < r.height(); ++y) {
+      rows.push_back({bits + (r.top() + y) * to + r.left() * 4,
+                      image_.constBits() + (s.top() + y) * from + s.left() * 4,
+                      static_cast<size_t>(r.width()) * 4});
+      bytes += rows.back().bytes;
+    }
   }
-  EndCopies();
+  // One thread does not move a large picture as fast as memory takes it: the second core
+  // copies a share of the rows.
+  constexpr size_t kShared = size_t{4} << 20;
+  const int parts = bytes >= kShared ? 8 : 1;
+  const auto copyPart = [&rows, parts](int part) {
+    const size_t n = rows.size();
+    for (size_t i = n * part / parts; i < n * (part + 1) / parts; ++i)
+      CopyRow(rows[i].to, rows[i].from, rows[i].bytes);
+    EndCopies();
+  };
+  if (parts == 1) {
+    copyPart(0);
+  } else {
+    SharedLoop copies(parts, copyPart);
+    copies.Finish();
+  }
   return true;
 }
 

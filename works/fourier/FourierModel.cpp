@@ -8,7 +8,7 @@
 #include "signals/SinCos.h"
 #include "signals/Trapezoid.h"
 #include "state/LabState.h"
-#include "works/Alongside.h"
+#include "signals/Alongside.h"
 
 namespace {
 

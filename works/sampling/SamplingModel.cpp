@@ -6,7 +6,7 @@
 #include "plot/Trace.h"
 #include "signals/SignalValue.h"
 #include "state/LabState.h"
-#include "works/Alongside.h"
+#include "signals/Alongside.h"
 
 namespace {
 

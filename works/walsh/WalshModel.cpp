@@ -5,7 +5,7 @@
 #include "signals/SignalValue.h"
 #include "signals/Walsh.h"
 #include "state/LabState.h"
-#include "works/Alongside.h"
+#include "signals/Alongside.h"
 
 namespace {
 

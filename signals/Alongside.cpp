@@ -1,4 +1,4 @@
-#include "works/Alongside.h"
+#include "signals/Alongside.h"
 
 #include <QThreadPool>
 #include <atomic>
