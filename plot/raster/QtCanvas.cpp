@@ -1035,24 +1035,34 @@ void QtCanvas::ScaledText(int x, int y, const QString& text) {
   const int px = static_cast<int>(std::lround((x - phaseX) * ratio_)) + picture.origin.x();
   const int py = static_cast<int>(std::lround((y - phaseY) * ratio_)) + picture.origin.y();
   LayBackground(px, py, px + picture.image.width(), py + picture.image.height());
-  BlitOver(picture.image, px, py);
+  BlitOver(picture, px, py);
 }
 
-// A premultiplied picture over the pixels: opaque pixels copied, the others blended.
-void QtCanvas::BlitOver(const QImage& picture, int x, int y) {
-  const int x0 = std::max(x, 0), x1 = std::min(x + picture.width(), width_);
-  const int y0 = std::max(y, 0), y1 = std::min(y + picture.height(), height_);
+// A premultiplied picture over the pixels: opaque pixels copied, the others blended; each row's
+// run of opaque pixels copied at once.
+void QtCanvas::BlitOver(const TextCache::ScaledPicture& picture, int x, int y) {
+  const QImage& image = picture.image;
+  const int x0 = std::max(x, 0), x1 = std::min(x + image.width(), width_);
+  const int y0 = std::max(y, 0), y1 = std::min(y + image.height(), height_);
   if (x0 >= x1 || y0 >= y1) return;
   Touch(x0, y0, x1, y1);
-  for (int row = y0; row < y1; ++row) {
-    const auto* from = reinterpret_cast<const uint32_t*>(picture.constScanLine(row - y)) + (x0 - x);
-    uint32_t* to = reinterpret_cast<uint32_t*>(bits_ + row * stride_) + x0;
-    for (int i = 0; i < x1 - x0; ++i) {
+  const auto over = [](const uint32_t* from, uint32_t* to, int n) {
+    for (int i = 0; i < n; ++i) {
       const uint32_t s = from[i], a = s >> 24;
       if (a == 255)
         to[i] = s;
       else if (a != 0)
         to[i] = s + Blend(to[i], 0, 255 - a);
     }
+  };
+  for (int row = y0; row < y1; ++row) {
+    const auto* from = reinterpret_cast<const uint32_t*>(image.constScanLine(row - y));
+    uint32_t* to = reinterpret_cast<uint32_t*>(bits_ + row * stride_);
+    // The opaque run, within the part of the row inside the image.
+    const auto [runFrom, runTo] = picture.opaque[static_cast<size_t>(row - y)];
+    const int a = std::clamp(x + runFrom, x0, x1), b = std::clamp(x + runTo, a, x1);
+    over(from + (x0 - x), to + x0, a - x0);
+    std::memcpy(to + a, from + (a - x), sizeof(uint32_t) * static_cast<size_t>(b - a));
+    over(from + (b - x), to + b, x1 - b);
   }
 }

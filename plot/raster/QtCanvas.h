@@ -197,7 +197,7 @@ class QtCanvas : public PainterCanvas {
   void ScaledDots(QPoint a, QPoint b, uint32_t color);
   void ScaledPolyline(const QPolygon& points, uint32_t color);
   void ScaledText(int x, int y, const QString& text);
-  void BlitOver(const QImage& picture, int x, int y);
+  void BlitOver(const TextCache::ScaledPicture& picture, int x, int y);
 
   void Init(QImage& image, Mode mode);
 

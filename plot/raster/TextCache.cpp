@@ -101,8 +101,23 @@ TextCache::ScaledPicture PaintScaledPicture(const QFont& font, const QFontMetric
       }
     }
   }
-  if (x1 < 0) return {QImage(), QPoint()};
-  return {out.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1), QPoint(x0, y0)};
+  if (x1 < 0) return {QImage(), QPoint(), {}};
+  TextCache::ScaledPicture picture{out.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1), QPoint(x0, y0), {}};
+  for (int y = 0; y < picture.image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(picture.image.constScanLine(y));
+    std::pair<int, int> longest{0, 0};
+    for (int x = 0; x < picture.image.width();) {
+      if (qAlpha(row[x]) != 255) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < picture.image.width() && qAlpha(row[x]) == 255) ++x;
+      if (x - start > longest.second - longest.first) longest = {start, x};
+    }
+    picture.opaque.push_back(longest);
+  }
+  return picture;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "plot/Canvas.h"
 
@@ -38,6 +40,9 @@ class TextCache {
   struct ScaledPicture {
     QImage image;  // Format_ARGB32_Premultiplied, device pixels
     QPoint origin;
+    // Per row of the image, its longest run of opaque pixels (the box and the glyphs on it):
+    // columns opaque[y].first … opaque[y].second - 1.
+    std::vector<std::pair<int, int>> opaque;
   };
   const ScaledPicture& Picture(int fontNumber, const QFont& font, const QFontMetrics& metrics,
                                const QString& text, Rgb fontColor, Rgb brush, qreal ratio,
