@@ -37,10 +37,23 @@ int PeriodOf(double ratio) {
   return 0;
 }
 
+// The whole pixel at or before, at or after a device coordinate within the image's reach (the
+// processor's truncation: std::floor and std::ceil are library calls on the build target).
+int FloorPixel(double v) {
+  const int i = static_cast<int>(v);
+  return i - (i > v);
+}
+int CeilPixel(double v) {
+  const int i = static_cast<int>(v);
+  return i + (i < v);
+}
+
 // A device coordinate within a 512th of a whole pixel is taken as whole, as the rasterizer's
 // fixed point does.
 double Snap(double v) {
-  const double whole = std::floor(v + 0.5);
+  constexpr double kReach = 1 << 30;  // beyond it the coordinate is far off the image anyway
+  const double whole =
+      v > -kReach && v < kReach ? FloorPixel(v + 0.5) : std::floor(v + 0.5);
   return std::abs(v - whole) < 1.0 / 512 ? whole : v;
 }
 
@@ -177,6 +190,22 @@ void QtCanvas::TouchRow(int y, int x0, int x1) {
   const size_t first = static_cast<size_t>(tileRow) * tileColumns_;
   for (int column = from; column <= to; ++column) Drawn(first + column);
   touched_ = {tileRow, from, to, op_};
+}
+
+inline uint32_t QtCanvas::BlendMemo::Over(uint32_t pixel, uint32_t a) {
+  if (under[a] != pixel) {
+    under[a] = pixel;
+    result[a] = Blend(color, pixel, a);
+  }
+  return result[a];
+}
+
+QtCanvas::BlendMemo& QtCanvas::MemoFor(uint32_t color) {
+  if (memo_.color != color) {
+    memo_.color = color;
+    std::fill(std::begin(memo_.under), std::end(memo_.under), 0u);
+  }
+  return memo_;
 }
 
 void QtCanvas::SetFontSize(int size) {
@@ -486,8 +515,8 @@ void QtCanvas::DrawHeldScaledColumns() {
       p.bottom = std::min(Snap((c.bottom + 1) * r), static_cast<double>(height_));
       p.empty = x0 >= x1 || p.top >= p.bottom;
       if (p.empty) continue;
-      p.x0 = static_cast<int>(std::floor(x0));
-      p.x1 = static_cast<int>(std::ceil(x1));
+      p.x0 = FloorPixel(x0);
+      p.x1 = CeilPixel(x1);
       for (int x = p.x0; x < p.x1; ++x) {
         const double part = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
         p.partX[x - p.x0] = part;
@@ -495,10 +524,10 @@ void QtCanvas::DrawHeldScaledColumns() {
         p.under[x - p.x0] = 0;  // no opaque colour: not yet known
         p.blended[x - p.x0] = 0;
       }
-      p.y0 = static_cast<int>(std::floor(p.top));
-      p.y1 = static_cast<int>(std::ceil(p.bottom));
-      p.wholeFrom = static_cast<int>(std::ceil(p.top));
-      p.wholeTo = static_cast<int>(std::floor(p.bottom));
+      p.y0 = FloorPixel(p.top);
+      p.y1 = CeilPixel(p.bottom);
+      p.wholeFrom = CeilPixel(p.top);
+      p.wholeTo = FloorPixel(p.bottom);
       rowsFrom = std::min(rowsFrom, p.y0);
       rowsTo = std::max(rowsTo, p.y1);
       LayBackground(p.x0, p.y0, p.x1, p.y1);
@@ -781,8 +810,8 @@ void QtCanvas::CoverRect(double x0, double y0, double x1, double y1, uint32_t co
   x1 = std::min(Snap(x1), static_cast<double>(width_));
   y1 = std::min(Snap(y1), static_cast<double>(height_));
   if (x0 >= x1 || y0 >= y1) return;
-  const int ix0 = static_cast<int>(std::ceil(x0)), ix1 = static_cast<int>(std::floor(x1));
-  const int iy0 = static_cast<int>(std::ceil(y0)), iy1 = static_cast<int>(std::floor(y1));
+  const int ix0 = CeilPixel(x0), ix1 = FloorPixel(x1);
+  const int iy0 = CeilPixel(y0), iy1 = FloorPixel(y1);
   if (ix0 < ix1 && iy0 < iy1) {
     if (tricks_.heldFills && (int64_t{ix1} - ix0) * (int64_t{iy1} - iy0) > kLargeFill) {
       HoldFill(ix0, iy0, ix1, iy1, color);
@@ -794,8 +823,8 @@ void QtCanvas::CoverRect(double x0, double y0, double x1, double y1, uint32_t co
   if (ix0 == x0 && ix1 == x1 && iy0 == y0 && iy1 == y1) return;
   // The pixels cut by an edge: the rows above and below the whole ones, then the columns beside
   // them, each pixel once.
-  const int ox0 = static_cast<int>(std::floor(x0)), ox1 = static_cast<int>(std::ceil(x1));
-  const int oy0 = static_cast<int>(std::floor(y0)), oy1 = static_cast<int>(std::ceil(y1));
+  const int ox0 = FloorPixel(x0), ox1 = CeilPixel(x1);
+  const int oy0 = FloorPixel(y0), oy1 = CeilPixel(y1);
   const auto part = [](double lo, double hi, int pixel) {
     return std::min(hi, pixel + 1.0) - std::max(lo, static_cast<double>(pixel));
   };
@@ -934,17 +963,18 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
     const double d0 = std::max(Snap(std::min(p, q) * r), 0.0);
     const double d1 = std::min(Snap(std::max(p, q) * r), static_cast<double>(limitAlong));
     if (d0 >= d1) continue;
-    for (int i = static_cast<int>(std::floor(d0)); i < static_cast<int>(std::ceil(d1)); ++i)
+    for (int i = FloorPixel(d0); i < CeilPixel(d1); ++i)
       part[i - first] = std::min(d1, i + 1.0) - std::max(d0, static_cast<double>(i));
   }
-  const auto blend = [color](uint32_t& pixel, double cover) {
+  BlendMemo& memo = MemoFor(color);
+  const auto blend = [color, &memo](uint32_t& pixel, double cover) {
     const auto a = static_cast<uint32_t>(cover * 255 + 0.5);
     if (a >= 255)
       pixel = color;
     else if (a > 0)
-      pixel = Blend(color, pixel, a);
+      pixel = memo.Over(pixel, a);
   };
-  for (int k = static_cast<int>(std::floor(a0)); k < static_cast<int>(std::ceil(a1)); ++k) {
+  for (int k = FloorPixel(a0); k < CeilPixel(a1); ++k) {
     const double partAcross = std::min(a1, k + 1.0) - std::max(a0, static_cast<double>(k));
     if (row) {
       uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + k * stride_);
@@ -966,8 +996,8 @@ void QtCanvas::BlendRect(double x0, double y0, double x1, double y1, uint32_t co
   x1 = std::min(Snap(x1), static_cast<double>(width_));
   y1 = std::min(Snap(y1), static_cast<double>(height_));
   if (x0 >= x1 || y0 >= y1) return;
-  const int ox0 = static_cast<int>(std::floor(x0)), ox1 = static_cast<int>(std::ceil(x1));
-  const int oy0 = static_cast<int>(std::floor(y0)), oy1 = static_cast<int>(std::ceil(y1));
+  const int ox0 = FloorPixel(x0), ox1 = CeilPixel(x1);
+  const int oy0 = FloorPixel(y0), oy1 = CeilPixel(y1);
   if (ox0 == x0 && ox1 == x1 && oy0 == y0 && oy1 == y1) {  // whole pixels
     for (int y = oy0; y < oy1; ++y) {
       uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + y * stride_);

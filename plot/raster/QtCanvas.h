@@ -187,6 +187,17 @@ class QtCanvas : public PainterCanvas {
 
   void Blit(const QImage& picture, int x, int y);
 
+  // The colour blended over a pixel with a coverage, remembered per coverage for the last pixel
+  // it was blended over: a line's rims mostly lie over one background, so most blends are known.
+  struct BlendMemo {
+    uint32_t color = 0;
+    uint32_t under[256] = {};  // 0: none (every pixel of the image is opaque)
+    uint32_t result[256] = {};
+    uint32_t Over(uint32_t pixel, uint32_t a);  // a in 1 … 254
+  };
+  BlendMemo& MemoFor(uint32_t color);
+  BlendMemo memo_;
+
   // Off ratio 1 the same drawing lands on device pixels: every logical coordinate is scaled once,
   // and what QPainter paints there with antialiasing is written with the part of each device
   // pixel it covers.
