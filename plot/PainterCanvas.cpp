@@ -182,15 +182,11 @@ void PainterCanvas::LineTo(int x, int y) {
 }
 
 void PainterCanvas::Disc(int x, int y, int diameter) {
-  // A filled round dot of the given diameter centred on (x, y), as a wide round pen leaves it.
   const QColor color = ToQColor(penColor_);
-  const int r = diameter / 2;
   WillPaint(x - diameter, y - diameter, x + diameter + 1, y + diameter + 1);
-  for (int dy = -r; dy <= diameter - 1 - r; ++dy) {
-    int half = r;
-    if (diameter >= 4 && std::abs(dy) == r) half = r - 1;
-    painter_->fillRect(QRect(x - half, y + dy, 2 * half + (diameter % 2 == 0 ? 0 : 1), 1), color);
-  }
+  DiscRows(x, y, diameter, [this, &color](int left, int right, int row) {
+    painter_->fillRect(QRect(left, row, right - left, 1), color);
+  });
   ClearUpperVectorState();
 }
 

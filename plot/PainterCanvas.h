@@ -71,11 +71,24 @@ class PainterCanvas : public Canvas {
   // Called before the painter paints anything inside [left, right) x [top, bottom): a canvas
   // that holds some of its drawing back puts it there first.
   virtual void WillPaint(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) {}
+  // A filled round dot of the given diameter centred on (x, y), as a wide round pen leaves it:
+  // rows of pixels, each filled with the pen's colour as FillRect fills.
+  virtual void Disc(int x, int y, int diameter);
+  // The rows of such a dot: for each, the pixels [left, right) of row y.
+  template <typename Row>
+  static void DiscRows(int x, int y, int diameter, Row row) {
+    const int r = diameter / 2;
+    for (int dy = -r; dy <= diameter - 1 - r; ++dy) {
+      int half = r;
+      if (diameter >= 4 && (dy < 0 ? -dy : dy) == r) half = r - 1;
+      const int left = x - half;
+      row(left, left + 2 * half + (diameter % 2 == 0 ? 0 : 1), y + dy);
+    }
+  }
 
  private:
   void Init();
   void ApplyPen();  // gives the painter the pen's colour, width and style
-  void Disc(int x, int y, int diameter);
 
   std::optional<QPainter> ownPainter_;
   QPainter* painter_;

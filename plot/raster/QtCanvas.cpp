@@ -168,7 +168,7 @@ uint64_t Pair(int a, int b) {
 }
 
 // The kinds of drawing, as hashed.
-enum : uint64_t { kFillOp = 1, kRectangleOp, kTextOp, kStrokeOp, kColumnOp, kPainterOp };
+enum : uint64_t { kFillOp = 1, kRectangleOp, kTextOp, kStrokeOp, kColumnOp, kPainterOp, kDiscOp };
 
 }  // namespace
 
@@ -246,6 +246,27 @@ void QtCanvas::TextOut(int x, int y, const QString& text) {
   }
   LayBackground(x, y, x + picture.width(), y + picture.height());
   Blit(picture, x, y);
+}
+
+// Each row of the dot filled as a small fill is: straight into the pixels at ratio 1, by the
+// part of each device pixel it covers elsewhere.
+void QtCanvas::Disc(int x, int y, int diameter) {
+  if (!bits_) {
+    PainterCanvas::Disc(x, y, diameter);
+    return;
+  }
+  DrawHeldColumns();
+  BeginOp(kDiscOp, Pair(x, y), static_cast<uint64_t>(diameter));
+  const uint32_t color = 0xFF000000u | PenColor();
+  DiscRows(x, y, diameter, [this, color](int left, int right, int row) {
+    if (right <= left) return;
+    if (Scaled()) {
+      CoverRect(left * ratio_, row * ratio_, right * ratio_, (row + 1) * ratio_, color);
+      return;
+    }
+    CoverBackground(left, row, right, row + 1);
+    FillPixels(left, row, right, row + 1, color);
+  });
 }
 
 // Small fills go straight into the pixels; large ones are held back tile by tile.

@@ -121,6 +121,7 @@ class QtCanvas : public PainterCanvas {
  protected:
   void Stroke(const QPolygon& points) override;
   void WillPaint(int left, int top, int right, int bottom) override;
+  void Disc(int x, int y, int diameter) override;
 
  private:
   // A large fill (the whole client, a column of cells, a plot area) is held back on the tiles
