@@ -1,6 +1,7 @@
 #include "signals/Alongside.h"
 
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -21,34 +22,49 @@ struct SharedLoop::Shared {
   int count = 0;
   std::function<void(int)> item;
   std::atomic<int> next{0};
-  std::atomic<bool> claimed{
-      false};  // the pool thread has started, or the caller has given up on it
   std::mutex mutex;
   std::condition_variable finished;
-  bool helperDone = false;
+  bool closed = false;  // the caller has run what was left: a pool thread starting now has none
+  int running = 0;      // pool threads taking items
 
   void RunItems() {
     for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) item(i);
   }
 };
 
+namespace {
+
+// Pool threads offered the items besides the caller: a few, where the machine has the cores.
+int Helpers(int count) {
+  constexpr int kMost = 3;
+  return std::min({std::max(QThreadPool::globalInstance()->maxThreadCount(), 1), kMost, count - 1});
+}
+
+}  // namespace
+
 SharedLoop::SharedLoop(int count, std::function<void(int)> item)
     : shared_(std::make_shared<Shared>()) {
   shared_->count = count;
   shared_->item = std::move(item);
-  std::function<void()> job = [shared = shared_] {
-    handOff.load(std::memory_order_acquire);
-    if (shared->claimed.exchange(true)) return;  // the caller has run everything
-    ClearUpperVectorState();  // the pool's last job may have left the wide registers in use
-    shared->RunItems();
-    {
-      const std::lock_guard<std::mutex> lock(shared->mutex);
-      shared->helperDone = true;
-    }
-    shared->finished.notify_one();
-  };
-  handOff.fetch_add(1, std::memory_order_release);
-  QThreadPool::globalInstance()->tryStart(std::move(job));
+  for (int helper = 0; helper < Helpers(count); ++helper) {
+    std::function<void()> job = [shared = shared_] {
+      handOff.load(std::memory_order_acquire);
+      {
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        if (shared->closed) return;  // the caller has run everything
+        ++shared->running;
+      }
+      ClearUpperVectorState();  // the pool's last job may have left the wide registers in use
+      shared->RunItems();
+      {
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        --shared->running;
+      }
+      shared->finished.notify_one();
+    };
+    handOff.fetch_add(1, std::memory_order_release);
+    if (!QThreadPool::globalInstance()->tryStart(std::move(job))) break;
+  }
 }
 
 SharedLoop::~SharedLoop() { Finish(); }
@@ -57,7 +73,8 @@ void SharedLoop::Finish() {
   if (finished_) return;
   finished_ = true;
   shared_->RunItems();
-  if (!shared_->claimed.exchange(true)) return;  // no pool thread started: nothing to wait for
+  // Pool threads not started by now find nothing to do; those taking items are waited for.
   std::unique_lock<std::mutex> lock(shared_->mutex);
-  shared_->finished.wait(lock, [this] { return shared_->helperDone; });
+  shared_->closed = true;
+  shared_->finished.wait(lock, [this] { return shared_->running == 0; });
 }
