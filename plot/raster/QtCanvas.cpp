@@ -943,18 +943,25 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
   const double from = across * r, to = (across + 1) * r;
   if (r == 2 * std::floor(r / 2) && from >= 0 && to <= (row ? height_ : width_)) {
     const int limit = row ? width_ : height_;
-    for (int k = static_cast<int>(from); k < static_cast<int>(to); ++k)
-      for (double d = 0; d < length; d += 2) {
-        const double p = start + step * d, q = start + step * std::min(d + 1, length);
-        const int lo = std::max(static_cast<int>(std::min(p, q) * r), 0);
-        const int hi = std::min(static_cast<int>(std::max(p, q) * r), limit);
-        if (row) {
-          uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + k * stride_);
-          std::fill(line + lo, line + std::max(hi, lo), color);
-        } else {
-          for (int y = lo; y < hi; ++y) reinterpret_cast<uint32_t*>(bits_ + y * stride_)[k] = color;
-        }
+    std::vector<std::pair<int, int>>& dashes = dashSpans_;  // pixels along, lo … hi - 1
+    dashes.clear();
+    for (double d = 0; d < length; d += 2) {
+      const double p = start + step * d, q = start + step * std::min(d + 1, length);
+      const int lo = std::max(static_cast<int>(std::min(p, q) * r), 0);
+      const int hi = std::min(static_cast<int>(std::max(p, q) * r), limit);
+      if (hi > lo) dashes.emplace_back(lo, hi);
+    }
+    const int k0 = static_cast<int>(from), k1 = static_cast<int>(to);
+    if (row) {
+      for (int k = k0; k < k1; ++k) {
+        uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + k * stride_);
+        for (const auto& [lo, hi] : dashes) std::fill(line + lo, line + hi, color);
       }
+    } else {
+      for (const auto& [lo, hi] : dashes)
+        for (int y = lo; y < hi; ++y)
+          std::fill_n(reinterpret_cast<uint32_t*>(bits_ + y * stride_) + k0, k1 - k0, color);
+    }
     return;
   }
   if (r < 1) {  // a device pixel may hold parts of two dashes: each is blended in turn

@@ -43,6 +43,7 @@
 #include <QImage>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "plot/PainterCanvas.h"
@@ -177,6 +178,7 @@ class QtCanvas : public PainterCanvas {
   std::vector<HeldColumn> held_;        // logical pixels (device pixels at ratio 1)
   std::vector<HeldColumn> deviceHeld_;  // at a whole ratio other than 1, its device columns
   std::vector<double> dashParts_;  // ScaledDots: the part of each device pixel along a line
+  std::vector<std::pair<int, int>> dashSpans_;  // or at an even ratio its dashes' pixels
   uint32_t heldColor_ = 0;
 
   void Span(int x1, int x2, int y, uint32_t color);
