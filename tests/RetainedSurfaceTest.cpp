@@ -220,7 +220,8 @@ TEST(RetainedSurfaceTest, CanvasCallsHandBackClearedVectorRegisters) {
 
 // On a high-DPI screen the picture is presented by copying its rows into the window's image
 // where QPainter would otherwise blit it pixel by pixel: the same pixels either way, only
-// within the presented area, at any whole-pixel offset.
+// within the presented area, at any whole-pixel offset, also where a pool thread copies a share
+// of a large area's rows.
 TEST(RetainedSurfaceTest, PresentAtARatioCopiesWhatQPainterWouldDraw) {
   LabStateGuard guard;
   for (const qreal ratio : {2.0, 1.5}) {
@@ -239,7 +240,9 @@ TEST(RetainedSurfaceTest, PresentAtARatioCopiesWhatQPainterWouldDraw) {
       painter.translate(4, 6);  // whole device pixels at either ratio
       // A clip of its own leaves the painter to QPainter's blit.
       if (!copy) painter.setClipRect(QRect(-10, -10, kWidth + 60, kHeight + 60));
-      surface.Present(painter, QRect(10, 20, 600, 400));
+      EXPECT_EQ(surface.Present(painter, QRect(10, 20, 600, 400)), copy == 1);
+      // The whole picture, large enough for its rows to be shared with a pool thread.
+      EXPECT_EQ(surface.Present(painter, QRect(0, 0, kWidth, kHeight)), copy == 1);
     }
     EXPECT_TRUE(shown[0] == shown[1]) << "ratio " << ratio;
   }
