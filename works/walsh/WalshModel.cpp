@@ -145,11 +145,16 @@ WalshData ComputeWalsh(const LabState& state, const CellLayout& cells) {
 }
 
 WalshData ComputeWalshSynthesis(const LabState& state, const CellLayout& cells, int step) {
+  return ComputeWalshSynthesis(state, cells, step, SampleTrace(state));
+}
+
+WalshData ComputeWalshSynthesis(const LabState& state, const CellLayout& cells, int step,
+                                TraceSamples trace) {
   WalshData data;
   data.cells = cells;
   std::copy(std::begin(state.walshCoeffs), std::end(state.walshCoeffs), data.coefficients.begin());
   data.functions = WalshAtSixteenths();
   Synthesis(step, data);
-  data.trace = SampleTrace(state);
+  data.trace = std::move(trace);
   return data;
 }

@@ -29,6 +29,10 @@ WalshData ComputeWalsh(const LabState& state, const CellLayout& cells);
 // (those of the last full computation), the Walsh functions, and the synthesis and its trace at
 // step (kept in 0 … 13); the signal cell's part stays empty.
 WalshData ComputeWalshSynthesis(const LabState& state, const CellLayout& cells, int step);
+// The same with the signal's trace already sampled for the state (it does not depend on the
+// step).
+WalshData ComputeWalshSynthesis(const LabState& state, const CellLayout& cells, int step,
+                                TraceSamples trace);
 
 // wal_i on the sixteenths for i = 0 … 15.
 SixteenthValues WalshAtSixteenths();

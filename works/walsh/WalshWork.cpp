@@ -83,9 +83,11 @@ class WalshWork final : public WorkDataOf<WalshData> {
     std::copy(data.coefficients.begin(), data.coefficients.end(), state.walshCoeffs);
   }
 
-  // The synthesis column alone, steps step + 1 … step + 3.
+  // The synthesis column alone, steps step + 1 … step + 3; the signal's trace is the one of the
+  // last full redraw, which the step does not change.
   bool DrawStep(Canvas& canvas, const LabState& state, int step) override {
-    WalshData computed = ComputeWalshSynthesis(state, CellLayoutOf(state), step);
+    WalshData computed =
+        ComputeWalshSynthesis(state, CellLayoutOf(state), step, std::move(data.trace));
     DrawWalshSynthesisColumn(canvas, computed);
     data.coefficients = computed.coefficients;
     data.functions = computed.functions;
