@@ -40,6 +40,7 @@
 #include "explore/Readout.h"
 #include "works/LabDisplay.h"
 #include "plot/GraphFrame.h"
+#include "plot/NullCanvas.h"
 #include "state/CellLayout.h"
 #include "works/Registry.h"
 #include "state/LabState.h"
@@ -350,8 +351,10 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
 // the screen; the displays draw onto it in logical pixels through the canvas.
 void TfrmMain::EnsureSurface() { surface_.Resize(size(), devicePixelRatioF()); }
 
-// A canvas on the surface for one drawing.
+// A canvas on the surface for one drawing. A window that only writes files is never seen: its
+// drawings compute the work's data, measuring texts as on the screen, and paint nothing.
 std::unique_ptr<Canvas> TfrmMain::DrawOnSurface() {
+  if (forFiles_) return std::make_unique<NullCanvas>(width(), height(), font());
   EnsureSurface();
   return surface_.Draw(font());
 }
@@ -366,7 +369,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::resizeEvent(QResizeEvent*) {
-  EnsureSurface();
+  if (!forFiles_) EnsureSurface();
   LayoutBackground();
   RunGuarded([this] { FormResize(); });
 }

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,6 +16,7 @@
 #include "core/ErrorDisplay.h"
 #include "core/FileReplace.h"
 #include "export/JpegWriter.h"
+#include "export/PngWriter.h"
 #include "export/LabRecord.h"
 #include "plot/NullCanvas.h"
 #include "state/CellLayout.h"
@@ -51,16 +51,6 @@ QImage DrawPicture(const ExportView& view) {
     throw LabError(QCoreApplication::translate("FileError", "Недостаточно памяти для рисунка."));
   graphs.setDevicePixelRatio(ratio);
   return graphs;
-}
-
-QByteArray EncodePng(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  if (!writer.write(image))
-    throw LabError(QCoreApplication::translate("FileError", "Рисунок не удалось сжать в PNG."));
-  return bytes;
 }
 
 QByteArray DrawSvg(const ExportView& view) {

@@ -15,7 +15,8 @@ case "${1:-}" in
 esac
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev
           fonts-dejavu-core qt6-translations-l10n
-          qt6-l10n-tools qt6-tools-dev)  # lupdate and lrelease for the translations/ catalogues
+          qt6-l10n-tools qt6-tools-dev  # lupdate and lrelease for the translations/ catalogues
+          libpng-dev)  # the PNG export's writer: libpng, the library Qt's own PNG writer uses
 if [[ "$mode" == --test ]]; then
   packages+=(libgtest-dev libbenchmark-dev locales
              # checking the install tree: the menu entry, the metainfo, the man page, the package
