@@ -163,20 +163,21 @@ void PainterCanvas::LineTo(int x, int y) {
     return;
   }
   if (path_.isEmpty()) path_ << QPoint(curX_, curY_);
-  const int n = path_.size();
+  const qsizetype n = path_.size();
   if (n >= 2 && penStyle_ == PenStyle::Solid) {
-    const QPoint a = path_[n - 2];
-    const QPoint b = path_[n - 1];
+    const QPoint* points = path_.constData();  // read without the list's check for sharing
+    const QPoint a = points[n - 2];
+    const QPoint b = points[n - 1];
     // Drop the middle point of a straight, monotonic vertical or horizontal run.
     if ((a.x() == b.x() && b.x() == x && Between(a.y(), b.y(), y)) ||
         (a.y() == b.y() && b.y() == y && Between(a.x(), b.x(), x))) {
-      path_[n - 1] = QPoint(x, y);
+      path_.data()[n - 1] = QPoint(x, y);
       curX_ = x;
       curY_ = y;
       return;
     }
   }
-  path_ << QPoint(x, y);
+  path_.append(QPoint(x, y));
   curX_ = x;
   curY_ = y;
 }
