@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -10,8 +11,13 @@ struct Store {
   std::vector<uint8_t> cover;
   std::vector<int> latest;
   std::vector<PenCoverage::Stretch> stretches;
+  std::vector<int> bounds;
 };
 thread_local Store store;
+
+// Coverage is handed on this many columns at a time (as wide as the canvas's tiles, so that a
+// stretch handed on marks each of them once).
+constexpr int kBand = 32;
 
 // A bound worked out for a whole row is trusted to within this (device pixels): a pixel wholly
 // covered lies at least this far inside the pen, one left out for lying outside covers at most
@@ -151,15 +157,20 @@ PenCoverage::PenCoverage(int width, int height) : width_(width), height_(height)
   cover_ = s.cover.data();
   latest_ = s.latest.data();
   stretches_ = &s.stretches;
+  bounds_ = &s.bounds;
 }
 
-PenCoverage::~PenCoverage() {  // what was not drained
-  for (const Stretch& s : *stretches_) Forget(s);
+PenCoverage::~PenCoverage() {  // what a writer's exception left
+  for (const Stretch& s : *stretches_) {
+    std::memset(Row(s.y) + s.x0, 0, static_cast<size_t>(s.x1 - s.x0 + 1));
+    latest_[s.y] = -1;
+  }
   stretches_->clear();
 }
 
 // Consecutive segments cover neighbouring stretches of a row: they are merged into one.
 inline uint8_t* PenCoverage::Note(int y, int x0, int x1) {
+  ++notes_;
   int& latest = latest_[y];
   if (latest >= 0) {
     Stretch& s = (*stretches_)[latest];
@@ -174,12 +185,66 @@ inline uint8_t* PenCoverage::Note(int y, int x0, int x1) {
   return Row(y);
 }
 
+// Per point, the band of columns left of which no part of the line from that point on covers a
+// pixel: the pen reaches less than 2 half + 2 pixels across from a point (the corner of a square
+// end, half a pixel of blending and the pixel's own width).
+void PenCoverage::Begin(const QPolygonF& centres, double half) {
+  const int n = static_cast<int>(centres.size());
+  std::vector<int>& bounds = *bounds_;
+  bounds.resize(n);
+  const double reach = 2 * half + 2;
+  double least = kInfinity;
+  for (int i = n - 1; i >= 0; --i) {
+    least = std::min(least, centres[i].x());
+    const double column = std::clamp(std::floor(least - reach), 0.0, static_cast<double>(width_));
+    bounds[i] = static_cast<int>(column) / kBand * kBand;
+  }
+  drained_ = 0;
+  notes_ = 0;
+  survived_ = 0;
+}
+
+// Hands on what lies left of every part still to come, once a band more is final and as many
+// stretches were noted since the last time as it kept (so that a stretch kept again and again
+// costs no more than the noting).
+void PenCoverage::Final(int point, Write write) {
+  const int limit = (*bounds_)[point];
+  if (limit > drained_ && notes_ >= survived_) Drain(limit, write);
+}
+
+void PenCoverage::Drain(int limit, Write write) {
+  std::vector<Stretch>& stretches = *stretches_;
+  const int n = static_cast<int>(stretches.size());
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    Stretch s = stretches[i];
+    if (s.x0 < limit) {
+      uint8_t* row = Row(s.y);
+      const int x1 = std::min(s.x1, limit - 1);
+      write(s.y, s.x0, x1, static_cast<const uint8_t*>(row));
+      std::memset(row + s.x0, 0, static_cast<size_t>(x1 - s.x0 + 1));
+      if (x1 == s.x1) {
+        if (latest_[s.y] == i) latest_[s.y] = -1;
+        continue;
+      }
+      s.x0 = limit;
+    }
+    if (latest_[s.y] == i) latest_[s.y] = kept;  // the latest on its row has the largest index
+    stretches[kept++] = s;
+  }
+  stretches.resize(kept);
+  drained_ = limit;
+  notes_ = 0;
+  survived_ = kept;
+}
+
 // Beside each segment a pixel is covered by the distance of its centre from the segment's line
 // (`aside`), where the centre falls between the normals at the segment's ends (`along` within
 // its length); beyond both segments meeting at a point, by its distance from the point. Those
 // are the one or two parts of the line a centre can be nearest to.
-void PenCoverage::Round(const QPolygonF& centres, double half) {
+void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
   const int n = static_cast<int>(centres.size());
+  Begin(centres, half);
   // Centres farther than half a pixel outside the pen's edge are not covered, those farther than
   // half a pixel inside it wholly.
   const double outer = half + 0.5, outer2 = outer * outer;
@@ -188,49 +253,13 @@ void PenCoverage::Round(const QPolygonF& centres, double half) {
     return std::pair{std::max(static_cast<int>(std::floor(lo - 0.5)), 0),
                      std::min(static_cast<int>(std::ceil(hi - 0.5)), height_ - 1)};
   };
-  for (int i = 1; i < n; ++i) {
-    const double ax = centres[i - 1].x(), ay = centres[i - 1].y();
-    const double bx = centres[i].x(), by = centres[i].y();
-    const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
-    const double ux = dx / length, uy = dy / length;
-    const SegmentRows segment(ax, ay, ux, uy, {outer - kHair, -kHair, length + kHair},
-                              {inner - kHair, kHair, length - kHair});
-    const auto [y0, y1] = rows(std::min(ay, by) - outer, std::max(ay, by) + outer);
-    for (int y = y0; y <= y1; ++y) {
-      int from, to, wholeFrom, wholeTo;
-      if (!segment.Row(y, width_, from, to, wholeFrom, wholeTo)) continue;
-      uint8_t* row = Note(y, from, to);
-      const double cy = y + 0.5 - ay;
-      CoverRow(row, from, to, wholeFrom, wholeTo, [&](int x) {
-        const double cx = x + 0.5 - ax;
-        const double along = cx * ux + cy * uy;
-        if (along < 0 || along > length) return;
-        const double aside = std::abs(cx * uy - cy * ux);
-        if (aside >= outer) return;
-        Raise(row[x], aside * aside <= inner2 ? 1.0 : outer - aside);
-      });
-    }
-  }
-  // Around each point, where the centre lies beyond the segment before it and before the one
-  // after it (with a little overlap: a centre worked out twice takes the larger coverage). On a
-  // row that is the chord of the pen's circle between the two segments' normals.
-  constexpr double kSlack = 1e-9;
-  constexpr double kSteep = 1e-3;  // a normal nearly along the row bounds no part of it
-  for (int i = 0; i < n; ++i) {
-    const double vx = centres[i].x(), vy = centres[i].y();
-    double inX = 0, inY = 0, outX = 0, outY = 0;  // directions of the segments before and after
-    if (i > 0) {
-      const double px = centres[i - 1].x(), py = centres[i - 1].y();
-      const double l = std::hypot(vx - px, vy - py);
-      inX = (vx - px) / l;
-      inY = (vy - py) / l;
-    }
-    if (i < n - 1) {
-      const double qx = centres[i + 1].x(), qy = centres[i + 1].y();
-      const double l = std::hypot(qx - vx, qy - vy);
-      outX = (qx - vx) / l;
-      outY = (qy - vy) / l;
-    }
+  // Around a point, where the centre lies beyond the segment before it (direction in) and before
+  // the one after it (out), with a little overlap: a centre worked out twice takes the larger
+  // coverage. On a row that is the chord of the pen's circle between the two segments' normals.
+  const auto joint = [&](QPointF v, double inX, double inY, double outX, double outY) {
+    constexpr double kSlack = 1e-9;
+    constexpr double kSteep = 1e-3;  // a normal nearly along the row bounds no part of it
+    const double vx = v.x(), vy = v.y();
     const auto [y0, y1] = rows(vy - outer, vy + outer);
     for (int y = y0; y <= y1; ++y) {
       const double ey = y + 0.5 - vy;
@@ -254,14 +283,46 @@ void PenCoverage::Round(const QPolygonF& centres, double half) {
         Raise(row[x], d2 <= inner2 ? 1.0 : outer - std::sqrt(d2));
       }
     }
+  };
+  double inX = 0, inY = 0;  // the direction of the segment before point i - 1
+  for (int i = 1; i < n; ++i) {
+    const double ax = centres[i - 1].x(), ay = centres[i - 1].y();
+    const double bx = centres[i].x(), by = centres[i].y();
+    const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
+    const double ux = dx / length, uy = dy / length;
+    const SegmentRows segment(ax, ay, ux, uy, {outer - kHair, -kHair, length + kHair},
+                              {inner - kHair, kHair, length - kHair});
+    const auto [y0, y1] = rows(std::min(ay, by) - outer, std::max(ay, by) + outer);
+    for (int y = y0; y <= y1; ++y) {
+      int from, to, wholeFrom, wholeTo;
+      if (!segment.Row(y, width_, from, to, wholeFrom, wholeTo)) continue;
+      uint8_t* row = Note(y, from, to);
+      const double cy = y + 0.5 - ay;
+      CoverRow(row, from, to, wholeFrom, wholeTo, [&](int x) {
+        const double cx = x + 0.5 - ax;
+        const double along = cx * ux + cy * uy;
+        if (along < 0 || along > length) return;
+        const double aside = std::abs(cx * uy - cy * ux);
+        if (aside >= outer) return;
+        Raise(row[x], aside * aside <= inner2 ? 1.0 : outer - aside);
+      });
+    }
+    const double l = std::hypot(dx, dy), outX = dx / l, outY = dy / l;
+    joint(centres[i - 1], inX, inY, outX, outY);
+    inX = outX;
+    inY = outY;
+    Final(i, write);
   }
+  if (n > 0) joint(centres[n - 1], inX, inY, 0, 0);
+  Drain(width_, write);
 }
 
 // Each segment's rectangle, reaching half the pen's width beyond the ends of the polyline (its
 // square caps): a pixel is covered by how far its centre lies inside the rectangle across the
 // line times how far along it, each with a pixel's blending across the edge.
-void PenCoverage::Square(const QPolygonF& centres, double half) {
+void PenCoverage::Square(const QPolygonF& centres, double half, Write write) {
   const int n = static_cast<int>(centres.size());
+  Begin(centres, half);
   for (int i = 1; i < n; ++i) {
     const double ax = centres[i - 1].x(), ay = centres[i - 1].y();
     const double bx = centres[i].x(), by = centres[i].y();
@@ -271,23 +332,26 @@ void PenCoverage::Square(const QPolygonF& centres, double half) {
     const double end = length + (i == n - 1 ? half : 0);
     const int y0 = std::max(static_cast<int>(std::floor(std::min(ay, by) - half - 1)), 0);
     const int y1 = std::min(static_cast<int>(std::ceil(std::max(ay, by) + half + 1)), height_ - 1);
-    if (ux == 0 && UprightSquare(ax, ay, uy, start, end, half, y0, y1)) continue;
-    const SegmentRows segment(ax, ay, ux, uy,
-                              {half + 0.5 - kHair, start - 0.5 + kHair, end + 0.5 - kHair},
-                              {half - 0.5 - kHair, start + 0.5 + kHair, end - 0.5 - kHair});
-    for (int y = y0; y <= y1; ++y) {
-      int from, to, wholeFrom, wholeTo;
-      if (!segment.Row(y, width_, from, to, wholeFrom, wholeTo)) continue;
-      uint8_t* row = Note(y, from, to);
-      const double cy = y + 0.5 - ay;
-      CoverRow(row, from, to, wholeFrom, wholeTo, [&](int x) {
-        const double cx = x + 0.5 - ax;
-        const double along = cx * ux + cy * uy, aside = std::abs(cx * uy - cy * ux);
-        Raise(row[x], std::clamp(half + 0.5 - aside, 0.0, 1.0) *
-                          std::clamp(std::min(along - start, end - along) + 0.5, 0.0, 1.0));
-      });
+    if (ux != 0 || !UprightSquare(ax, ay, uy, start, end, half, y0, y1)) {
+      const SegmentRows segment(ax, ay, ux, uy,
+                                {half + 0.5 - kHair, start - 0.5 + kHair, end + 0.5 - kHair},
+                                {half - 0.5 - kHair, start + 0.5 + kHair, end - 0.5 - kHair});
+      for (int y = y0; y <= y1; ++y) {
+        int from, to, wholeFrom, wholeTo;
+        if (!segment.Row(y, width_, from, to, wholeFrom, wholeTo)) continue;
+        uint8_t* row = Note(y, from, to);
+        const double cy = y + 0.5 - ay;
+        CoverRow(row, from, to, wholeFrom, wholeTo, [&](int x) {
+          const double cx = x + 0.5 - ax;
+          const double along = cx * ux + cy * uy, aside = std::abs(cx * uy - cy * ux);
+          Raise(row[x], std::clamp(half + 0.5 - aside, 0.0, 1.0) *
+                            std::clamp(std::min(along - start, end - along) + 0.5, 0.0, 1.0));
+        });
+      }
     }
+    Final(i, write);
   }
+  Drain(width_, write);
 }
 
 // A segment of the square pen along a column (ux = 0, uy = ±1) covers the same few pixels on

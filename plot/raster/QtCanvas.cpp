@@ -725,12 +725,7 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
   QPolygonF centres(points.size());
   for (int i = 0; i < points.size(); ++i)
     centres[i] = QPointF((points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r);
-  PenCoverage coverage(width_, height_);
-  if (round)
-    coverage.Round(centres, half);
-  else
-    coverage.Square(centres, half);
-  coverage.Drain([this, color](int y, int x0, int x1, const uint8_t* cover) {
+  const auto write = [this, color](int y, int x0, int x1, const uint8_t* cover) {
     uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
     bool written = false;
     for (int x = x0; x <= x1; ++x) {
@@ -740,7 +735,12 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
       written = true;
     }
     if (written) TouchRow(y, x0, x1);
-  });
+  };
+  PenCoverage coverage(width_, height_);
+  if (round)
+    coverage.Round(centres, half, write);
+  else
+    coverage.Square(centres, half, write);
 }
 
 // A text from its picture at the ratio, blended over what lies under it.
