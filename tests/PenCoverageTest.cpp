@@ -55,14 +55,16 @@ bool AsDefined(const QPolygonF& line, double half, bool round, int width, int he
   bool inside = true;
   {
     PenCoverage coverage(width, height);
-    const auto write = [&](int y, int x0, int x1, const uint8_t* cover) {
-      inside = inside && y >= 0 && y < height && x0 >= 0 && x1 < width && x0 <= x1;
-      if (!inside) return;
-      for (int x = x0; x <= x1; ++x)
-        if (cover[x]) {
-          ++reads[static_cast<size_t>(y) * width + x];
-          level[static_cast<size_t>(y) * width + x] = cover[x];
-        }
+    const auto write = [&](std::span<const PenCoverage::Stretch> stretches) {
+      for (const auto& [y, x0, x1, cover] : stretches) {
+        inside = inside && y >= 0 && y < height && x0 >= 0 && x1 < width && x0 <= x1;
+        if (!inside) return;
+        for (int x = x0; x <= x1; ++x)
+          if (cover[x]) {
+            ++reads[static_cast<size_t>(y) * width + x];
+            level[static_cast<size_t>(y) * width + x] = cover[x];
+          }
+      }
     };
     if (round)
       coverage.Round(line, half, write);
@@ -151,9 +153,10 @@ TEST(PenCoverageTest, NothingCarriedOver) {
     std::vector<int> level(kSize * kSize, 0);
     PenCoverage coverage(kSize, kSize);
     coverage.Square(QPolygonF{QPointF(20.5, 2.5), QPointF(20.5, 30.5)}, 1,
-                    [&level](int y, int x0, int x1, const uint8_t* cover) {
-                      for (int x = x0; x <= x1; ++x)
-                        if (cover[x]) level[y * kSize + x] += cover[x];
+                    [&level](std::span<const PenCoverage::Stretch> stretches) {
+                      for (const auto& [y, x0, x1, cover] : stretches)
+                        for (int x = x0; x <= x1; ++x)
+                          if (cover[x]) level[y * kSize + x] += cover[x];
                     });
     return level;
   };
@@ -162,7 +165,7 @@ TEST(PenCoverageTest, NothingCarriedOver) {
   for (const bool giveUp : {false, true}) {
     try {
       PenCoverage first(kSize, kSize);
-      first.Round(line, 2, [giveUp](int, int, int, const uint8_t*) {
+      first.Round(line, 2, [giveUp](std::span<const PenCoverage::Stretch>) {
         if (giveUp) throw 1;
       });
     } catch (int) {

@@ -20,68 +20,73 @@
 
 #include <QPolygonF>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <type_traits>
 #include <vector>
 
 class PenCoverage {
  public:
-  // What takes the coverage: write(y, x0, x1, cover) for pixels x0 … x1 of row y, cover[x] being
-  // the coverage of pixel x (0 … 255), some of which the line may not cover. A view of the
-  // caller's callable, for the call it is passed to.
+  // Pixels x0 … x1 of row y, cover[x] being the coverage of pixel x (0 … 255), some of which the
+  // line may not cover.
+  struct Stretch {
+    int y, x0, x1;
+    const uint8_t* cover;
+  };
+
+  // What takes the coverage, some stretches at a time: write(stretches), a span of Stretch. A view
+  // of the caller's callable, for the call it is passed to.
   class Write {
    public:
     template <typename F>
       requires(!std::is_same_v<std::remove_cvref_t<F>, Write>)
     Write(F&& write)  // NOLINT(google-explicit-constructor): passed as the callable itself
         : callable_(const_cast<void*>(static_cast<const void*>(&write))),
-          call_([](void* callable, int y, int x0, int x1, const uint8_t* cover) {
-            (*static_cast<std::remove_reference_t<F>*>(callable))(y, x0, x1, cover);
+          call_([](void* callable, std::span<const Stretch> stretches) {
+            (*static_cast<std::remove_reference_t<F>*>(callable))(stretches);
           }) {}
-    void operator()(int y, int x0, int x1, const uint8_t* cover) const {
-      call_(callable_, y, x0, x1, cover);
-    }
+    void operator()(std::span<const Stretch> stretches) const { call_(callable_, stretches); }
 
    private:
     void* callable_;
-    void (*call_)(void*, int, int, int, const uint8_t*);
+    void (*call_)(void*, std::span<const Stretch>);
   };
 
   // For an image of width x height device pixels. The coverage is held per thread, one polyline
   // at a time: the writer does not use another PenCoverage on the same thread.
-  // The pixels x0 … x1 of row y, some of which the line may cover.
-  struct Stretch {
-    int y, x0, x1;
-  };
-
   PenCoverage(int width, int height);
   ~PenCoverage();
   PenCoverage(const PenCoverage&) = delete;
   PenCoverage& operator=(const PenCoverage&) = delete;
 
   // The polyline through `centres` (device coordinates, no two consecutive ones equal) with a
-  // pen `half` device pixels to either side of it, every pixel it covers handed to `write` by
-  // the time they return: a pixel in two stretches is covered in the first only.
+  // pen `half` device pixels to either side of it, every pixel it covers handed to `write` once
+  // by the time they return.
   void Round(const QPolygonF& centres, double half, Write write);
   void Square(const QPolygonF& centres, double half, Write write);
 
  private:
   uint8_t* Row(int y) { return cover_ + static_cast<size_t>(y) * width_; }
   uint8_t* Note(int y, int x0, int x1);  // a stretch of row y; the row's coverage
+  void Rows(int y0, int y1);             // rows y0 … y1 may be noted
   void Begin(const QPolygonF& centres, double half);
   void Final(int point, Write write);  // every part up to `point` is worked out
   void Drain(int limit, Write write);  // hands on the pixels left of column `limit`
+  void Forget(const Stretch& s);
   bool UprightSquare(double ax, double ay, double uy, double start, double end, double half, int y0,
                      int y1);
 
   int width_, height_;
-  // The thread's store: per device pixel, all zero between polylines; per row the latest stretch
-  // noted on it, or -1; the stretches not yet handed on; per point of the polyline, the columns
-  // left of which nothing is covered from that point on.
+  // The thread's store: per device pixel, all zero between polylines; per row the first and last
+  // column noted and not yet handed on (first > last: none); per point of the polyline, the
+  // columns left of which nothing is covered from that point on; the stretches being handed on.
   uint8_t* cover_;
-  int* latest_;
-  std::vector<Stretch>* stretches_;
+  int* first_;
+  int* last_;
   std::vector<int>* bounds_;
-  int drained_ = 0;   // the columns left of this are handed on
-  int notes_ = 0;     // stretches noted since the last drain
-  int survived_ = 0;  // stretches the last drain kept
+  std::vector<Stretch>* handed_;
+  std::vector<Stretch>* apart_;  // stretches held apart from their rows
+  int top_ = std::numeric_limits<int>::max(), bottom_ = -1;  // the rows that may hold some
+  int drained_ = 0;  // the columns left of this are handed on
+  int notes_ = 0;    // stretches noted since the last drain
 };

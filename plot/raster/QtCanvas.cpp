@@ -725,16 +725,18 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
   QPolygonF centres(points.size());
   for (int i = 0; i < points.size(); ++i)
     centres[i] = QPointF((points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r);
-  const auto write = [this, color](int y, int x0, int x1, const uint8_t* cover) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-    bool written = false;
-    for (int x = x0; x <= x1; ++x) {
-      const uint32_t a = cover[x];
-      if (a == 0) continue;
-      row[x] = a == 255 ? color : Blend(color, row[x], a);
-      written = true;
+  const auto write = [this, color](std::span<const PenCoverage::Stretch> stretches) {
+    for (const PenCoverage::Stretch& s : stretches) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + s.y * stride_);
+      bool written = false;
+      for (int x = s.x0; x <= s.x1; ++x) {
+        const uint32_t a = s.cover[x];
+        if (a == 0) continue;
+        row[x] = a == 255 ? color : Blend(color, row[x], a);
+        written = true;
+      }
+      if (written) TouchRow(s.y, s.x0, s.x1);
     }
-    if (written) TouchRow(y, x0, x1);
   };
   PenCoverage coverage(width_, height_);
   if (round)
