@@ -59,7 +59,7 @@ void Raise(uint8_t& held, double c) {
   if (a > held) held = a;
 }
 
-// Eight pixels' coverage, for their most with other eight at once.
+// Eight pixels' coverage, to take the larger of two such at once.
 typedef uint8_t Bytes8 __attribute__((vector_size(8)));
 
 // Sets the n bytes from p to v: the few of a row's stretch with a store or two, more by memset.
@@ -118,8 +118,8 @@ inline void Raise4(uint8_t* p, uint32_t levels, int count) {
 }
 #endif
 
-// A row this short within the whole band along is worked out four pixels at a time whole, the
-// pixels inside the pen with the rest.
+// A segment's row this short, wholly within its whole band along, is worked out four pixels at a
+// time, those wholly inside the pen with the rest.
 constexpr int kShortRow = 16;
 
 // The part of one row a segment reaches: pixels from … to, within the image's width, of which
