@@ -11,12 +11,12 @@
 // on the outside of the turn only, the pixels beyond both segments meeting there, right after
 // the segment that leaves it.
 //
-// The coverage is handed on row stretch by row stretch while the line is worked out (each pixel
-// the line covers lies in one or more of them; the stretches of consecutive segments on a row are
-// merged), so that the picture's pixels are blended once each: a pixel left of every point still
-// to come, by more than the pen reaches, is final, and the columns left of such a bound are
-// handed on a band of columns at a time, while what they covered and the picture's rows there
-// are still in the cache. A trace of one point per column hands its coverage on as it goes.
+// The coverage is handed on row stretch by row stretch while the line is worked out, each pixel
+// the line covers in one of them (what is noted on a row is held as one stretch until it is
+// handed on), so that the picture's pixels are blended once each: a pixel left of every point
+// still to come, by more than the pen reaches, is final, and the columns left of such a bound
+// are handed on a band of columns at a time, while what they covered and the picture's rows
+// there are still in the cache. A trace of one point per column hands its coverage on as it goes.
 
 #include <QPolygonF>
 #include <cstdint>
