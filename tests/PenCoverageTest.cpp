@@ -133,8 +133,8 @@ TEST(PenCoverageTest, EveryPixelAsDefined) {
 // the farthest its later parts reach back over what it covered falls on either side of the edge.
 TEST(PenCoverageTest, HandedOnAsTheLineGoes) {
   constexpr int kWidth = 124, kHeight = 24;
-  const QPointF steps[] = {{2, 12},   {44, 12.5}, {32, 12}, {76, 12.5},
-                           {64, 12},  {108, 12.5}, {96, 12}};
+  const QPointF steps[] = {{2, 12},  {44, 12.5},  {32, 12}, {76, 12.5},
+                           {64, 12}, {108, 12.5}, {96, 12}};
   for (const double ratio : {2.0, 1.25, 1.5, 1.75})
     for (const bool round : {true, false})
       for (int slide = 0; slide < 48; ++slide) {

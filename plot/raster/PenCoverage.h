@@ -85,7 +85,7 @@ class PenCoverage {
   int* last_;
   std::vector<int>* bounds_;
   std::vector<Stretch>* handed_;
-  std::vector<Stretch>* apart_;  // stretches held apart from their rows
+  std::vector<Stretch>* apart_;                              // stretches held apart from their rows
   int top_ = std::numeric_limits<int>::max(), bottom_ = -1;  // the rows that may hold some
   int drained_ = 0;  // the columns left of this are handed on
   int notes_ = 0;    // stretches noted since the last drain

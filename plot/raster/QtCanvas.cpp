@@ -70,8 +70,8 @@ bool BlendCovered(uint32_t* row, const uint8_t* cover, int x0, int x1, uint32_t 
     const __m128i solid = _mm_set1_epi32(static_cast<int>(color));
     const __m128i pen = _mm_unpacklo_epi8(solid, zero);
     const auto blend = [&](__m128i pixels, __m128i a) {  // two pixels, a channel a lane
-      const __m128i t = _mm_add_epi16(_mm_mullo_epi16(pen, a),
-                                      _mm_mullo_epi16(pixels, _mm_sub_epi16(full, a)));
+      const __m128i t =
+          _mm_add_epi16(_mm_mullo_epi16(pen, a), _mm_mullo_epi16(pixels, _mm_sub_epi16(full, a)));
       return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), rounding), 8);
     };
     for (; x + 3 <= x1; x += 4) {
@@ -88,8 +88,8 @@ bool BlendCovered(uint32_t* row, const uint8_t* cover, int x0, int x1, uint32_t 
       a = _mm_unpacklo_epi8(a, a);
       a = _mm_unpacklo_epi16(a, a);  // each pixel's coverage in its four channels
       const __m128i pixels = _mm_loadu_si128(p);
-      _mm_storeu_si128(p, _mm_packus_epi16(
-                              blend(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(a, zero)),
+      _mm_storeu_si128(
+          p, _mm_packus_epi16(blend(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(a, zero)),
                               blend(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(a, zero))));
     }
   }
