@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "plot/raster/PenCoverage.h"
@@ -45,10 +46,55 @@ double Definition(const QPolygonF& line, double half, bool round, QPointF centre
   return best * 255;
 }
 
+// The polyline's coverage on a width x height image against the definition: each pixel is read
+// once, with its defined coverage to within the rounding of a level, and no pixel the definition
+// covers is left out. False, with a failure naming the first wrong pixel, otherwise.
+bool AsDefined(const QPolygonF& line, double half, bool round, int width, int height,
+               const std::string& what) {
+  std::vector<int> reads(static_cast<size_t>(width) * height, 0), level(reads.size(), 0);
+  bool inside = true;
+  {
+    PenCoverage coverage(width, height);
+    const auto write = [&](std::span<const PenCoverage::Stretch> stretches) {
+      for (const auto& [y, x0, x1, cover] : stretches) {
+        inside = inside && y >= 0 && y < height && x0 >= 0 && x1 < width && x0 <= x1;
+        if (!inside) return;
+        for (int x = x0; x <= x1; ++x)
+          if (cover[x]) {
+            ++reads[static_cast<size_t>(y) * width + x];
+            level[static_cast<size_t>(y) * width + x] = cover[x];
+          }
+      }
+    };
+    if (round)
+      coverage.Round(line, half, write);
+    else
+      coverage.Square(line, half, write);
+  }
+  if (!inside) {
+    ADD_FAILURE() << what << ": a stretch outside the image";
+    return false;
+  }
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const size_t p = static_cast<size_t>(y) * width + x;
+      const double defined = Definition(line, half, round, QPointF(x + 0.5, y + 0.5));
+      if (reads[p] > 1 || std::abs(level[p] - defined) > 1) {
+        ADD_FAILURE() << what << ": pixel (" << x << ", " << y << ") read " << reads[p]
+                      << " times, level " << level[p] << ", defined " << defined;
+        return false;
+      }
+    }
+  return true;
+}
+
+std::string Pen(bool round, double ratio) {
+  return std::string(round ? "round" : "square") + " pen at ratio " + std::to_string(ratio);
+}
+
 // Random polylines on the device pixels of a small image at the ratios a window gets: zigzags
 // (sharp turns, reversals, points off the image) and curve-like runs of one point per logical
-// column, as the signal traces are drawn; each pixel is read once, with its defined coverage to
-// within the rounding of a level, and no pixel the definition covers is left out.
+// column, as the signal traces are drawn.
 TEST(PenCoverageTest, EveryPixelAsDefined) {
   constexpr int kLogical = 40;
   std::mt19937 random(3);
@@ -75,56 +121,57 @@ TEST(PenCoverageTest, EveryPixelAsDefined) {
         }
       }
       if (line.size() < 2) continue;
-
-      std::vector<int> reads(static_cast<size_t>(size) * size, 0), level(reads.size(), 0);
-      {
-        PenCoverage coverage(size, size);
-        if (round)
-          coverage.Round(line, half);
-        else
-          coverage.Square(line, half);
-        coverage.Drain([&](int y, int x0, int x1, const uint8_t* cover) {
-          ASSERT_TRUE(y >= 0 && y < size && x0 >= 0 && x1 < size && x0 <= x1);
-          for (int x = x0; x <= x1; ++x)
-            if (cover[x]) {
-              ++reads[static_cast<size_t>(y) * size + x];
-              level[static_cast<size_t>(y) * size + x] = cover[x];
-            }
-        });
-      }
-      int wrong = 0;
-      for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-          const size_t p = static_cast<size_t>(y) * size + x;
-          const double defined = Definition(line, half, round, QPointF(x + 0.5, y + 0.5));
-          if (reads[p] > 1 || std::abs(level[p] - defined) > 1) {
-            if (wrong++ == 0)
-              ADD_FAILURE() << (round ? "round" : "square") << " pen at ratio " << ratio
-                            << ", polyline " << i << ": pixel (" << x << ", " << y << ") read "
-                            << reads[p] << " times, level " << level[p] << ", defined " << defined;
-          }
-        }
-      ASSERT_EQ(wrong, 0);
+      ASSERT_TRUE(AsDefined(line, half, round, size, size,
+                            Pen(round, ratio) + ", polyline " + std::to_string(i)));
     }
   }
 }
 
-// Nothing is left over from one polyline for the next, drained or not.
-TEST(PenCoverageTest, NothingCarriedOver) {
-  const QPolygonF line = {QPointF(3, 3), QPointF(30, 17), QPointF(5, 28)};
-  {
-    PenCoverage undrained(40, 40);
-    undrained.Round(line, 2);
-  }
-  PenCoverage coverage(40, 40);
-  coverage.Square(QPolygonF{QPointF(35.5, 2.5), QPointF(35.5, 6.5)}, 1);
-  coverage.Drain([](int y, int x0, int x1, const uint8_t* cover) {
-    for (int x = x0; x <= x1; ++x) {
-      if (cover[x]) {
-        EXPECT_TRUE(x >= 34 && x <= 36 && y >= 1 && y <= 7) << x << ", " << y;
+// The coverage left of every point still to come is handed on while the line goes on: a line
+// that runs past the edge of a band of 32 columns and steps back over itself to just beyond it,
+// ending so (a square end, a round end), slid across the columns by quarters of a pixel, so that
+// the farthest its later parts reach back over what it covered falls on either side of the edge.
+TEST(PenCoverageTest, HandedOnAsTheLineGoes) {
+  constexpr int kWidth = 124, kHeight = 24;
+  const QPointF steps[] = {{2, 12},  {44, 12.5},  {32, 12}, {76, 12.5},
+                           {64, 12}, {108, 12.5}, {96, 12}};
+  for (const double ratio : {2.0, 1.25, 1.5, 1.75})
+    for (const bool round : {true, false})
+      for (int slide = 0; slide < 48; ++slide) {
+        QPolygonF line;
+        for (const QPointF& p : steps) line << p + QPointF(slide / 4.0, 0);
+        ASSERT_TRUE(AsDefined(line, (round ? 2 : 1) * ratio / 2, round, kWidth, kHeight,
+                              Pen(round, ratio) + ", slid by " + std::to_string(slide / 4.0)));
       }
+}
+
+// Nothing is left over from one polyline for the next, whether its coverage was all handed on or
+// its writer gave up at the first stretch: a line across it reads as it does on its own.
+TEST(PenCoverageTest, NothingCarriedOver) {
+  constexpr int kSize = 40;
+  const auto across = [] {
+    std::vector<int> level(kSize * kSize, 0);
+    PenCoverage coverage(kSize, kSize);
+    coverage.Square(QPolygonF{QPointF(20.5, 2.5), QPointF(20.5, 30.5)}, 1,
+                    [&level](std::span<const PenCoverage::Stretch> stretches) {
+                      for (const auto& [y, x0, x1, cover] : stretches)
+                        for (int x = x0; x <= x1; ++x)
+                          if (cover[x]) level[y * kSize + x] += cover[x];
+                    });
+    return level;
+  };
+  const std::vector<int> alone = across();
+  const QPolygonF line = {QPointF(3, 3), QPointF(30, 17), QPointF(5, 28)};
+  for (const bool giveUp : {false, true}) {
+    try {
+      PenCoverage first(kSize, kSize);
+      first.Round(line, 2, [giveUp](std::span<const PenCoverage::Stretch>) {
+        if (giveUp) throw 1;
+      });
+    } catch (int) {
     }
-  });
+    EXPECT_EQ(across(), alone) << (giveUp ? "given up" : "handed on");
+  }
 }
 
 }  // namespace

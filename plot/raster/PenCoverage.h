@@ -8,63 +8,85 @@
 // rectangle, the most any segment gives. Each part of the line is worked out row by row: the
 // stretch of a row inside the pen, half a pixel within its edge, is wholly covered and set at
 // once; only the pixels its edge crosses are worked out one by one. A round joint is worked out
-// on the outside of the turn only, the pixels beyond both segments meeting there.
+// on the outside of the turn only, the pixels beyond both segments meeting there, right after
+// the segment that leaves it.
 //
-// The coverage of one polyline is gathered, then read row stretch by row stretch (each pixel
-// the line covers lies in one or more of them; the stretches of consecutive segments on a row are
-// merged), so that the picture's pixels are blended once each.
+// The coverage is handed on row stretch by row stretch while the line is worked out, each pixel
+// the line covers in one of them (what is noted on a row is held as one stretch until it is
+// handed on), so that the picture's pixels are blended once each: a pixel left of every point
+// still to come, by more than the pen reaches, is final, and the columns left of such a bound
+// are handed on a band of columns at a time, while what they covered and the picture's rows
+// there are still in the cache. A trace of one point per column hands its coverage on as it goes.
 
 #include <QPolygonF>
 #include <cstdint>
-#include <cstring>
+#include <limits>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 class PenCoverage {
  public:
-  // The pixels x0 … x1 of row y, some of which the line may cover.
+  // Pixels x0 … x1 of row y, cover[x] being the coverage of pixel x (0 … 255), some of which the
+  // line may not cover.
   struct Stretch {
     int y, x0, x1;
+    const uint8_t* cover;
+  };
+
+  // What takes the coverage, some stretches at a time: write(stretches), a span of Stretch. A view
+  // of the caller's callable, for the call it is passed to.
+  class Write {
+   public:
+    template <typename F>
+      requires(!std::is_same_v<std::remove_cvref_t<F>, Write>)
+    Write(F&& write)  // NOLINT(google-explicit-constructor): passed as the callable itself
+        : callable_(const_cast<void*>(static_cast<const void*>(&write))),
+          call_([](void* callable, std::span<const Stretch> stretches) {
+            (*static_cast<std::remove_reference_t<F>*>(callable))(stretches);
+          }) {}
+    void operator()(std::span<const Stretch> stretches) const { call_(callable_, stretches); }
+
+   private:
+    void* callable_;
+    void (*call_)(void*, std::span<const Stretch>);
   };
 
   // For an image of width x height device pixels. The coverage is held per thread, one polyline
-  // at a time.
+  // at a time: the writer does not use another PenCoverage on the same thread.
   PenCoverage(int width, int height);
   ~PenCoverage();
   PenCoverage(const PenCoverage&) = delete;
   PenCoverage& operator=(const PenCoverage&) = delete;
 
   // The polyline through `centres` (device coordinates, no two consecutive ones equal) with a
-  // pen `half` device pixels to either side of it.
-  void Round(const QPolygonF& centres, double half);
-  void Square(const QPolygonF& centres, double half);
-
-  // Calls write(y, x0, x1, cover) for each stretch gathered, cover[x] being the coverage of pixel
-  // x of row y (0 … 255), and forgets what it gathered: a pixel in two stretches is covered in
-  // the first only.
-  template <typename Write>
-  void Drain(Write write) {
-    for (const Stretch& s : *stretches_) {
-      uint8_t* cover = Row(s.y);
-      write(s.y, s.x0, s.x1, static_cast<const uint8_t*>(cover));
-      Forget(s);
-    }
-    stretches_->clear();
-  }
+  // pen `half` device pixels to either side of it, every pixel it covers handed to `write` once
+  // by the time they return.
+  void Round(const QPolygonF& centres, double half, Write write);
+  void Square(const QPolygonF& centres, double half, Write write);
 
  private:
   uint8_t* Row(int y) { return cover_ + static_cast<size_t>(y) * width_; }
   uint8_t* Note(int y, int x0, int x1);  // a stretch of row y; the row's coverage
+  void Rows(int y0, int y1);             // rows y0 … y1 may be noted
+  void Begin(const QPolygonF& centres, double half);
+  void Final(int point, Write write);  // every part up to `point` is worked out
+  void Drain(int limit, Write write);  // hands on the pixels left of column `limit`
+  void Forget(const Stretch& s);
   bool UprightSquare(double ax, double ay, double uy, double start, double end, double half, int y0,
                      int y1);
-  void Forget(const Stretch& s) {
-    std::memset(Row(s.y) + s.x0, 0, static_cast<size_t>(s.x1 - s.x0 + 1));
-    latest_[s.y] = -1;
-  }
 
   int width_, height_;
-  // The thread's store: per device pixel, all zero between polylines; per row the latest stretch
-  // noted on it, or -1; the stretches.
+  // The thread's store: per device pixel, all zero between polylines; per row the first and last
+  // column noted and not yet handed on (first > last: none); per point of the polyline, the
+  // columns left of which nothing is covered from that point on; the stretches being handed on.
   uint8_t* cover_;
-  int* latest_;
-  std::vector<Stretch>* stretches_;
+  int* first_;
+  int* last_;
+  std::vector<int>* bounds_;
+  std::vector<Stretch>* handed_;
+  std::vector<Stretch>* apart_;                              // stretches held apart from their rows
+  int top_ = std::numeric_limits<int>::max(), bottom_ = -1;  // the rows that may hold some
+  int drained_ = 0;  // the columns left of this are handed on
+  int notes_ = 0;    // stretches noted since the last drain
 };

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "plot/raster/PenCoverage.h"
 #include "plot/raster/PixelLine.h"
@@ -66,6 +69,52 @@ uint32_t Blend(uint32_t x, uint32_t y, uint32_t a) {
   uint32_t u = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
   u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
   return u | t;
+}
+
+// Blends the colour into pixels x0 … x1 of a row by their coverage (0 … 255), as Blend does one
+// by one; true when any of them is covered. Four at a time while four are left: none covered,
+// all wholly, or each blended in its channels at once.
+bool BlendCovered(uint32_t* row, const uint8_t* cover, int x0, int x1, uint32_t color) {
+  uint32_t any = 0;
+  int x = x0;
+#if defined(__SSE2__)
+  if (x1 - x0 >= 3) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i rounding = _mm_set1_epi16(0x80);
+    const __m128i solid = _mm_set1_epi32(static_cast<int>(color));
+    const __m128i pen = _mm_unpacklo_epi8(solid, zero);
+    const auto blend = [&](__m128i pixels, __m128i a) {  // two pixels, a channel a lane
+      const __m128i t =
+          _mm_add_epi16(_mm_mullo_epi16(pen, a), _mm_mullo_epi16(pixels, _mm_sub_epi16(full, a)));
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), rounding), 8);
+    };
+    for (; x + 3 <= x1; x += 4) {
+      uint32_t a4;  // pixel x in the lowest byte
+      std::memcpy(&a4, cover + x, sizeof a4);
+      if (a4 == 0) continue;
+      any |= a4;
+      auto* p = reinterpret_cast<__m128i*>(row + x);
+      if (a4 == 0xFFFFFFFFu) {
+        _mm_storeu_si128(p, solid);
+        continue;
+      }
+      __m128i a = _mm_cvtsi32_si128(static_cast<int>(a4));
+      a = _mm_unpacklo_epi8(a, a);
+      a = _mm_unpacklo_epi16(a, a);  // each pixel's coverage in its four channels
+      const __m128i pixels = _mm_loadu_si128(p);
+      _mm_storeu_si128(
+          p, _mm_packus_epi16(blend(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(a, zero)),
+                              blend(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(a, zero))));
+    }
+  }
+#endif
+  for (; x <= x1; ++x) {
+    const uint32_t a = cover[x];
+    if (a == 0) continue;
+    row[x] = a == 255 ? color : Blend(color, row[x], a);
+    any = 1;
+  }
+  return any != 0;
 }
 
 }  // namespace
@@ -1063,22 +1112,17 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
   QPolygonF centres(points.size());
   for (int i = 0; i < points.size(); ++i)
     centres[i] = QPointF((points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r);
+  const auto write = [this, color](std::span<const PenCoverage::Stretch> stretches) {
+    for (const PenCoverage::Stretch& s : stretches) {
+      uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + s.y * stride_);
+      if (BlendCovered(row, s.cover, s.x0, s.x1, color)) TouchRow(s.y, s.x0, s.x1);
+    }
+  };
   PenCoverage coverage(width_, height_);
   if (round)
-    coverage.Round(centres, half);
+    coverage.Round(centres, half, write);
   else
-    coverage.Square(centres, half);
-  coverage.Drain([this, color](int y, int x0, int x1, const uint8_t* cover) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-    bool written = false;
-    for (int x = x0; x <= x1; ++x) {
-      const uint32_t a = cover[x];
-      if (a == 0) continue;
-      row[x] = a == 255 ? color : Blend(color, row[x], a);
-      written = true;
-    }
-    if (written) TouchRow(y, x0, x1);
-  });
+    coverage.Square(centres, half, write);
 }
 
 // A text from its picture at the ratio, blended over what lies under it.
