@@ -163,6 +163,7 @@ void QtCanvas::KeepTiles(KeptTiles& tiles) {
     tiles.solid_.assign(owed_.size(), 0);
     tiles.base_.assign(owed_.size(), 0);
     tiles.ink_.assign(owed_.size(), 0);
+    tiles.inked_.assign(owed_.size(), KeptTiles::Inked{});
     tiles.width_ = width_;
     tiles.height_ = height_;
   }
@@ -178,7 +179,8 @@ void QtCanvas::Touch(int left, int top, int right, int bottom) {
   if (left >= right || top >= bottom) return;
   for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
     const size_t first = static_cast<size_t>(row) * tileColumns_;
-    for (int column = left / kTile; column <= (right - 1) / kTile; ++column) Drawn(first + column);
+    for (int column = left / kTile; column <= (right - 1) / kTile; ++column)
+      DrawnWithin(first + column, row, column, left, top, right, bottom);
   }
 }
 
@@ -194,8 +196,9 @@ void QtCanvas::Filled(int x0, int y0, int x1, int y1, uint32_t color) {
       if (row >= r0 && row < r1 && column >= c0 && column < c1) {
         kept_->solid_[tile] = kept_->base_[tile] = color;
         kept_->ink_[tile] = 0;
+        kept_->inked_[tile] = {};
       } else {
-        Drawn(tile);
+        DrawnWithin(tile, row, column, x0, y0, x1, y1);
       }
     }
   }
@@ -229,13 +232,7 @@ void QtCanvas::BeginStroke(const QPolygon& points) {
   op_ = h;
 }
 
-void QtCanvas::TouchRow(int y, int x0, int x1) {
-  if (!kept_) return;
-  // The rows of a line mostly fall in the tiles the row before fell in, which then know the
-  // drawing already.
-  const int tileRow = y / kTile, from = x0 / kTile, to = x1 / kTile;
-  if (tileRow == touched_.row && from >= touched_.from && to <= touched_.to && op_ == touched_.op)
-    return;
+void QtCanvas::TouchTiles(int tileRow, int from, int to) {
   const size_t first = static_cast<size_t>(tileRow) * tileColumns_;
   for (int column = from; column <= to; ++column) Drawn(first + column);
   touched_ = {tileRow, from, to, op_};
@@ -472,8 +469,15 @@ void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
         ++column;
         continue;
       }
+      if (LayInked(row, column, color)) {
+        owed[column] = 0;
+        --owedCount_;
+        ++column;
+        continue;
+      }
       int end = column;
-      while (end <= c1 && owed[end] && colors[end] == color && !(known && known[end] == color))
+      while (end <= c1 && owed[end] && colors[end] == color && !(known && known[end] == color) &&
+             (end == column || !Relaid(row, end, color)))
         owed[end++] = 0;
       owedCount_ -= end - column;
       FillPixels(column * kTile, row * kTile, end * kTile, (row + 1) * kTile, color);
@@ -481,6 +485,34 @@ void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
       column = end;
     }
   }
+}
+
+// A tile laid in the colour before and drawn on since in a small part needs laying again only
+// there.
+bool QtCanvas::Relaid(int row, int column, uint32_t color) const {
+  if (!kept_) return false;
+  const size_t tile = static_cast<size_t>(row) * tileColumns_ + column;
+  const KeptTiles::Inked& inked = kept_->inked_[tile];
+  if (kept_->base_[tile] != color || inked.Empty()) return false;
+  constexpr int kSmall = kTile * kTile / 2;  // pixels
+  return (inked.x1 - inked.x0 + 1) * (inked.y1 - inked.y0 + 1) <= kSmall;
+}
+
+bool QtCanvas::LayInked(int row, int column, uint32_t color) {
+  if (!Relaid(row, column, color)) return false;
+  const size_t tile = static_cast<size_t>(row) * tileColumns_ + column;
+  const KeptTiles::Inked inked = kept_->inked_[tile];
+  const int x0 = column * kTile + inked.x0, x1 = std::min(column * kTile + inked.x1 + 1, width_);
+  const int y0 = row * kTile + inked.y0, y1 = std::min(row * kTile + inked.y1 + 1, height_);
+  for (int y = y0; y < y1; ++y) {
+    uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+    std::fill(line + x0, line + x1, color);
+  }
+  touched_.row = -1;  // the tile forgets what was drawn on it
+  kept_->solid_[tile] = color;
+  kept_->ink_[tile] = 0;
+  kept_->inked_[tile] = {};
+  return true;
 }
 
 // Tiles wholly inside the fill are no longer owed; those it only partly covers are laid first.

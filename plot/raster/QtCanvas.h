@@ -79,6 +79,7 @@ class KeptTiles {
     solid_.clear();
     base_.clear();
     ink_.clear();
+    inked_.clear();
     width_ = height_ = 0;
   }
 
@@ -88,7 +89,14 @@ class KeptTiles {
   std::vector<uint32_t> solid_;  // per tile, row by row: its colour, or 0 when not known
   std::vector<uint32_t> base_;   // the colour it was last laid whole in, or 0 when not known
   std::vector<uint64_t> ink_;    // what was written into it since, hashed; 0 for nothing
-  int width_ = 0, height_ = 0;   // of the image they describe
+  // Where within the tile that was written (the rest holds the colour it was laid in), so that
+  // laying it again in that colour lays only there.
+  struct Inked {
+    uint8_t x0 = 255, y0 = 255, x1 = 0, y1 = 0;  // pixels of the tile, x1 and y1 included
+    bool Empty() const { return x0 > x1; }
+  };
+  std::vector<Inked> inked_;
+  int width_ = 0, height_ = 0;  // of the image they describe
 };
 
 class QtCanvas : public PainterCanvas {
@@ -138,20 +146,52 @@ class QtCanvas : public PainterCanvas {
   TileSpan WholeTiles(int x0, int y0, int x1, int y1) const;
   void HoldFill(int left, int top, int right, int bottom, uint32_t color);
   void LayBackground(int left, int top, int right, int bottom);    // owed tiles meeting the area
+  bool Relaid(int row, int column, uint32_t color) const;  // laid again only where drawn on
+  bool LayInked(int row, int column, uint32_t color);
   void CoverBackground(int left, int top, int right, int bottom);  // a small fill comes
   void FillPixels(int left, int top, int right, int bottom, uint32_t color);
   // Something other than a whole tile's background was written into [left, right) x [top,
   // bottom): what the kept tiles knew of it is no longer so.
   void Touch(int left, int top, int right, int bottom);
-  void TouchRow(int y, int x0, int x1);  // pixels x0 … x1 of row y, all within the image
+  // Pixels x0 … x1 of row y, all within the image. The rows of a line mostly fall in the tiles
+  // the row before fell in, which then know the drawing already.
+  void TouchRow(int y, int x0, int x1) {
+    if (!kept_) return;
+    const int tileRow = y / kTile, from = x0 / kTile, to = x1 / kTile;
+    if (tileRow != touched_.row || from < touched_.from || to > touched_.to || op_ != touched_.op)
+      TouchTiles(tileRow, from, to);
+    const size_t first = static_cast<size_t>(tileRow) * tileColumns_;
+    const int ly = y - tileRow * kTile;
+    for (int column = from; column <= to; ++column) {
+      const int left = column * kTile;
+      InkedAt(first + column, std::max(x0 - left, 0), ly, std::min(x1 - left, kTile - 1), ly);
+    }
+  }
+  void TouchTiles(int tileRow, int from, int to);
   void Filled(int x0, int y0, int x1, int y1, uint32_t color);  // within the image
   void TouchPixel(int x, int y) {
-    if (kept_) Drawn(static_cast<size_t>(y / kTile) * tileColumns_ + x / kTile);
+    if (!kept_) return;
+    const size_t tile = static_cast<size_t>(y / kTile) * tileColumns_ + x / kTile;
+    Drawn(tile);
+    InkedAt(tile, x % kTile, y % kTile, x % kTile, y % kTile);
   }
-  // The drawing now writing (op_) wrote into the tile.
+  // The drawing now writing (op_) wrote into the tile, within its pixels x0 … x1, y0 … y1.
   void Drawn(size_t tile) {
     kept_->solid_[tile] = 0;
     kept_->ink_[tile] = InkAfter(kept_->ink_[tile], op_);
+  }
+  void InkedAt(size_t tile, int x0, int y0, int x1, int y1) {
+    KeptTiles::Inked& inked = kept_->inked_[tile];
+    inked.x0 = static_cast<uint8_t>(std::min<int>(inked.x0, x0));
+    inked.y0 = static_cast<uint8_t>(std::min<int>(inked.y0, y0));
+    inked.x1 = static_cast<uint8_t>(std::max<int>(inked.x1, x1));
+    inked.y1 = static_cast<uint8_t>(std::max<int>(inked.y1, y1));
+  }
+  void DrawnWithin(size_t tile, int row, int column, int left, int top, int right, int bottom) {
+    Drawn(tile);
+    const int x = column * kTile, y = row * kTile;
+    InkedAt(tile, std::max(left - x, 0), std::max(top - y, 0), std::min(right - 1 - x, kTile - 1),
+            std::min(bottom - 1 - y, kTile - 1));
   }
   static uint64_t InkAfter(uint64_t ink, uint64_t op) {
     uint64_t h = (ink + 0x9E3779B97F4A7C15ull) ^ op;
