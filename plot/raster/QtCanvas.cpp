@@ -1065,15 +1065,27 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
   const double a1 = std::min(Snap((across + 1) * r), static_cast<double>(limitAcross));
   const int first = std::max(lo, 0), last = std::min(hi, limitAlong);  // pixels along
   if (a0 >= a1 || first >= last) return;
+  // Each dash's pixels along, the part of each inside it: the pixels between its first and last
+  // lie inside whole.
   std::vector<double>& part = dashParts_;
-  part.assign(static_cast<size_t>(last - first), 0.0);
+  part.resize(static_cast<size_t>(last - first));
+  std::vector<std::pair<int, int>>& dashes = dashSpans_;  // pixels along, lo … hi - 1
+  dashes.clear();
   for (double d = 0; d < length; d += 2) {
     const double p = start + step * d, q = start + step * std::min(d + 1, length);
     const double d0 = std::max(Snap(std::min(p, q) * r), 0.0);
     const double d1 = std::min(Snap(std::max(p, q) * r), static_cast<double>(limitAlong));
     if (d0 >= d1) continue;
-    for (int i = FloorPixel(d0); i < CeilPixel(d1); ++i)
-      part[i - first] = std::min(d1, i + 1.0) - std::max(d0, static_cast<double>(i));
+    const int lo = FloorPixel(d0), hi = CeilPixel(d1);
+    double* at = part.data() - first;
+    if (hi - lo == 1) {
+      at[lo] = d1 - d0;
+    } else {
+      at[lo] = (lo + 1.0) - d0;
+      for (int i = lo + 1; i < hi - 1; ++i) at[i] = 1.0;
+      at[hi - 1] = d1 - (hi - 1.0);
+    }
+    dashes.emplace_back(lo, hi);
   }
   BlendMemo& memo = MemoFor(color);
   const auto blend = [color, &memo](uint32_t& pixel, double cover) {
@@ -1083,16 +1095,17 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
     else if (a > 0)
       pixel = memo.Over(pixel, a);
   };
+  const double* at = part.data() - first;
   for (int k = FloorPixel(a0); k < CeilPixel(a1); ++k) {
     const double partAcross = std::min(a1, k + 1.0) - std::max(a0, static_cast<double>(k));
     if (row) {
       uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + k * stride_);
-      for (int i = first; i < last; ++i)
-        if (part[i - first] > 0) blend(line[i], part[i - first] * partAcross);
+      for (const auto& [lo, hi] : dashes)
+        for (int i = lo; i < hi; ++i) blend(line[i], at[i] * partAcross);
     } else {
-      for (int i = first; i < last; ++i)
-        if (part[i - first] > 0)
-          blend(reinterpret_cast<uint32_t*>(bits_ + i * stride_)[k], part[i - first] * partAcross);
+      for (const auto& [lo, hi] : dashes)
+        for (int i = lo; i < hi; ++i)
+          blend(reinterpret_cast<uint32_t*>(bits_ + i * stride_)[k], at[i] * partAcross);
     }
   }
 }
