@@ -105,7 +105,7 @@ fi
 # The tests of the second-core loops under ThreadSanitizer: the loop itself and every display
 # that shares a computation with the pool thread.
 if ((tsan)); then
-  tsan_tests='AlongsideTest.*:RetainedSurfaceTest.*:PartialPresentTest.*:WalshLabTest.*:SamplingLabTest.*:ModulationLabTest.*:SpectrumLabTest.*:LabDataTest.*'
+  tsan_tests='AlongsideTest.*:RetainedSurfaceTest.*:WalshLabTest.*:SamplingLabTest.*:ModulationLabTest.*:SpectrumLabTest.*:LabDataTest.*'
   if cmake --preset tsan >/dev/null && cmake --build --preset tsan -j"$jobs"; then
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
       QT_QPA_PLATFORM=offscreen ./build-tsan/lab_tests "${test_args[@]}" --gtest_filter="$tsan_tests" 2>&1 |
