@@ -137,8 +137,9 @@ QScreen* ScreenOfRatio(double ratio) {
   return nullptr;
 }
 
-// Counts the paint events the window receives, so that a case which never presented a frame
-// is reported instead of timed.
+// Counts the paint events the window receives, so that a case which neither presented a frame
+// nor drew its picture is reported instead of timed. (An event that leaves the picture as it
+// was, such as another wave shape without modulation, draws it again and presents nothing.)
 class PaintCounter : public QObject {
  public:
   int paints = 0;
@@ -188,6 +189,7 @@ class DrivenWindow {
   void Measure(benchmark::State& state, const std::string& caseName,
                const std::function<void(int)>& event, double surfaceTarget, double shownTarget) {
     Samples surface, shown, surfaceCpu, shownCpu;
+    const int redraws = window_->RedrawCount();
     int i = 0;
     for (auto _ : state) {
       const auto c0 = ThreadCpu();
@@ -204,8 +206,8 @@ class DrivenWindow {
       shownCpu.Add(c2 - c0);
       state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
     }
-    if (counter_.paints == 0) {
-      state.SkipWithError("the window painted nothing");
+    if (counter_.paints == 0 && window_->RedrawCount() == redraws) {
+      state.SkipWithError("the window neither drew nor painted anything");
       return;
     }
     if (surfaceTarget > 0)
