@@ -1158,10 +1158,31 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
   for (int i = 0; i < points.size(); ++i)
     centres[i] = QPointF((points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r);
   const auto write = [this, color](std::span<const PenCoverage::Stretch> stretches) {
+    // The tiles are marked once for the rows of a drain that fall in the same tiles, over the
+    // rectangle those rows wrote.
+    int tileRow = -1, from = 0, to = -1, x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    const auto mark = [&] {
+      if (y1 >= y0) Touch(x0, y0, x1 + 1, y1 + 1);
+    };
     for (const PenCoverage::Stretch& s : stretches) {
       uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + s.y * stride_);
-      if (BlendCovered(row, s.cover, s.x0, s.x1, color)) TouchRow(s.y, s.x0, s.x1);
+      if (!BlendCovered(row, s.cover, s.x0, s.x1, color) || !kept_) continue;
+      if (s.y / kTile == tileRow && s.x0 / kTile == from && s.x1 / kTile == to) {
+        x0 = std::min(x0, s.x0);
+        x1 = std::max(x1, s.x1);
+        y0 = std::min(y0, s.y);
+        y1 = std::max(y1, s.y);
+        continue;
+      }
+      mark();
+      tileRow = s.y / kTile;
+      from = s.x0 / kTile;
+      to = s.x1 / kTile;
+      x0 = s.x0;
+      x1 = s.x1;
+      y0 = y1 = s.y;
     }
+    mark();
   };
   PenCoverage coverage(width_, height_);
   if (round)
