@@ -187,7 +187,6 @@ void QtCanvas::Touch(int left, int top, int right, int bottom) {
 // Tiles the fill covers whole now hold its colour and nothing else; the others were drawn on.
 void QtCanvas::Filled(int x0, int y0, int x1, int y1, uint32_t color) {
   if (!kept_) return;
-  touched_.row = -1;  // tiles laid whole forget what was drawn on them
   const auto [c0, r0, c1, r1] = WholeTiles(x0, y0, x1, y1);
   for (int row = y0 / kTile; row <= (y1 - 1) / kTile; ++row) {
     const size_t first = static_cast<size_t>(row) * tileColumns_;
@@ -230,12 +229,6 @@ void QtCanvas::BeginStroke(const QPolygon& points) {
   uint64_t h = op_;
   for (const QPoint& p : points) h = InkAfter(h, Pair(p.x(), p.y()));
   op_ = h;
-}
-
-void QtCanvas::TouchTiles(int tileRow, int from, int to) {
-  const size_t first = static_cast<size_t>(tileRow) * tileColumns_;
-  for (int column = from; column <= to; ++column) Drawn(first + column);
-  touched_ = {tileRow, from, to, op_};
 }
 
 inline uint32_t QtCanvas::BlendMemo::Over(uint32_t pixel, uint32_t a) {
@@ -508,7 +501,6 @@ bool QtCanvas::LayInked(int row, int column, uint32_t color) {
     uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
     std::fill(line + x0, line + x1, color);
   }
-  touched_.row = -1;  // the tile forgets what was drawn on it
   kept_->solid_[tile] = color;
   kept_->ink_[tile] = 0;
   kept_->inked_[tile] = {};

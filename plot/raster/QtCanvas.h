@@ -153,21 +153,6 @@ class QtCanvas : public PainterCanvas {
   // Something other than a whole tile's background was written into [left, right) x [top,
   // bottom): what the kept tiles knew of it is no longer so.
   void Touch(int left, int top, int right, int bottom);
-  // Pixels x0 … x1 of row y, all within the image. The rows of a line mostly fall in the tiles
-  // the row before fell in, which then know the drawing already.
-  void TouchRow(int y, int x0, int x1) {
-    if (!kept_) return;
-    const int tileRow = y / kTile, from = x0 / kTile, to = x1 / kTile;
-    if (tileRow != touched_.row || from < touched_.from || to > touched_.to || op_ != touched_.op)
-      TouchTiles(tileRow, from, to);
-    const size_t first = static_cast<size_t>(tileRow) * tileColumns_;
-    const int ly = y - tileRow * kTile;
-    for (int column = from; column <= to; ++column) {
-      const int left = column * kTile;
-      InkedAt(first + column, std::max(x0 - left, 0), ly, std::min(x1 - left, kTile - 1), ly);
-    }
-  }
-  void TouchTiles(int tileRow, int from, int to);
   void Filled(int x0, int y0, int x1, int y1, uint32_t color);  // within the image
   void TouchPixel(int x, int y) {
     if (!kept_) return;
@@ -218,7 +203,7 @@ class QtCanvas : public PainterCanvas {
   std::vector<HeldColumn> held_;        // logical pixels (device pixels at ratio 1)
   std::vector<HeldColumn> deviceHeld_;  // at a whole ratio other than 1, its device columns
   std::vector<double> dashParts_;  // ScaledDots: the part of each device pixel along a line
-  std::vector<std::pair<int, int>> dashSpans_;  // or at an even ratio its dashes' pixels
+  std::vector<std::pair<int, int>> dashSpans_;  // and its dashes' pixels along
   uint32_t heldColor_ = 0;
 
   void Span(int x1, int x2, int y, uint32_t color);
@@ -265,10 +250,6 @@ class QtCanvas : public PainterCanvas {
   int owedCount_ = 0;
   KeptTiles* kept_ = nullptr;
   uint64_t op_ = 0;  // the hash of the drawing now writing, while tiles are kept
-  struct Touched {
-    int row = -1, from = 0, to = -1;  // tiles from … to of a row of tiles
-    uint64_t op = 0;                  // know the drawing op (TouchRow)
-  } touched_;
   int tileColumns_ = 0, tileRows_ = 0;
   uchar* bits_ = nullptr;       // null: no direct writing
   qsizetype stride_ = 0;        // bytes per row
