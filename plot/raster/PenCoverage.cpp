@@ -116,6 +116,27 @@ inline void Raise4(uint8_t* p, uint32_t levels, int count) {
       _mm_cvtsi32_si128(static_cast<int>(held)), _mm_cvtsi32_si128(static_cast<int>(levels)))));
   std::memcpy(p, &held, sizeof held);
 }
+
+// Raises pixels from … to of a row to the coverage cover(d) gives for each one's distance d
+// across the segment (Across4), four pixels at a time.
+template <typename Cover>
+inline void RaiseAcross(uint8_t* row, int from, int to, const Across4& across, Cover cover) {
+  for (int x = from; x <= to; x += 4) {
+    __m128d d01, d23;
+    across.Distances(x, d01, d23);
+    Raise4(row + x, Levels4(cover(d01), cover(d23)), to - x + 1);
+  }
+}
+
+// The round pen's coverage at distances d from its line: 1 within the inner circle's reach,
+// outer - d beyond it.
+struct RoundCover4 {
+  __m128d outer, inner2;
+  __m128d operator()(__m128d d) const {
+    const __m128d whole = _mm_cmple_pd(_mm_mul_pd(d, d), inner2);
+    return _mm_or_pd(_mm_and_pd(whole, _mm_set1_pd(1)), _mm_andnot_pd(whole, _mm_sub_pd(outer, d)));
+  }
+};
 #endif
 
 // A segment's row this short, wholly within its whole band along, is worked out four pixels at a
@@ -477,24 +498,12 @@ void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
         std::abs(uy) >= std::abs(ux)
             ? SteepRows(ax, ay, ux, uy, outer - kHair, 0, length, y0, y1, width_)
             : SteepRows(ax, ay, 0, 1, 0, 1, 0, y0, y1, width_);
-    const Across4 across{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_setzero_pd()};
-    const __m128d one = _mm_set1_pd(1), outerV = _mm_set1_pd(outer);
-    const __m128d innerV = _mm_set1_pd(inner2);
-    const auto roundCover = [&](__m128d d) {  // 1 within the inner circle's reach
-      const __m128d whole = _mm_cmple_pd(_mm_mul_pd(d, d), innerV);
-      return _mm_or_pd(_mm_and_pd(whole, one), _mm_andnot_pd(whole, _mm_sub_pd(outerV, d)));
-    };
+    const RoundCover4 roundCover{_mm_set1_pd(outer), _mm_set1_pd(inner2)};
     const auto steepRow = [&](int y) {
       int from, to;
       if (!steep.Row(y, from, to)) return;
-      uint8_t* row = Note(y, from, to);
-      Across4 at = across;
-      at.cyUx = _mm_set1_pd((y + 0.5 - ay) * ux);
-      for (int x = from; x <= to; x += 4) {
-        __m128d d01, d23;
-        at.Distances(x, d01, d23);
-        Raise4(row + x, Levels4(roundCover(d01), roundCover(d23)), to - x + 1);
-      }
+      const Across4 at{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd((y + 0.5 - ay) * ux)};
+      RaiseAcross(Note(y, from, to), from, to, at, roundCover);
     };
 #endif
     for (int y = y0; y <= y1; ++y) {
@@ -515,17 +524,7 @@ void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
 #if defined(__SSE2__)
       if (cut.alongWhole && cut.to - cut.from < kShortRow) {
         const Across4 across{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd(cyUx)};
-        const __m128d one = _mm_set1_pd(1), outerV = _mm_set1_pd(outer);
-        const __m128d innerV = _mm_set1_pd(inner2);
-        const auto cover = [&](__m128d d) {  // 1 within the inner circle's reach
-          const __m128d whole = _mm_cmple_pd(_mm_mul_pd(d, d), innerV);
-          return _mm_or_pd(_mm_and_pd(whole, one), _mm_andnot_pd(whole, _mm_sub_pd(outerV, d)));
-        };
-        for (int x = cut.from; x <= cut.to; x += 4) {
-          __m128d d01, d23;
-          across.Distances(x, d01, d23);
-          Raise4(row + x, Levels4(cover(d01), cover(d23)), cut.to - x + 1);
-        }
+        RaiseAcross(row, cut.from, cut.to, across, roundCover);
         continue;
       }
 #endif
@@ -576,19 +575,13 @@ void PenCoverage::Square(const QPolygonF& centres, double half, Write write) {
           std::abs(uy) >= std::abs(ux)
               ? SteepRows(ax, ay, ux, uy, reach - kHair, start + 0.5, end - 0.5, y0, y1, width_)
               : SteepRows(ax, ay, 0, 1, 0, 1, 0, y0, y1, width_);
-      const Across4 across{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_setzero_pd()};
       const __m128d reachV = _mm_set1_pd(reach);
+      const auto squareCover = [reachV](__m128d d) { return _mm_sub_pd(reachV, d); };
       const auto steepRow = [&](int y) {
         int from, to;
         if (!steep.Row(y, from, to)) return;
-        uint8_t* row = Note(y, from, to);
-        Across4 at = across;
-        at.cyUx = _mm_set1_pd((y + 0.5 - ay) * ux);
-        for (int x = from; x <= to; x += 4) {
-          __m128d d01, d23;
-          at.Distances(x, d01, d23);
-          Raise4(row + x, Levels4(_mm_sub_pd(reachV, d01), _mm_sub_pd(reachV, d23)), to - x + 1);
-        }
+        const Across4 at{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd((y + 0.5 - ay) * ux)};
+        RaiseAcross(Note(y, from, to), from, to, at, squareCover);
       };
 #endif
       for (int y = y0; y <= y1; ++y) {
@@ -606,13 +599,7 @@ void PenCoverage::Square(const QPolygonF& centres, double half, Write write) {
 #if defined(__SSE2__)
         if (cut.alongWhole && cut.to - cut.from < kShortRow) {
           const Across4 across{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd(cyUx)};
-          const __m128d reachV = _mm_set1_pd(reach);
-          for (int x = cut.from; x <= cut.to; x += 4) {
-            __m128d d01, d23;
-            across.Distances(x, d01, d23);
-            Raise4(row + x, Levels4(_mm_sub_pd(reachV, d01), _mm_sub_pd(reachV, d23)),
-                   cut.to - x + 1);
-          }
+          RaiseAcross(row, cut.from, cut.to, across, squareCover);
           continue;
         }
 #endif

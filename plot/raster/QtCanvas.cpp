@@ -223,6 +223,12 @@ enum : uint64_t { kFillOp = 1, kRectangleOp, kTextOp, kStrokeOp, kColumnOp, kPai
 
 }  // namespace
 
+// A held column stroke, as hashed: it writes its pixels in the held colour.
+uint64_t QtCanvas::ColumnOp(const HeldColumn& column) const {
+  return InkAfter(InkAfter(kColumnOp, Pair(column.x, column.top)),
+                  Pair(column.bottom, static_cast<int>(heldColor_)));
+}
+
 void QtCanvas::BeginStroke(const QPolygon& points) {
   if (!kept_) return;
   BeginOp(kStrokeOp, static_cast<uint64_t>(points.size()));
@@ -585,9 +591,6 @@ void QtCanvas::DrawHeldScaledColumns() {
     int x0, x1;  // device columns x0 … x1 - 1
     double partX[kScaledColumnPixels];
     uint32_t inner[kScaledColumnPixels];  // the coverage of each on a row it covers whole
-    // The last pixel blended there on such a row and what it became: the rows under a stroke
-    // mostly hold one colour, so most blends are known.
-    uint32_t under[kScaledColumnPixels], blended[kScaledColumnPixels];
     int y0, y1;                           // device rows y0 … y1 - 1
     int wholeFrom, wholeTo;               // of which these are covered whole
     double top, bottom;                   // its edges, snapped and within the image
@@ -596,6 +599,7 @@ void QtCanvas::DrawHeldScaledColumns() {
   Placed placed[kGroup];
   const double r = ratio_;
   const uint32_t color = heldColor_;
+  BlendMemo& memo = MemoFor(color);  // the rows under the strokes mostly hold one colour
   const size_t count = held_.size();
   for (size_t first = 0; first < count; first += kGroup) {
     const int n = static_cast<int>(std::min<size_t>(count - first, kGroup));
@@ -615,8 +619,6 @@ void QtCanvas::DrawHeldScaledColumns() {
         const double part = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
         p.partX[x - p.x0] = part;
         p.inner[x - p.x0] = static_cast<uint32_t>(part * 1.0 * 255 + 0.5);
-        p.under[x - p.x0] = 0;  // no opaque colour: not yet known
-        p.blended[x - p.x0] = 0;
       }
       p.y0 = FloorPixel(p.top);
       p.y1 = CeilPixel(p.bottom);
@@ -626,8 +628,7 @@ void QtCanvas::DrawHeldScaledColumns() {
       rowsTo = std::max(rowsTo, p.y1);
       LayBackground(p.x0, p.y0, p.x1, p.y1);
       if (kept_) {
-        op_ = InkAfter(InkAfter(kColumnOp, Pair(c.x, c.top)),
-                       Pair(c.bottom, static_cast<int>(color)));
+        op_ = ColumnOp(c);
         Touch(p.x0, p.y0, p.x1, p.y1);
       }
     }
@@ -656,20 +657,14 @@ void QtCanvas::DrawHeldScaledColumns() {
       }
       uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
       for (uint32_t left = reaching; left; left &= left - 1) {
-        Placed& p = placed[std::countr_zero(left)];
+        const Placed& p = placed[std::countr_zero(left)];
         if (y >= p.wholeFrom && y < p.wholeTo) {  // the part across the row is 1
           for (int x = p.x0; x < p.x1; ++x) {
-            const int k = x - p.x0;
-            const uint32_t a = p.inner[k];
-            if (a >= 255) {
+            const uint32_t a = p.inner[x - p.x0];
+            if (a >= 255)
               row[x] = color;
-            } else if (a > 0) {
-              if (row[x] != p.under[k]) {
-                p.under[k] = row[x];
-                p.blended[k] = Blend(color, row[x], a);
-              }
-              row[x] = p.blended[k];
-            }
+            else if (a > 0)
+              row[x] = memo.Over(row[x], a);
           }
           continue;
         }
@@ -702,8 +697,7 @@ void QtCanvas::DrawHeldColumns() {
       if (x0 >= x1 || top > bottom) continue;
       LayBackground(x0, top, x1, bottom + 1);
       if (kept_) {
-        op_ = InkAfter(InkAfter(kColumnOp, Pair(c.x, c.top)),
-                       Pair(c.bottom, static_cast<int>(heldColor_)));
+        op_ = ColumnOp(c);
         Touch(x0, top, x1, bottom + 1);
       }
       for (int x = x0; x < x1; ++x) deviceHeld_.push_back({x, top, bottom});
@@ -733,8 +727,7 @@ void QtCanvas::WriteHeldColumns(const std::vector<HeldColumn>& columns, bool tou
     }
     if (kept_ && touch)
       for (int i = 0; i < n; ++i) {
-        op_ = InkAfter(InkAfter(kColumnOp, Pair(group[i].x, group[i].top)),
-                       Pair(group[i].bottom, static_cast<int>(heldColor_)));
+        op_ = ColumnOp(group[i]);
         Touch(group[i].x, group[i].top, group[i].x + 1, group[i].bottom + 1);
       }
     if (adjacent) {

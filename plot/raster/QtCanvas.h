@@ -195,6 +195,7 @@ class QtCanvas : public PainterCanvas {
     int x, top, bottom;
   };
   bool HoldColumn(const QPolygon& points, uint32_t color);
+  uint64_t ColumnOp(const HeldColumn& column) const;
   void DrawHeldColumns();
   void WriteHeldColumns(const std::vector<HeldColumn>& columns, bool touch);
   static constexpr int kScaledColumnPixels = 4;  // device columns a held stroke may cover
