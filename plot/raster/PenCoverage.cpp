@@ -128,20 +128,31 @@ inline void RaiseAcross(uint8_t* row, int from, int to, const Across4& across, C
   }
 }
 
-// The round pen's coverage at distances d from its line: 1 within the inner circle's reach,
-// outer - d beyond it.
-struct RoundCover4 {
-  __m128d outer, inner2;
-  __m128d operator()(__m128d d) const {
-    const __m128d whole = _mm_cmple_pd(_mm_mul_pd(d, d), inner2);
-    return _mm_or_pd(_mm_and_pd(whole, _mm_set1_pd(1)), _mm_andnot_pd(whole, _mm_sub_pd(outer, d)));
-  }
-};
 #endif
 
 // A segment's row this short, wholly within its whole band along, is worked out four pixels at a
 // time, those wholly inside the pen with the rest.
 constexpr int kShortRow = 16;
+
+// The coverage four pixels get at distances d across a segment, away from its ends: the round
+// pen's is 1 within the inner circle's reach and outer - d beyond it, the square pen's reach - d.
+struct RoundCover4 {
+  double outer, inner2;
+#if defined(__SSE2__)
+  __m128d operator()(__m128d d) const {
+    const __m128d whole = _mm_cmple_pd(_mm_mul_pd(d, d), _mm_set1_pd(inner2));
+    return _mm_or_pd(_mm_and_pd(whole, _mm_set1_pd(1)),
+                     _mm_andnot_pd(whole, _mm_sub_pd(_mm_set1_pd(outer), d)));
+  }
+#endif
+};
+
+struct SquareCover4 {
+  double reach;
+#if defined(__SSE2__)
+  __m128d operator()(__m128d d) const { return _mm_sub_pd(_mm_set1_pd(reach), d); }
+#endif
+};
 
 // The part of one row a segment reaches: pixels from … to, within the image's width, of which
 // wholeFrom … wholeTo lie in the whole band (none when wholeFrom > wholeTo). alongWhole: every
@@ -434,6 +445,54 @@ void PenCoverage::Drain(int limit, Write write) {
   notes_ = 0;
 }
 
+// The rows y0 … y1 of a segment from a (unit direction u). Where the pen reaches across a
+// row between the steep stretch's ends, or a row wholly along it is short, the pixels are worked
+// out four at a time by cover4 of how far they lie across; elsewhere one by one, by whole(row,
+// x, cyUx) within the whole band along and by part(row, x, cyUx, cyUy) beyond it.
+template <typename Segment, typename Cover4, typename Whole, typename Part>
+void PenCoverage::CoverSegment(const Segment& segment, double ax, double ay, double ux, double uy,
+                               Steep steep, int y0, int y1, Cover4 cover4, Whole whole,
+                               Part part) {
+#if defined(__SSE2__)
+  const SteepRows middle = std::abs(uy) >= std::abs(ux)
+                               ? SteepRows(ax, ay, ux, uy, steep.across, steep.alongLo,
+                                           steep.alongHi, y0, y1, width_)
+                               : SteepRows(ax, ay, 0, 1, 0, 1, 0, y0, y1, width_);
+#else
+  (void)ax;
+  (void)steep;
+  (void)cover4;
+#endif
+  for (int y = y0; y <= y1; ++y) {
+#if defined(__SSE2__)
+    if (y == middle.top) {
+      for (; y <= middle.bottom; ++y) {
+        int from, to;
+        if (!middle.Row(y, from, to)) continue;
+        const Across4 at{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd((y + 0.5 - ay) * ux)};
+        RaiseAcross(Note(y, from, to), from, to, at, cover4);
+      }
+      if (y > y1) break;
+    }
+#endif
+    RowCut cut;
+    if (!segment.Row(y, width_, cut)) continue;
+    uint8_t* row = Note(y, cut.from, cut.to);
+    const double cy = y + 0.5 - ay, cyUx = cy * ux, cyUy = cy * uy;
+#if defined(__SSE2__)
+    if (cut.alongWhole && cut.to - cut.from < kShortRow) {
+      const Across4 across{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd(cyUx)};
+      RaiseAcross(row, cut.from, cut.to, across, cover4);
+      continue;
+    }
+#endif
+    if (cut.alongWhole)
+      CoverRow(row, cut, [&](int x) { whole(row, x, cyUx); });
+    else
+      CoverRow(row, cut, [&](int x) { part(row, x, cyUx, cyUy); });
+  }
+}
+
 // Beside each segment a pixel is covered by the distance of its centre from the segment's line
 // (`aside`), where the centre falls between the normals at the segment's ends (`along` within
 // its length); beyond both segments meeting at a point, by its distance from the point. Those
@@ -491,52 +550,16 @@ void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
                               {inner - kHair, kHair, length - kHair});
     const auto [y0, y1] = rows(std::min(ay, by) - outer, std::max(ay, by) + outer);
     if (y0 <= y1) Rows(y0, y1);
-#if defined(__SSE2__)
-    // The rows of a steep segment away from its ends four pixels at a time, by how far they lie
-    // across.
-    const SteepRows steep =
-        std::abs(uy) >= std::abs(ux)
-            ? SteepRows(ax, ay, ux, uy, outer - kHair, 0, length, y0, y1, width_)
-            : SteepRows(ax, ay, 0, 1, 0, 1, 0, y0, y1, width_);
-    const RoundCover4 roundCover{_mm_set1_pd(outer), _mm_set1_pd(inner2)};
-    const auto steepRow = [&](int y) {
-      int from, to;
-      if (!steep.Row(y, from, to)) return;
-      const Across4 at{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd((y + 0.5 - ay) * ux)};
-      RaiseAcross(Note(y, from, to), from, to, at, roundCover);
+    const auto aside = [&](uint8_t* row, int x, double cyUx) {
+      const double d = std::abs((x + 0.5 - ax) * uy - cyUx);
+      if (d < outer) Raise(row[x], d * d <= inner2 ? 1.0 : outer - d);
     };
-#endif
-    for (int y = y0; y <= y1; ++y) {
-#if defined(__SSE2__)
-      if (y == steep.top) {
-        for (; y <= steep.bottom; ++y) steepRow(y);
-        if (y > y1) break;
-      }
-#endif
-      RowCut cut;
-      if (!segment.Row(y, width_, cut)) continue;
-      uint8_t* row = Note(y, cut.from, cut.to);
-      const double cy = y + 0.5 - ay, cyUx = cy * ux, cyUy = cy * uy;
-      const auto aside = [&](int x) {
-        const double d = std::abs((x + 0.5 - ax) * uy - cyUx);
-        if (d < outer) Raise(row[x], d * d <= inner2 ? 1.0 : outer - d);
-      };
-#if defined(__SSE2__)
-      if (cut.alongWhole && cut.to - cut.from < kShortRow) {
-        const Across4 across{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd(cyUx)};
-        RaiseAcross(row, cut.from, cut.to, across, roundCover);
-        continue;
-      }
-#endif
-      if (cut.alongWhole) {
-        CoverRow(row, cut, aside);
-      } else {
-        CoverRow(row, cut, [&](int x) {
-          const double along = (x + 0.5 - ax) * ux + cyUy;
-          if (along >= 0 && along <= length) aside(x);
-        });
-      }
-    }
+    CoverSegment(segment, ax, ay, ux, uy, {outer - kHair, 0, length}, y0, y1,
+                 RoundCover4{outer, inner2}, aside,
+                 [&](uint8_t* row, int x, double cyUx, double cyUy) {
+                   const double along = (x + 0.5 - ax) * ux + cyUy;
+                   if (along >= 0 && along <= length) aside(row, x, cyUx);
+                 });
     const double l = std::hypot(dx, dy), outX = dx / l, outY = dy / l;
     joint(centres[i - 1], inX, inY, outX, outY);
     inX = outX;
@@ -568,55 +591,19 @@ void PenCoverage::Square(const QPolygonF& centres, double half, Write write) {
                                 {half + 0.5 - kHair, start - 0.5 + kHair, end + 0.5 - kHair},
                                 {half - 0.5 - kHair, start + 0.5 + kHair, end - 0.5 - kHair});
       const double reach = half + 0.5;
-#if defined(__SSE2__)
-      // The rows of a steep segment away from its ends four pixels at a time, by how far they
-      // lie across.
-      const SteepRows steep =
-          std::abs(uy) >= std::abs(ux)
-              ? SteepRows(ax, ay, ux, uy, reach - kHair, start + 0.5, end - 0.5, y0, y1, width_)
-              : SteepRows(ax, ay, 0, 1, 0, 1, 0, y0, y1, width_);
-      const __m128d reachV = _mm_set1_pd(reach);
-      const auto squareCover = [reachV](__m128d d) { return _mm_sub_pd(reachV, d); };
-      const auto steepRow = [&](int y) {
-        int from, to;
-        if (!steep.Row(y, from, to)) return;
-        const Across4 at{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd((y + 0.5 - ay) * ux)};
-        RaiseAcross(Note(y, from, to), from, to, at, squareCover);
-      };
-#endif
-      for (int y = y0; y <= y1; ++y) {
-#if defined(__SSE2__)
-        if (y == steep.top) {
-          for (; y <= steep.bottom; ++y) steepRow(y);
-          if (y > y1) break;
-        }
-#endif
-        RowCut cut;
-        if (!segment.Row(y, width_, cut)) continue;
-        uint8_t* row = Note(y, cut.from, cut.to);
-        const double cy = y + 0.5 - ay, cyUx = cy * ux, cyUy = cy * uy;
-        // Within the whole band along, a pixel is covered by how far it lies across alone.
-#if defined(__SSE2__)
-        if (cut.alongWhole && cut.to - cut.from < kShortRow) {
-          const Across4 across{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd(cyUx)};
-          RaiseAcross(row, cut.from, cut.to, across, squareCover);
-          continue;
-        }
-#endif
-        if (cut.alongWhole) {
-          CoverRow(row, cut, [&](int x) {
+      CoverSegment(
+          segment, ax, ay, ux, uy, {reach - kHair, start + 0.5, end - 0.5}, y0, y1,
+          SquareCover4{reach},
+          [&](uint8_t* row, int x, double cyUx) {
             const double cx = x + 0.5 - ax;
             Raise(row[x], std::clamp(reach - std::abs(cx * uy - cyUx), 0.0, 1.0));
-          });
-        } else {
-          CoverRow(row, cut, [&](int x) {
+          },
+          [&](uint8_t* row, int x, double cyUx, double cyUy) {
             const double cx = x + 0.5 - ax;
             const double along = cx * ux + cyUy, aside = std::abs(cx * uy - cyUx);
             Raise(row[x], std::clamp(reach - aside, 0.0, 1.0) *
                               std::clamp(std::min(along - start, end - along) + 0.5, 0.0, 1.0));
           });
-        }
-      }
     }
     Final(i, write);
   }

@@ -73,6 +73,13 @@ class PenCoverage {
   void Final(int point, Write write);  // every part up to `point` is worked out
   void Drain(int limit, Write write);  // hands on the pixels left of column `limit`
   void Forget(const Stretch& s);
+  // The steep stretch of a segment: within `across` of its line, alongLo … alongHi along it.
+  struct Steep {
+    double across, alongLo, alongHi;
+  };
+  template <typename Segment, typename Cover4, typename Whole, typename Part>
+  void CoverSegment(const Segment& segment, double ax, double ay, double ux, double uy, Steep steep,
+                    int y0, int y1, Cover4 cover4, Whole whole, Part part);
   bool UprightSquare(double ax, double ay, double uy, double start, double end, double half, int y0,
                      int y1);
 
