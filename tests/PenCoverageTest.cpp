@@ -174,4 +174,64 @@ TEST(PenCoverageTest, NothingCarriedOver) {
   }
 }
 
+// The rows of a polyline worked out in bands, as pool threads share a steep curve's rows: every
+// band hands on only pixels of its own rows, and together they hand on each pixel once with the
+// level it gets when all rows are worked out at once.
+TEST(PenCoverageTest, RowsInBandsAsAllAtOnce) {
+  constexpr int kLogical = 40;
+  std::mt19937 random(11);
+  for (const double ratio : {2.0, 1.25, 1.5}) {
+    const int size = static_cast<int>(std::ceil(kLogical * ratio));
+    for (int i = 0; i < 40; ++i) {
+      const bool round = i % 2 == 0;
+      const double half = (round ? 2 : 1) * ratio / 2;
+      QPolygonF line;
+      int y = static_cast<int>(random() % kLogical);
+      for (int x = -2; x < kLogical + 2; ++x) {  // steep, beyond the sides at both ends
+        const int next = std::clamp(y + static_cast<int>(random() % 25) - 12, -3, kLogical + 2);
+        if (next == y && !line.isEmpty()) continue;
+        y = next;
+        line << QPointF((x + 0.5) * ratio, (y + 0.5) * ratio);
+      }
+      const auto levels = [&](int top, int bottom, int& reads, bool& within) {
+        std::vector<int> level(static_cast<size_t>(size) * size, 0);
+        PenCoverage coverage(size, size, top, bottom);
+        const auto write = [&](std::span<const PenCoverage::Stretch> stretches) {
+          for (const auto& [row, x0, x1, cover] : stretches) {
+            within = within && row >= top && row <= bottom && x0 >= 0 && x1 < size;
+            for (int x = x0; x <= x1; ++x)
+              if (cover[x]) {
+                reads += level[static_cast<size_t>(row) * size + x] != 0;
+                level[static_cast<size_t>(row) * size + x] = cover[x];
+              }
+          }
+        };
+        if (round)
+          coverage.Round(line, half, write);
+        else
+          coverage.Square(line, half, write);
+        return level;
+      };
+      int again = 0;
+      bool within = true;
+      const std::vector<int> whole = levels(0, size - 1, again, within);
+      // Three bands cut at random rows, one of them at times a single row.
+      int cut1 = 1 + static_cast<int>(random() % (size - 2));
+      int cut2 = i % 3 == 0 ? cut1 + 1 : 1 + static_cast<int>(random() % (size - 2));
+      if (cut2 < cut1) std::swap(cut1, cut2);
+      std::vector<int> banded(whole.size(), 0);
+      const int cuts[] = {0, cut1, cut2, size};
+      for (int b = 0; b < 3; ++b) {
+        if (cuts[b] >= cuts[b + 1]) continue;
+        const std::vector<int> band = levels(cuts[b], cuts[b + 1] - 1, again, within);
+        for (size_t p = 0; p < band.size(); ++p) banded[p] = std::max(banded[p], band[p]);
+      }
+      const std::string what = Pen(round, ratio) + ", polyline " + std::to_string(i);
+      EXPECT_TRUE(within) << what << ": a stretch outside its band";
+      EXPECT_EQ(again, 0) << what << ": pixels handed on twice";
+      ASSERT_TRUE(banded == whole) << what << ", bands cut at rows " << cut1 << " and " << cut2;
+    }
+  }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The window's retained surface: each raster trick turned off leaves the pictures it draws as
-// they were, and every call of its canvas hands control back with the wide vector registers
-// cleared, so that the displays' maths between calls runs at full speed.
+// they were, at ratio 1 and beyond, and every call of its canvas hands control back with the
+// wide vector registers cleared, so that the displays' maths between calls runs at full speed.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,23 +64,31 @@ TEST(RetainedSurfaceTest, EachTrickOffDrawsTheSamePictures) {
     std::string name;
     RasterTricks tricks;
   };
-  std::vector<Variant> variants = {{"all on", {}},
-                                   {"no text pictures", {.textPictures = false}},
-                                   {"no held fills", {.heldFills = false}},
-                                   {"no held columns", {.heldColumns = false}},
-                                   {"no kept tiles", {.keptTiles = false}},
-                                   {"all off", {false, false, false, false}}};
-  std::vector<std::unique_ptr<RetainedSurface>> surfaces;
-  for (const Variant& v : variants) {
-    surfaces.push_back(std::make_unique<RetainedSurface>(v.tricks));
-    surfaces.back()->Resize(QSize(kWidth, kHeight), 1);
-  }
-  for (size_t i = 0; i < kSequence.size(); ++i) {
-    for (auto& s : surfaces) Draw(*s->Draw(WindowFont()), kSequence[i]);
-    const QImage& expected = surfaces[0]->Image();
-    for (size_t v = 1; v < variants.size(); ++v)
-      EXPECT_TRUE(surfaces[v]->Image() == expected)
-          << variants[v].name << ", drawing " << i << " of the sequence";
+  const std::vector<Variant> variants = {{"all on", {}},
+                                         {"no text pictures", {.textPictures = false}},
+                                         {"no held fills", {.heldFills = false}},
+                                         {"no held columns", {.heldColumns = false}},
+                                         {"no kept tiles", {.keptTiles = false}},
+                                         {"no shared rows", {.sharedRows = false}},
+                                         {"all off", {false, false, false, false, false}}};
+  // At 2 and 1.5 the steep curves of works 3 and 5 have their rows shared with pool threads.
+  for (const qreal ratio : {1.0, 2.0, 1.5}) {
+    std::vector<std::unique_ptr<RetainedSurface>> surfaces;
+    for (const Variant& v : variants) {
+      surfaces.push_back(std::make_unique<RetainedSurface>(v.tricks));
+      surfaces.back()->Resize(QSize(kWidth, kHeight), ratio);
+    }
+    for (size_t i = 0; i < kSequence.size(); ++i) {
+      for (auto& s : surfaces) Draw(*s->Draw(WindowFont()), kSequence[i]);
+      const QImage& expected = surfaces[0]->Image();
+      for (size_t v = 1; v < variants.size(); ++v) {
+        // At a fractional ratio the painter sets a text on its own fraction of a pixel, which
+        // the text pictures do not keep (the direct drawing's comparison bounds that).
+        if (!variants[v].tricks.textPictures && ratio != std::floor(ratio)) continue;
+        EXPECT_TRUE(surfaces[v]->Image() == expected)
+            << variants[v].name << ", drawing " << i << " of the sequence at ratio " << ratio;
+      }
+    }
   }
 }
 

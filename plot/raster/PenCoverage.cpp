@@ -306,13 +306,17 @@ void CoverRow(uint8_t* row, const RowCut& cut, Edge edge) {
 
 }  // namespace
 
-PenCoverage::PenCoverage(int width, int height) : width_(width), height_(height) {
+PenCoverage::PenCoverage(int width, int height, int top, int bottom)
+    : width_(width),
+      rowsFrom_(bottom < top ? 0 : std::max(top, 0)),
+      rowsTo_(bottom < top ? height - 1 : std::min(bottom, height - 1)) {
   Store& s = store;
-  const size_t pixels = static_cast<size_t>(width) * height;
+  const int rows = std::max(rowsTo_ - rowsFrom_ + 1, 0);  // the store holds these alone
+  const size_t pixels = static_cast<size_t>(width) * rows;
   if (s.cover.size() < pixels + kSlack) s.cover.resize(pixels + kSlack, 0);
-  if (s.first.size() < static_cast<size_t>(height)) {
-    s.first.resize(height, kNone);
-    s.last.resize(height, -1);
+  if (s.first.size() < static_cast<size_t>(rows)) {
+    s.first.resize(rows, kNone);
+    s.last.resize(rows, -1);
   }
   cover_ = s.cover.data();
   first_ = s.first.data();
@@ -341,10 +345,10 @@ PenCoverage::~PenCoverage() {  // what a writer's exception left
   for (const Stretch& s : *apart_) Fill(Row(s.y) + s.x0, s.x1 - s.x0 + 1, 0);
   apart_->clear();
   for (int y = top_; y <= bottom_; ++y) {
-    if (first_[y] > last_[y]) continue;
-    std::memset(Row(y) + first_[y], 0, static_cast<size_t>(last_[y] - first_[y] + 1));
-    first_[y] = kNone;
-    last_[y] = -1;
+    if (first_[y - rowsFrom_] > last_[y - rowsFrom_]) continue;
+    std::memset(Row(y) + first_[y - rowsFrom_], 0, static_cast<size_t>(last_[y - rowsFrom_] - first_[y - rowsFrom_] + 1));
+    first_[y - rowsFrom_] = kNone;
+    last_[y - rowsFrom_] = -1;
   }
 }
 
@@ -353,8 +357,8 @@ PenCoverage::~PenCoverage() {  // what a writer's exception left
 // lies far from it is held apart, and the row goes on from it.
 inline uint8_t* PenCoverage::Note(int y, int x0, int x1) {
   ++notes_;
-  int& first = first_[y];
-  int& last = last_[y];
+  int& first = first_[y - rowsFrom_];
+  int& last = last_[y - rowsFrom_];
   if (x0 > last + kApart || x1 < first - kApart) {
     if (first <= last) apart_->push_back({y, first, last, nullptr});
     first = x0;
@@ -420,17 +424,17 @@ void PenCoverage::Drain(int limit, Write write) {
   handed.clear();
   int top = kNone, bottom = -1;
   for (int y = top_; y <= bottom_; ++y) {
-    const int first = first_[y], last = last_[y];
+    const int first = first_[y - rowsFrom_], last = last_[y - rowsFrom_];
     if (first > last) continue;
     if (first < limit) {
       const int x1 = std::min(last, limit - 1);
       handed.push_back({y, first, x1, Row(y)});
       if (x1 == last) {
-        first_[y] = kNone;
-        last_[y] = -1;
+        first_[y - rowsFrom_] = kNone;
+        last_[y - rowsFrom_] = -1;
         continue;
       }
-      first_[y] = limit;
+      first_[y - rowsFrom_] = limit;
     }
     top = std::min(top, y);
     bottom = y;
@@ -505,8 +509,8 @@ void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
   const double outer = half + 0.5, outer2 = outer * outer;
   const double inner = half > 0.5 ? half - 0.5 : 0, inner2 = inner * inner;
   const auto rows = [this](double lo, double hi) {
-    return std::pair{std::max(static_cast<int>(std::floor(lo - 0.5)), 0),
-                     std::min(static_cast<int>(std::ceil(hi - 0.5)), height_ - 1)};
+    return std::pair{std::max(static_cast<int>(std::floor(lo - 0.5)), rowsFrom_),
+                     std::min(static_cast<int>(std::ceil(hi - 0.5)), rowsTo_)};
   };
   // Around a point, where the centre lies beyond the segment before it (direction in) and before
   // the one after it (out), with a little overlap: a centre worked out twice takes the larger
@@ -546,20 +550,22 @@ void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
     const double bx = centres[i].x(), by = centres[i].y();
     const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
     const double ux = dx / length, uy = dy / length;
-    const SegmentRows segment(ax, ay, ux, uy, {outer - kHair, -kHair, length + kHair},
-                              {inner - kHair, kHair, length - kHair});
     const auto [y0, y1] = rows(std::min(ay, by) - outer, std::max(ay, by) + outer);
-    if (y0 <= y1) Rows(y0, y1);
-    const auto aside = [&](uint8_t* row, int x, double cyUx) {
-      const double d = std::abs((x + 0.5 - ax) * uy - cyUx);
-      if (d < outer) Raise(row[x], d * d <= inner2 ? 1.0 : outer - d);
-    };
-    CoverSegment(segment, ax, ay, ux, uy, {outer - kHair, 0, length}, y0, y1,
-                 RoundCover4{outer, inner2}, aside,
-                 [&](uint8_t* row, int x, double cyUx, double cyUy) {
-                   const double along = (x + 0.5 - ax) * ux + cyUy;
-                   if (along >= 0 && along <= length) aside(row, x, cyUx);
-                 });
+    if (y0 <= y1) {
+      Rows(y0, y1);
+      const SegmentRows segment(ax, ay, ux, uy, {outer - kHair, -kHair, length + kHair},
+                                {inner - kHair, kHair, length - kHair});
+      const auto aside = [&](uint8_t* row, int x, double cyUx) {
+        const double d = std::abs((x + 0.5 - ax) * uy - cyUx);
+        if (d < outer) Raise(row[x], d * d <= inner2 ? 1.0 : outer - d);
+      };
+      CoverSegment(segment, ax, ay, ux, uy, {outer - kHair, 0, length}, y0, y1,
+                   RoundCover4{outer, inner2}, aside,
+                   [&](uint8_t* row, int x, double cyUx, double cyUy) {
+                     const double along = (x + 0.5 - ax) * ux + cyUy;
+                     if (along >= 0 && along <= length) aside(row, x, cyUx);
+                   });
+    }
     const double l = std::hypot(dx, dy), outX = dx / l, outY = dy / l;
     joint(centres[i - 1], inX, inY, outX, outY);
     inX = outX;
@@ -583,10 +589,10 @@ void PenCoverage::Square(const QPolygonF& centres, double half, Write write) {
     const double ux = dx / length, uy = dy / length;
     const double start = i == 1 ? -half : 0;
     const double end = length + (i == n - 1 ? half : 0);
-    const int y0 = std::max(static_cast<int>(std::floor(std::min(ay, by) - half - 1)), 0);
-    const int y1 = std::min(static_cast<int>(std::ceil(std::max(ay, by) + half + 1)), height_ - 1);
+    const int y0 = std::max(static_cast<int>(std::floor(std::min(ay, by) - half - 1)), rowsFrom_);
+    const int y1 = std::min(static_cast<int>(std::ceil(std::max(ay, by) + half + 1)), rowsTo_);
     if (y0 <= y1) Rows(y0, y1);
-    if (ux != 0 || !UprightSquare(ax, ay, uy, start, end, half, y0, y1)) {
+    if (y0 <= y1 && (ux != 0 || !UprightSquare(ax, ay, uy, start, end, half, y0, y1))) {
       const SegmentRows segment(ax, ay, ux, uy,
                                 {half + 0.5 - kHair, start - 0.5 + kHair, end + 0.5 - kHair},
                                 {half - 0.5 - kHair, start + 0.5 + kHair, end - 0.5 - kHair});

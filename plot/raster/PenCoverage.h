@@ -52,9 +52,11 @@ class PenCoverage {
     void (*call_)(void*, std::span<const Stretch>);
   };
 
-  // For an image of width x height device pixels. The coverage is held per thread, one polyline
-  // at a time: the writer does not use another PenCoverage on the same thread.
-  PenCoverage(int width, int height);
+  // For an image of width x height device pixels, of whose rows only top … bottom are worked out
+  // (all of them when bottom < top): a pixel's coverage does not depend on which rows are, so a
+  // polyline's rows may be shared out in bands. The coverage is held per thread, one polyline at a
+  // time: the writer does not use another PenCoverage on the same thread.
+  PenCoverage(int width, int height, int top = 0, int bottom = -1);
   ~PenCoverage();
   PenCoverage(const PenCoverage&) = delete;
   PenCoverage& operator=(const PenCoverage&) = delete;
@@ -66,7 +68,7 @@ class PenCoverage {
   void Square(const QPolygonF& centres, double half, Write write);
 
  private:
-  uint8_t* Row(int y) { return cover_ + static_cast<size_t>(y) * width_; }
+  uint8_t* Row(int y) { return cover_ + static_cast<size_t>(y - rowsFrom_) * width_; }
   uint8_t* Note(int y, int x0, int x1);  // a stretch of row y; the row's coverage
   void Rows(int y0, int y1);             // rows y0 … y1 may be noted
   void Begin(const QPolygonF& centres, double half);
@@ -83,7 +85,8 @@ class PenCoverage {
   bool UprightSquare(double ax, double ay, double uy, double start, double end, double half, int y0,
                      int y1);
 
-  int width_, height_;
+  int width_;
+  int rowsFrom_, rowsTo_;  // the rows worked out
   // The thread's store: per device pixel, all zero between polylines; per row the first and last
   // column noted and not yet handed on (first > last: none); per point of the polyline, the
   // columns left of which nothing is covered from that point on; the stretches being handed on.

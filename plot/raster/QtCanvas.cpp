@@ -10,6 +10,7 @@
 
 #include "plot/raster/PenCoverage.h"
 #include "plot/raster/PixelLine.h"
+#include "signals/Alongside.h"
 #include "signals/VectorState.h"
 
 namespace {
@@ -1140,8 +1141,11 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
                 static_cast<int>((bounds.right() + 1) * r) + reach,
                 static_cast<int>((bounds.bottom() + 1) * r) + reach);
   QPolygonF centres(points.size());
-  for (int i = 0; i < points.size(); ++i)
+  double rise = 0;  // the device rows the segments cross, all together
+  for (int i = 0; i < points.size(); ++i) {
     centres[i] = QPointF((points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r);
+    if (i > 0) rise += std::abs(points[i].y() - points[i - 1].y()) * r;
+  }
   const auto write = [this, color](std::span<const PenCoverage::Stretch> stretches) {
     // The tiles are marked once for the rows of a drain that fall in the same tiles, over the
     // rectangle those rows wrote.
@@ -1169,11 +1173,35 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
     }
     mark();
   };
-  PenCoverage coverage(width_, height_);
-  if (round)
-    coverage.Round(centres, half, write);
-  else
-    coverage.Square(centres, half, write);
+  const auto cover = [&](int top, int bottom) {
+    PenCoverage coverage(width_, height_, top, bottom);
+    if (round)
+      coverage.Round(centres, half, write);
+    else
+      coverage.Square(centres, half, write);
+  };
+  // A long steep curve's rows are shared out in bands of whole tile rows: each band's pixels and
+  // tiles are its own, and a pixel's coverage is the same whichever rows are worked out with it.
+  // The bands depend on the curve alone, so its tiles get the same signatures every time. Each
+  // band goes through all the points, so a curve is shared only where it crosses several rows
+  // per point (the products and harmonics of work 5, the modulated signals), not along a level.
+  constexpr int kSharedPoints = 256, kSharedRows = 4096, kRowsPerPoint = 4, kMostBands = 4;
+  const int firstTile = std::max(static_cast<int>(bounds.top() * r) - reach, 0) / kTile;
+  const int lastTile =
+      std::min(static_cast<int>((bounds.bottom() + 1) * r) + reach, height_ - 1) / kTile;
+  const int tileRows = lastTile - firstTile + 1;
+  if (!tricks_.sharedRows || points.size() < kSharedPoints || tileRows < 2 ||
+      rise < kSharedRows || rise < kRowsPerPoint * points.size()) {
+    cover(0, height_ - 1);
+    return;
+  }
+  const int perBand = (tileRows + kMostBands - 1) / kMostBands;
+  const int bands = (tileRows + perBand - 1) / perBand;
+  SharedLoop shared(bands, [&](int band) {
+    const int top = (firstTile + band * perBand) * kTile;
+    cover(top, std::min(top + perBand * kTile, height_) - 1);
+  });
+  shared.Finish();
 }
 
 // A text from its picture at the ratio, blended over what lies under it.
