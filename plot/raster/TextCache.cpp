@@ -179,9 +179,14 @@ const TextCache::ScaledPicture& TextCache::Picture(int fontNumber, const QFont& 
   auto found = scaledPictures_.constFind(key);
   if (found == scaledPictures_.constEnd()) {
     if (scaledPictures_.size() >= kMaxTexts) scaledPictures_.clear();
-    // Room for glyphs reaching a line's height out of the box on every side, in whole periods.
+    // Room for the glyphs' ink reaching out of the box, with two pixels more for the blending
+    // at the ratio, in whole periods.
     const int h = metrics.height();
-    const int margin = (h + period - 1) / period * period;
+    const QRect ink = metrics.boundingRect(text);  // from the start of the baseline
+    const int beyond = std::max({-ink.left(), ink.right() + 1 - metrics.horizontalAdvance(text),
+                                 -ink.top() - metrics.ascent(), ink.bottom() + 1 - metrics.descent(),
+                                 0}) + 2;
+    const int margin = (beyond + period - 1) / period * period;
     const QPoint at(margin + phaseX, margin + phaseY);
     const QSize size(metrics.horizontalAdvance(text) + 2 * margin + period,
                      h + 2 * margin + period);
