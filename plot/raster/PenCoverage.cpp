@@ -137,20 +137,25 @@ constexpr int kShortRow = 16;
 // The coverage four pixels get at distances d across a segment, away from its ends: the round
 // pen's is 1 within the inner circle's reach and outer - d beyond it, the square pen's reach - d.
 struct RoundCover4 {
-  double outer, inner2;
 #if defined(__SSE2__)
+  RoundCover4(double outer, double inner2) : outer(_mm_set1_pd(outer)), inner2(_mm_set1_pd(inner2)) {}
   __m128d operator()(__m128d d) const {
-    const __m128d whole = _mm_cmple_pd(_mm_mul_pd(d, d), _mm_set1_pd(inner2));
-    return _mm_or_pd(_mm_and_pd(whole, _mm_set1_pd(1)),
-                     _mm_andnot_pd(whole, _mm_sub_pd(_mm_set1_pd(outer), d)));
+    const __m128d whole = _mm_cmple_pd(_mm_mul_pd(d, d), inner2);
+    return _mm_or_pd(_mm_and_pd(whole, _mm_set1_pd(1)), _mm_andnot_pd(whole, _mm_sub_pd(outer, d)));
   }
+  __m128d outer, inner2;
+#else
+  RoundCover4(double, double) {}
 #endif
 };
 
 struct SquareCover4 {
-  double reach;
 #if defined(__SSE2__)
-  __m128d operator()(__m128d d) const { return _mm_sub_pd(_mm_set1_pd(reach), d); }
+  explicit SquareCover4(double reach) : reach(_mm_set1_pd(reach)) {}
+  __m128d operator()(__m128d d) const { return _mm_sub_pd(reach, d); }
+  __m128d reach;
+#else
+  explicit SquareCover4(double) {}
 #endif
 };
 
@@ -423,18 +428,23 @@ void PenCoverage::Drain(int limit, Write write) {
   std::vector<Stretch>& handed = *handed_;
   handed.clear();
   int top = kNone, bottom = -1;
-  for (int y = top_; y <= bottom_; ++y) {
-    const int first = first_[y - rowsFrom_], last = last_[y - rowsFrom_];
+  // The rows' stretches as locals: the stores through them may alias the members.
+  int* const firsts = first_;
+  int* const lasts = last_;
+  const int base = rowsFrom_, width = width_, lastRow = bottom_;
+  uint8_t* const cover = cover_;
+  for (int y = top_; y <= lastRow; ++y) {
+    const int first = firsts[y - base], last = lasts[y - base];
     if (first > last) continue;
     if (first < limit) {
       const int x1 = std::min(last, limit - 1);
-      handed.push_back({y, first, x1, Row(y)});
+      handed.push_back({y, first, x1, cover + static_cast<size_t>(y - base) * width});
       if (x1 == last) {
-        first_[y - rowsFrom_] = kNone;
-        last_[y - rowsFrom_] = -1;
+        firsts[y - base] = kNone;
+        lasts[y - base] = -1;
         continue;
       }
-      first_[y - rowsFrom_] = limit;
+      firsts[y - base] = limit;
     }
     top = std::min(top, y);
     bottom = y;
@@ -560,7 +570,7 @@ void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
         if (d < outer) Raise(row[x], d * d <= inner2 ? 1.0 : outer - d);
       };
       CoverSegment(segment, ax, ay, ux, uy, {outer - kHair, 0, length}, y0, y1,
-                   RoundCover4{outer, inner2}, aside,
+                   RoundCover4(outer, inner2), aside,
                    [&](uint8_t* row, int x, double cyUx, double cyUy) {
                      const double along = (x + 0.5 - ax) * ux + cyUy;
                      if (along >= 0 && along <= length) aside(row, x, cyUx);
@@ -599,7 +609,7 @@ void PenCoverage::Square(const QPolygonF& centres, double half, Write write) {
       const double reach = half + 0.5;
       CoverSegment(
           segment, ax, ay, ux, uy, {reach - kHair, start + 0.5, end - 0.5}, y0, y1,
-          SquareCover4{reach},
+          SquareCover4(reach),
           [&](uint8_t* row, int x, double cyUx) {
             const double cx = x + 0.5 - ax;
             Raise(row[x], std::clamp(reach - std::abs(cx * uy - cyUx), 0.0, 1.0));

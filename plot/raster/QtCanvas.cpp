@@ -592,6 +592,9 @@ void QtCanvas::DrawHeldScaledColumns() {
     int x0, x1;  // device columns x0 … x1 - 1
     double partX[kScaledColumnPixels];
     uint32_t inner[kScaledColumnPixels];  // the coverage of each on a row it covers whole
+    // The last pixel blended there on such a row and what it became: going down a column, the
+    // rows under a stroke mostly hold one colour, so most blends are known.
+    uint32_t under[kScaledColumnPixels], blended[kScaledColumnPixels];
     int y0, y1;                           // device rows y0 … y1 - 1
     int wholeFrom, wholeTo;               // of which these are covered whole
     double top, bottom;                   // its edges, snapped and within the image
@@ -600,7 +603,6 @@ void QtCanvas::DrawHeldScaledColumns() {
   Placed placed[kGroup];
   const double r = ratio_;
   const uint32_t color = heldColor_;
-  BlendMemo& memo = MemoFor(color);  // the rows under the strokes mostly hold one colour
   const size_t count = held_.size();
   for (size_t first = 0; first < count; first += kGroup) {
     const int n = static_cast<int>(std::min<size_t>(count - first, kGroup));
@@ -620,6 +622,8 @@ void QtCanvas::DrawHeldScaledColumns() {
         const double part = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
         p.partX[x - p.x0] = part;
         p.inner[x - p.x0] = static_cast<uint32_t>(part * 1.0 * 255 + 0.5);
+        p.under[x - p.x0] = 0;  // no opaque colour: not yet known
+        p.blended[x - p.x0] = 0;
       }
       p.y0 = FloorPixel(p.top);
       p.y1 = CeilPixel(p.bottom);
@@ -658,14 +662,20 @@ void QtCanvas::DrawHeldScaledColumns() {
       }
       uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
       for (uint32_t left = reaching; left; left &= left - 1) {
-        const Placed& p = placed[std::countr_zero(left)];
+        Placed& p = placed[std::countr_zero(left)];
         if (y >= p.wholeFrom && y < p.wholeTo) {  // the part across the row is 1
           for (int x = p.x0; x < p.x1; ++x) {
-            const uint32_t a = p.inner[x - p.x0];
-            if (a >= 255)
+            const int k = x - p.x0;
+            const uint32_t a = p.inner[k];
+            if (a >= 255) {
               row[x] = color;
-            else if (a > 0)
-              row[x] = memo.Over(row[x], a);
+            } else if (a > 0) {
+              if (row[x] != p.under[k]) {
+                p.under[k] = row[x];
+                p.blended[k] = Blend(color, row[x], a);
+              }
+              row[x] = p.blended[k];
+            }
           }
           continue;
         }
