@@ -128,11 +128,40 @@ inline void RaiseAcross(uint8_t* row, int from, int to, const Across4& across, C
   }
 }
 
+// Four pixels of a row at once, from pixel x: how far their centres lie along a segment from a
+// (cx ux + cy uy) and across it (|cx uy - cy ux|), worked out as for one pixel at a time.
+struct Offsets4 {
+  __m128d ax, ux, uy, cyUx, cyUy;
+  void At(int x, __m128d along[2], __m128d aside[2]) const {
+    const __m128d column = _mm_set1_pd(static_cast<double>(x));
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m128d cx[2] = {_mm_sub_pd(_mm_add_pd(column, _mm_set_pd(1.5, 0.5)), ax),
+                           _mm_sub_pd(_mm_add_pd(column, _mm_set_pd(3.5, 2.5)), ax)};
+    for (int i = 0; i < 2; ++i) {
+      along[i] = _mm_add_pd(_mm_mul_pd(cx[i], ux), cyUy);
+      aside[i] = _mm_and_pd(_mm_sub_pd(_mm_mul_pd(cx[i], uy), cyUx), magnitude);
+    }
+  }
+};
+
+// Raises pixels from … to of a row to the coverage part(along, aside) gives for each one's
+// offsets (Offsets4), four pixels at a time.
+template <typename Part>
+inline void RaiseAlong(uint8_t* row, int from, int to, const Offsets4& at, Part part) {
+  for (int x = from; x <= to; x += 4) {
+    __m128d along[2], aside[2];
+    at.At(x, along, aside);
+    Raise4(row + x, Levels4(part(along[0], aside[0]), part(along[1], aside[1])), to - x + 1);
+  }
+}
+
 #endif
 
 // A segment's row this short, wholly within its whole band along, is worked out four pixels at a
 // time, those wholly inside the pen with the rest.
 constexpr int kShortRow = 16;
+// Near a segment's ends, where each pixel's part along is worked out too, a row twice as long.
+constexpr int kShortEndRow = 32;
 
 // The coverage four pixels get at distances d across a segment, away from its ends: the round
 // pen's is 1 within the inner circle's reach and outer - d beyond it, the square pen's reach - d.
@@ -156,6 +185,41 @@ struct SquareCover4 {
   __m128d reach;
 #else
   explicit SquareCover4(double) {}
+#endif
+};
+
+// Near a segment's ends, the coverage by how far along it the pixels lie too: the round pen's
+// where they lie between the normals at its ends (0 … length along), the square pen's by how far
+// they lie inside start … end, with a pixel's blending across each edge.
+struct RoundPart4 {
+#if defined(__SSE2__)
+  RoundPart4(double outer, double inner2, double length)
+      : cover(outer, inner2), length(_mm_set1_pd(length)) {}
+  __m128d operator()(__m128d along, __m128d aside) const {
+    const __m128d between =
+        _mm_and_pd(_mm_cmpge_pd(along, _mm_setzero_pd()), _mm_cmple_pd(along, length));
+    return _mm_and_pd(between, cover(aside));
+  }
+  RoundCover4 cover;
+  __m128d length;
+#else
+  RoundPart4(double, double, double) {}
+#endif
+};
+
+struct SquarePart4 {
+#if defined(__SSE2__)
+  SquarePart4(double reach, double start, double end)
+      : reach(_mm_set1_pd(reach)), start(_mm_set1_pd(start)), end(_mm_set1_pd(end)) {}
+  __m128d operator()(__m128d along, __m128d aside) const {
+    const __m128d zero = _mm_setzero_pd(), one = _mm_set1_pd(1), half = _mm_set1_pd(0.5);
+    const __m128d across = _mm_min_pd(_mm_max_pd(_mm_sub_pd(reach, aside), zero), one);
+    const __m128d inside = _mm_min_pd(_mm_sub_pd(along, start), _mm_sub_pd(end, along));
+    return _mm_mul_pd(across, _mm_min_pd(_mm_max_pd(_mm_add_pd(inside, half), zero), one));
+  }
+  __m128d reach, start, end;
+#else
+  SquarePart4(double, double, double) {}
 #endif
 };
 
@@ -461,12 +525,13 @@ void PenCoverage::Drain(int limit, Write write) {
 
 // The rows y0 … y1 of a segment from a (unit direction u). Where the pen reaches across a
 // row between the steep stretch's ends, or a row wholly along it is short, the pixels are worked
-// out four at a time by cover4 of how far they lie across; elsewhere one by one, by whole(row,
+// out four at a time by cover4 of how far they lie across; a short row near its ends four at a
+// time too, by part4 of how far they lie along and across; longer rows one by one, by whole(row,
 // x, cyUx) within the whole band along and by part(row, x, cyUx, cyUy) beyond it.
-template <typename Segment, typename Cover4, typename Whole, typename Part>
+template <typename Segment, typename Cover4, typename Part4, typename Whole, typename Part>
 void PenCoverage::CoverSegment(const Segment& segment, double ax, double ay, double ux, double uy,
-                               Steep steep, int y0, int y1, Cover4 cover4, Whole whole,
-                               Part part) {
+                               Steep steep, int y0, int y1, Cover4 cover4, Part4 part4,
+                               Whole whole, Part part) {
 #if defined(__SSE2__)
   const SteepRows middle = std::abs(uy) >= std::abs(ux)
                                ? SteepRows(ax, ay, ux, uy, steep.across, steep.alongLo,
@@ -476,6 +541,7 @@ void PenCoverage::CoverSegment(const Segment& segment, double ax, double ay, dou
   (void)ax;
   (void)steep;
   (void)cover4;
+  (void)part4;
 #endif
   for (int y = y0; y <= y1; ++y) {
 #if defined(__SSE2__)
@@ -494,9 +560,17 @@ void PenCoverage::CoverSegment(const Segment& segment, double ax, double ay, dou
     uint8_t* row = Note(y, cut.from, cut.to);
     const double cy = y + 0.5 - ay, cyUx = cy * ux, cyUy = cy * uy;
 #if defined(__SSE2__)
-    if (cut.alongWhole && cut.to - cut.from < kShortRow) {
-      const Across4 across{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd(cyUx)};
-      RaiseAcross(row, cut.from, cut.to, across, cover4);
+    // A row with no pixel wholly inside the pen has every one worked out, four at a time.
+    if (cut.wholeFrom > cut.wholeTo ||
+        cut.to - cut.from < (cut.alongWhole ? kShortRow : kShortEndRow)) {
+      if (cut.alongWhole) {
+        const Across4 across{_mm_set1_pd(ax), _mm_set1_pd(uy), _mm_set1_pd(cyUx)};
+        RaiseAcross(row, cut.from, cut.to, across, cover4);
+      } else {
+        const Offsets4 at{_mm_set1_pd(ax), _mm_set1_pd(ux), _mm_set1_pd(uy), _mm_set1_pd(cyUx),
+                          _mm_set1_pd(cyUy)};
+        RaiseAlong(row, cut.from, cut.to, at, part4);
+      }
       continue;
     }
 #endif
@@ -570,7 +644,7 @@ void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
         if (d < outer) Raise(row[x], d * d <= inner2 ? 1.0 : outer - d);
       };
       CoverSegment(segment, ax, ay, ux, uy, {outer - kHair, 0, length}, y0, y1,
-                   RoundCover4(outer, inner2), aside,
+                   RoundCover4(outer, inner2), RoundPart4(outer, inner2, length), aside,
                    [&](uint8_t* row, int x, double cyUx, double cyUy) {
                      const double along = (x + 0.5 - ax) * ux + cyUy;
                      if (along >= 0 && along <= length) aside(row, x, cyUx);
@@ -609,7 +683,7 @@ void PenCoverage::Square(const QPolygonF& centres, double half, Write write) {
       const double reach = half + 0.5;
       CoverSegment(
           segment, ax, ay, ux, uy, {reach - kHair, start + 0.5, end - 0.5}, y0, y1,
-          SquareCover4(reach),
+          SquareCover4(reach), SquarePart4(reach, start, end),
           [&](uint8_t* row, int x, double cyUx) {
             const double cx = x + 0.5 - ax;
             Raise(row[x], std::clamp(reach - std::abs(cx * uy - cyUx), 0.0, 1.0));

@@ -79,9 +79,9 @@ class PenCoverage {
   struct Steep {
     double across, alongLo, alongHi;
   };
-  template <typename Segment, typename Cover4, typename Whole, typename Part>
+  template <typename Segment, typename Cover4, typename Part4, typename Whole, typename Part>
   void CoverSegment(const Segment& segment, double ax, double ay, double ux, double uy, Steep steep,
-                    int y0, int y1, Cover4 cover4, Whole whole, Part part);
+                    int y0, int y1, Cover4 cover4, Part4 part4, Whole whole, Part part);
   bool UprightSquare(double ax, double ay, double uy, double start, double end, double half, int y0,
                      int y1);
 
