@@ -1021,18 +1021,29 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
   if (r == 2 * std::floor(r / 2) && from >= 0 && to <= (row ? height_ : width_)) {
     const int limit = row ? width_ : height_;
     std::vector<std::pair<int, int>>& dashes = dashSpans_;  // pixels along, lo … hi - 1
-    dashes.clear();
-    for (double d = 0; d < length; d += 2) {
-      const double p = start + step * d, q = start + step * std::min(d + 1, length);
-      const int lo = std::max(static_cast<int>(std::min(p, q) * r), 0);
-      const int hi = std::min(static_cast<int>(std::max(p, q) * r), limit);
-      if (hi > lo) dashes.emplace_back(lo, hi);
+    // The lines of a grid run alike one after the other: their dashes are worked out once.
+    const DashKey key{start, end, limit};
+    if (!(key == evenDashes_)) {
+      evenDashes_ = key;
+      dashes.clear();
+      for (double d = 0; d < length; d += 2) {
+        const double p = start + step * d, q = start + step * std::min(d + 1, length);
+        const int lo = std::max(static_cast<int>(std::min(p, q) * r), 0);
+        const int hi = std::min(static_cast<int>(std::max(p, q) * r), limit);
+        if (hi > lo) dashes.emplace_back(lo, hi);
+      }
     }
     const int k0 = static_cast<int>(from), k1 = static_cast<int>(to);
     if (row) {
+      const uint64_t two = (uint64_t{color} << 32) | color;  // the dashes of ratio 2
       for (int k = k0; k < k1; ++k) {
         uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + k * stride_);
-        for (const auto& [lo, hi] : dashes) std::fill(line + lo, line + hi, color);
+        for (const auto& [lo, hi] : dashes) {
+          if (hi - lo == 2)
+            std::memcpy(line + lo, &two, sizeof two);
+          else
+            std::fill(line + lo, line + hi, color);
+        }
       }
     } else {
       for (const auto& [lo, hi] : dashes)
@@ -1067,6 +1078,7 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
   part.resize(static_cast<size_t>(last - first));
   std::vector<std::pair<int, int>>& dashes = dashSpans_;  // pixels along, lo … hi - 1
   dashes.clear();
+  evenDashes_ = {};
   for (double d = 0; d < length; d += 2) {
     const double p = start + step * d, q = start + step * std::min(d + 1, length);
     const double d0 = std::max(Snap(std::min(p, q) * r), 0.0);

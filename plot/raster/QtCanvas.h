@@ -207,6 +207,12 @@ class QtCanvas : public PainterCanvas {
   std::vector<HeldColumn> deviceHeld_;  // at a whole ratio other than 1, its device columns
   std::vector<double> dashParts_;  // ScaledDots: the part of each device pixel along a line
   std::vector<std::pair<int, int>> dashSpans_;  // and its dashes' pixels along
+  struct DashKey {  // the line whose dashes at an even ratio dashSpans_ holds
+    double start = 0, end = 0;
+    int limit = -1;
+    bool operator==(const DashKey&) const = default;
+  };
+  DashKey evenDashes_;
   uint32_t heldColor_ = 0;
 
   void Span(int x1, int x2, int y, uint32_t color);
