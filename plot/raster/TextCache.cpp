@@ -5,6 +5,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "plot/GraphFrame.h"
 #include "state/NumberFormat.h"
 
@@ -73,8 +77,31 @@ TextCache::ScaledPicture PaintScaledPicture(const QFont& font, const QFontMetric
     const auto* black = reinterpret_cast<const QRgb*>(pictures[0].constScanLine(y));
     const auto* white = reinterpret_cast<const QRgb*>(pictures[1].constScanLine(y));
     auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < pixels.width(); ++x) {
-      // Most pixels are the bare background or wholly painted.
+    const int width = pixels.width();
+    for (int x = 0; x < width; ++x) {
+#if defined(__SSE2__)
+      // Most pixels are the bare background or wholly painted, four at a time where all are.
+      if (x + 4 <= width) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(black + x));
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(white + x));
+        const __m128i bare = _mm_and_si128(_mm_cmpeq_epi32(b, _mm_set1_epi32(int(qRgb(0, 0, 0)))),
+                                           _mm_cmpeq_epi32(w, _mm_set1_epi32(-1)));
+        if (_mm_movemask_epi8(bare) == 0xFFFF) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x), _mm_setzero_si128());
+          x += 3;
+          continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(b, w)) == 0xFFFF) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x), b);
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x + 3);
+          y0 = std::min(y0, y);
+          y1 = std::max(y1, y);
+          x += 3;
+          continue;
+        }
+      }
+#endif
       if (black[x] == qRgb(0, 0, 0) && white[x] == qRgb(255, 255, 255)) {
         o[x] = 0;
         continue;
@@ -103,16 +130,17 @@ TextCache::ScaledPicture PaintScaledPicture(const QFont& font, const QFontMetric
   }
   if (x1 < 0) return {QImage(), QPoint(), {}};
   TextCache::ScaledPicture picture{out.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1), QPoint(x0, y0), {}};
+  const int width = picture.image.width();
   for (int y = 0; y < picture.image.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(picture.image.constScanLine(y));
     std::pair<int, int> longest{0, 0};
-    for (int x = 0; x < picture.image.width();) {
+    for (int x = 0; x < width;) {
       if (qAlpha(row[x]) != 255) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < picture.image.width() && qAlpha(row[x]) == 255) ++x;
+      while (x < width && qAlpha(row[x]) == 255) ++x;
       if (x - start > longest.second - longest.first) longest = {start, x};
     }
     picture.opaque.push_back(longest);
