@@ -50,9 +50,9 @@ QImage PaintTextPicture(const QFont& font, const QFontMetrics& metrics, const QS
 // background through, which gives each pixel's coverage. The picture is cut to the pixels the
 // painting covers at all.
 TextCache::ScaledPicture PaintScaledPicture(const QFont& font, const QFontMetrics& metrics,
-                                            const QString& text, Rgb fontColor, Rgb brush,
+                                            const QString& text, int w, Rgb fontColor, Rgb brush,
                                             qreal ratio, QPoint at, QSize size) {
-  const int w = metrics.horizontalAdvance(text), h = metrics.height();
+  const int h = metrics.height();
   const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
                      static_cast<int>(std::ceil(size.height() * ratio)));
   QImage pictures[2];
@@ -211,15 +211,16 @@ const TextCache::ScaledPicture& TextCache::Picture(int fontNumber, const QFont& 
     // at the ratio, in whole periods.
     const int h = metrics.height();
     const QRect ink = metrics.boundingRect(text);  // from the start of the baseline
-    const int beyond = std::max({-ink.left(), ink.right() + 1 - metrics.horizontalAdvance(text),
+    const int advance = metrics.horizontalAdvance(text);
+    const int beyond = std::max({-ink.left(), ink.right() + 1 - advance,
                                  -ink.top() - metrics.ascent(), ink.bottom() + 1 - metrics.descent(),
                                  0}) + 2;
     const int margin = (beyond + period - 1) / period * period;
     const QPoint at(margin + phaseX, margin + phaseY);
-    const QSize size(metrics.horizontalAdvance(text) + 2 * margin + period,
+    const QSize size(advance + 2 * margin + period,
                      h + 2 * margin + period);
     ScaledPicture picture =
-        PaintScaledPicture(font, metrics, text, fontColor, brush, ratio, at, size);
+        PaintScaledPicture(font, metrics, text, advance, fontColor, brush, ratio, at, size);
     // The painting's corner lies `margin` logical pixels (whole periods) before the period's
     // corner.
     const int marginPixels = static_cast<int>(std::lround(margin * ratio));
