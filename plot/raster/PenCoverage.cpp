@@ -167,7 +167,8 @@ constexpr int kShortEndRow = 32;
 // pen's is 1 within the inner circle's reach and outer - d beyond it, the square pen's reach - d.
 struct RoundCover4 {
 #if defined(__SSE2__)
-  RoundCover4(double outer, double inner2) : outer(_mm_set1_pd(outer)), inner2(_mm_set1_pd(inner2)) {}
+  RoundCover4(double outerReach, double innerReach2)
+      : outer(_mm_set1_pd(outerReach)), inner2(_mm_set1_pd(innerReach2)) {}
   __m128d operator()(__m128d d) const {
     const __m128d whole = _mm_cmple_pd(_mm_mul_pd(d, d), inner2);
     return _mm_or_pd(_mm_and_pd(whole, _mm_set1_pd(1)), _mm_andnot_pd(whole, _mm_sub_pd(outer, d)));
@@ -180,7 +181,7 @@ struct RoundCover4 {
 
 struct SquareCover4 {
 #if defined(__SSE2__)
-  explicit SquareCover4(double reach) : reach(_mm_set1_pd(reach)) {}
+  explicit SquareCover4(double penReach) : reach(_mm_set1_pd(penReach)) {}
   __m128d operator()(__m128d d) const { return _mm_sub_pd(reach, d); }
   __m128d reach;
 #else
@@ -193,8 +194,8 @@ struct SquareCover4 {
 // they lie inside start … end, with a pixel's blending across each edge.
 struct RoundPart4 {
 #if defined(__SSE2__)
-  RoundPart4(double outer, double inner2, double length)
-      : cover(outer, inner2), length(_mm_set1_pd(length)) {}
+  RoundPart4(double outer, double inner2, double segmentLength)
+      : cover(outer, inner2), length(_mm_set1_pd(segmentLength)) {}
   __m128d operator()(__m128d along, __m128d aside) const {
     const __m128d between =
         _mm_and_pd(_mm_cmpge_pd(along, _mm_setzero_pd()), _mm_cmple_pd(along, length));
@@ -209,8 +210,8 @@ struct RoundPart4 {
 
 struct SquarePart4 {
 #if defined(__SSE2__)
-  SquarePart4(double reach, double start, double end)
-      : reach(_mm_set1_pd(reach)), start(_mm_set1_pd(start)), end(_mm_set1_pd(end)) {}
+  SquarePart4(double penReach, double from, double to)
+      : reach(_mm_set1_pd(penReach)), start(_mm_set1_pd(from)), end(_mm_set1_pd(to)) {}
   __m128d operator()(__m128d along, __m128d aside) const {
     const __m128d zero = _mm_setzero_pd(), one = _mm_set1_pd(1), half = _mm_set1_pd(0.5);
     const __m128d across = _mm_min_pd(_mm_max_pd(_mm_sub_pd(reach, aside), zero), one);
@@ -414,10 +415,12 @@ PenCoverage::~PenCoverage() {  // what a writer's exception left
   for (const Stretch& s : *apart_) Fill(Row(s.y) + s.x0, s.x1 - s.x0 + 1, 0);
   apart_->clear();
   for (int y = top_; y <= bottom_; ++y) {
-    if (first_[y - rowsFrom_] > last_[y - rowsFrom_]) continue;
-    std::memset(Row(y) + first_[y - rowsFrom_], 0, static_cast<size_t>(last_[y - rowsFrom_] - first_[y - rowsFrom_] + 1));
-    first_[y - rowsFrom_] = kNone;
-    last_[y - rowsFrom_] = -1;
+    int& first = first_[y - rowsFrom_];
+    int& last = last_[y - rowsFrom_];
+    if (first > last) continue;
+    std::memset(Row(y) + first, 0, static_cast<size_t>(last - first + 1));
+    first = kNone;
+    last = -1;
   }
 }
 

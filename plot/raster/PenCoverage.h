@@ -87,9 +87,10 @@ class PenCoverage {
 
   int width_;
   int rowsFrom_, rowsTo_;  // the rows worked out
-  // The thread's store: per device pixel, all zero between polylines; per row the first and last
-  // column noted and not yet handed on (first > last: none); per point of the polyline, the
-  // columns left of which nothing is covered from that point on; the stretches being handed on.
+  // The thread's store: per device pixel of the rows worked out, all zero between polylines; per
+  // row the first and last column noted and not yet handed on (first > last: none); per point of
+  // the polyline, the columns left of which nothing is covered from that point on; the stretches
+  // being handed on.
   uint8_t* cover_;
   int* first_;
   int* last_;

@@ -84,8 +84,10 @@ TextCache::ScaledPicture PaintScaledPicture(const QFont& font, const QFontMetric
       if (x + 4 <= width) {
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(black + x));
         const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(white + x));
-        const __m128i bare = _mm_and_si128(_mm_cmpeq_epi32(b, _mm_set1_epi32(int(qRgb(0, 0, 0)))),
-                                           _mm_cmpeq_epi32(w, _mm_set1_epi32(-1)));
+        const __m128i black4 = _mm_set1_epi32(static_cast<int>(qRgb(0, 0, 0)));
+        const __m128i white4 = _mm_set1_epi32(static_cast<int>(qRgb(255, 255, 255)));
+        const __m128i bare =
+            _mm_and_si128(_mm_cmpeq_epi32(b, black4), _mm_cmpeq_epi32(w, white4));
         if (_mm_movemask_epi8(bare) == 0xFFFF) {
           _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x), _mm_setzero_si128());
           x += 3;
@@ -212,13 +214,12 @@ const TextCache::ScaledPicture& TextCache::Picture(int fontNumber, const QFont& 
     const int h = metrics.height();
     const QRect ink = metrics.boundingRect(text);  // from the start of the baseline
     const int advance = metrics.horizontalAdvance(text);
-    const int beyond = std::max({-ink.left(), ink.right() + 1 - advance,
-                                 -ink.top() - metrics.ascent(), ink.bottom() + 1 - metrics.descent(),
-                                 0}) + 2;
-    const int margin = (beyond + period - 1) / period * period;
+    const int overhang = std::max({-ink.left(), ink.right() + 1 - advance,
+                                   -ink.top() - metrics.ascent(),
+                                   ink.bottom() + 1 - metrics.descent(), 0});
+    const int margin = (overhang + 2 + period - 1) / period * period;
     const QPoint at(margin + phaseX, margin + phaseY);
-    const QSize size(advance + 2 * margin + period,
-                     h + 2 * margin + period);
+    const QSize size(advance + 2 * margin + period, h + 2 * margin + period);
     ScaledPicture picture =
         PaintScaledPicture(font, metrics, text, advance, fontColor, brush, ratio, at, size);
     // The painting's corner lies `margin` logical pixels (whole periods) before the period's
