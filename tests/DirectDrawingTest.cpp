@@ -16,6 +16,7 @@
 #include "works/sampling/SamplingLab.h"
 #include "works/walsh/WalshLab.h"
 #include "plot/raster/QtCanvas.h"
+#include "plot/raster/TextCache.h"
 #include "plot/Trace.h"
 #include "state/LabState.h"
 #include "tests/DrawingOps.h"
@@ -464,6 +465,48 @@ TEST(DirectDrawingTest, KeptSurfaceAtEveryRatioDrawsAsAFreshOne) {
           << c.name << " at ratio " << ratio;
     }
   }
+}
+
+
+// Column strokes held back and written by groups give, at every ratio, the pixels they give
+// stroke by stroke: runs to the right and to the left, strokes again on the same column, far
+// apart in one run or beyond the image's edges, over a background with blends on it.
+TEST(DirectDrawingTest, HeldColumnStrokesAtEveryRatioAsOneByOne) {
+  constexpr int kW = 300, kH = 200;
+  static const Rgb kColours[] = {clRed, clBlue, clGreen};
+  std::mt19937 random(41);
+  for (const qreal ratio : {1.25, 1.5, 1.75, 2.0, 2.5})
+    for (int sequence = 0; sequence < 60; ++sequence) {
+      const unsigned seed = random();
+      QImage pictures[2];
+      for (int held = 0; held < 2; ++held) {
+        std::mt19937 ops(seed);
+        const auto pick = [&ops](int n) { return static_cast<int>(ops() % n); };
+        pictures[held] = QImage(QSize(kW, kH) * ratio, QImage::Format_RGB32);
+        pictures[held].setDevicePixelRatio(ratio);
+        pictures[held].fill(Qt::white);
+        TextCache texts;
+        RasterTricks tricks;
+        tricks.heldColumns = held == 1;
+        QtCanvas canvas(pictures[held], WindowFont(), texts, tricks);
+        canvas.MoveTo(0, pick(kH));  // a slanted line under the strokes: blends to blend over
+        canvas.LineTo(kW, pick(kH));
+        for (int run = 0, runs = 1 + pick(6); run < runs; ++run) {
+          canvas.SetPenColor(kColours[pick(3)]);
+          int x = pick(kW + 20) - 10;
+          const int direction = pick(3) - 1, n = 1 + pick(120);
+          for (int c = 0; c < n; ++c) {
+            const int top = pick(kH + 20) - 10;
+            int bottom = pick(kH + 20) - 10;
+            if (bottom == top) ++bottom;
+            canvas.MoveTo(x, top);
+            canvas.LineTo(x, bottom);
+            x += pick(12) == 0 ? pick(400) - 200 : direction;  // now and then far off
+          }
+        }
+      }
+      ASSERT_TRUE(pictures[0] == pictures[1]) << "ratio " << ratio << " seed " << seed;
+    }
 }
 
 }  // namespace

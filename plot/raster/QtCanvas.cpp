@@ -585,45 +585,71 @@ bool QtCanvas::HoldScaledColumn(const QPolygon& points, uint32_t color) {
 // The held column strokes off ratio 1, a group of neighbours at a time, row by row: each device
 // pixel written or blended as CoverRect writes it for each stroke in turn (the whole ones with
 // the colour, those an edge cuts blended with the part inside), the strokes in the order they
-// came on each pixel two of them share.
+// came on each pixel two of them share. Between the rows where a stroke of the group begins,
+// ends or turns whole, what each device column gets is the same on every row: the colour, or
+// the same blends in turn, which over the same pixel give the same result.
 void QtCanvas::DrawHeldScaledColumns() {
-  constexpr int kGroup = 32;
+  constexpr int kGroup = 32;   // strokes
+  constexpr int kSpan = 256;   // device columns a group may reach across
+  constexpr int kCover = 4;    // strokes a device column of a group may be covered by
   struct Placed {
     int x0, x1;  // device columns x0 … x1 - 1
     double partX[kScaledColumnPixels];
     uint32_t inner[kScaledColumnPixels];  // the coverage of each on a row it covers whole
-    // The last pixel blended there on such a row and what it became: going down a column, the
-    // rows under a stroke mostly hold one colour, so most blends are known.
-    uint32_t under[kScaledColumnPixels], blended[kScaledColumnPixels];
     int y0, y1;                           // device rows y0 … y1 - 1
     int wholeFrom, wholeTo;               // of which these are covered whole
     double top, bottom;                   // its edges, snapped and within the image
-    bool empty;
   };
   Placed placed[kGroup];
+  // For each device column of the group: the strokes over it in their order, and what it gets
+  // on the current rows (kind, the blends in turn, and the last pixel blended with its result).
+  uint8_t covers[kSpan][kCover];
+  uint8_t coverCount[kSpan];
+  // The columns that get the colour, and those that get blends: a bit each.
+  constexpr int kWords = kSpan / 64;
+  uint64_t colored[kWords], blended[kWords];
+  uint32_t alphas[kSpan][kCover];
+  uint8_t blendCount[kSpan];
+  uint32_t under[kSpan], result[kSpan];
+  struct Edge {
+    int y, stroke;  // what the stroke gives its columns changes at row y
+  };
+  Edge edges[4 * kGroup];
   const double r = ratio_;
   const uint32_t color = heldColor_;
   const size_t count = held_.size();
-  for (size_t first = 0; first < count; first += kGroup) {
-    const int n = static_cast<int>(std::min<size_t>(count - first, kGroup));
-    int rowsFrom = height_, rowsTo = 0;
-    for (int i = 0; i < n; ++i) {
-      const HeldColumn& c = held_[first + i];
-      Placed& p = placed[i];
+  size_t first = 0;
+  while (first < count) {
+    // A group: strokes in turn while their columns stay within the span and each column is
+    // covered by few enough of them.
+    int n = 0, spanFrom = 0, spanTo = 0, rowsFrom = height_, rowsTo = 0, origin = 0;
+    size_t next = first;
+    for (; next < count && n < kGroup; ++next) {
+      const HeldColumn& c = held_[next];
+      Placed& p = placed[n];
       const double x0 = std::max(Snap(c.x * r), 0.0);
       const double x1 = std::min(Snap((c.x + 1) * r), static_cast<double>(width_));
       p.top = std::max(Snap(c.top * r), 0.0);
       p.bottom = std::min(Snap((c.bottom + 1) * r), static_cast<double>(height_));
-      p.empty = x0 >= x1 || p.top >= p.bottom;
-      if (p.empty) continue;
+      if (x0 >= x1 || p.top >= p.bottom) continue;  // nothing of it within the image
       p.x0 = FloorPixel(x0);
       p.x1 = CeilPixel(x1);
+      if (n == 0) {  // the span reaches as far to either side of the group's first stroke
+        origin = p.x0 - kSpan / 2;
+        spanFrom = p.x0;
+        spanTo = p.x1;
+        std::fill(coverCount, coverCount + kSpan, 0);
+      }
+      bool fits = p.x0 >= origin && p.x1 <= origin + kSpan;
+      for (int x = p.x0; fits && x < p.x1; ++x) fits = coverCount[x - origin] < kCover;
+      if (!fits) break;
+      spanFrom = std::min(spanFrom, p.x0);
+      spanTo = std::max(spanTo, p.x1);
       for (int x = p.x0; x < p.x1; ++x) {
         const double part = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
         p.partX[x - p.x0] = part;
         p.inner[x - p.x0] = static_cast<uint32_t>(part * 1.0 * 255 + 0.5);
-        p.under[x - p.x0] = 0;  // no opaque colour: not yet known
-        p.blended[x - p.x0] = 0;
+        covers[x - origin][coverCount[x - origin]++] = static_cast<uint8_t>(n);
       }
       p.y0 = FloorPixel(p.top);
       p.y1 = CeilPixel(p.bottom);
@@ -636,56 +662,81 @@ void QtCanvas::DrawHeldScaledColumns() {
         op_ = ColumnOp(c);
         Touch(p.x0, p.y0, p.x1, p.y1);
       }
+      ++n;
     }
-    // Row by row, over the strokes that reach the row (a set of the group's strokes, in their
-    // order), the set changing where a stroke begins or ends.
-    struct Edge {
-      int y, stroke;  // the stroke begins at row y (stroke >= 0) or ends before it (~stroke)
-    };
-    Edge edges[2 * kGroup];
+    first = next;
+    if (n == 0) continue;
     int edgeCount = 0;
-    for (int i = 0; i < n; ++i)
-      if (!placed[i].empty) {
-        edges[edgeCount++] = {placed[i].y0, i};
-        edges[edgeCount++] = {placed[i].y1, ~i};
-      }
+    for (int i = 0; i < n; ++i) {
+      const Placed& p = placed[i];
+      for (const int y : {p.y0, p.wholeFrom, p.wholeTo, p.y1})
+        if (y >= p.y0 && y <= p.y1) edges[edgeCount++] = {y, i};
+    }
     std::sort(edges, edges + edgeCount, [](const Edge& a, const Edge& b) { return a.y < b.y; });
-    uint32_t reaching = 0;
-    int next = 0;
-    for (int y = rowsFrom; y < rowsTo; ++y) {
-      for (; next < edgeCount && edges[next].y <= y; ++next) {
-        const int stroke = edges[next].stroke;
-        if (stroke >= 0)
-          reaching |= 1u << stroke;
-        else
-          reaching &= ~(1u << ~stroke);
-      }
-      uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-      for (uint32_t left = reaching; left; left &= left - 1) {
-        Placed& p = placed[std::countr_zero(left)];
-        if (y >= p.wholeFrom && y < p.wholeTo) {  // the part across the row is 1
-          for (int x = p.x0; x < p.x1; ++x) {
-            const int k = x - p.x0;
-            const uint32_t a = p.inner[k];
-            if (a >= 255) {
-              row[x] = color;
-            } else if (a > 0) {
-              if (row[x] != p.under[k]) {
-                p.under[k] = row[x];
-                p.blended[k] = Blend(color, row[x], a);
-              }
-              row[x] = p.blended[k];
-            }
-          }
-          continue;
+    std::fill(colored, colored + kWords, 0);
+    std::fill(blended, blended + kWords, 0);
+    // What column origin + x gets on row y and the rows after it up to the next edge.
+    const auto program = [&](int x, int y) {
+      int blends = 0;
+      bool whole = false;
+      for (int j = 0; j < coverCount[x]; ++j) {
+        const Placed& p = placed[covers[x][j]];
+        if (y < p.y0 || y >= p.y1) continue;
+        const int k = origin + x - p.x0;
+        uint32_t a = p.inner[k];
+        if (y < p.wholeFrom || y >= p.wholeTo) {
+          const double partY = std::min(p.bottom, y + 1.0) - std::max(p.top, static_cast<double>(y));
+          a = static_cast<uint32_t>(p.partX[k] * partY * 255 + 0.5);
         }
-        const double partY = std::min(p.bottom, y + 1.0) - std::max(p.top, static_cast<double>(y));
-        for (int x = p.x0; x < p.x1; ++x) {
-          const auto a = static_cast<uint32_t>(p.partX[x - p.x0] * partY * 255 + 0.5);
-          if (a >= 255)
-            row[x] = color;
-          else if (a > 0)
-            row[x] = Blend(color, row[x], a);
+        if (a >= 255) {
+          whole = true;
+          blends = 0;
+        } else if (a > 0) {
+          alphas[x][blends++] = a;
+        }
+      }
+      const uint64_t bit = uint64_t{1} << (x % 64);
+      colored[x / 64] &= ~bit;
+      blended[x / 64] &= ~bit;
+      if (whole) {
+        uint32_t pixel = color;
+        for (int j = 0; j < blends; ++j) pixel = Blend(color, pixel, alphas[x][j]);
+        colored[x / 64] |= bit;
+        result[x] = pixel;
+      } else if (blends > 0) {
+        blended[x / 64] |= bit;
+        blendCount[x] = static_cast<uint8_t>(blends);
+        uint32_t pixel = under[x] = 0;
+        for (int j = 0; j < blends; ++j) pixel = Blend(color, pixel, alphas[x][j]);
+        result[x] = pixel;
+      }
+    };
+    int e = 0;
+    while (e < edgeCount && edges[e].y < rowsTo) {
+      const int y = edges[e].y;
+      for (; e < edgeCount && edges[e].y == y; ++e) {
+        const Placed& p = placed[edges[e].stroke];
+        for (int x = p.x0; x < p.x1; ++x) program(x - origin, y);
+      }
+      const int until = e < edgeCount ? std::min(edges[e].y, rowsTo) : rowsTo;
+      const int wordFrom = (spanFrom - origin) / 64, wordTo = (spanTo - 1 - origin) / 64;
+      for (int row = y; row < until; ++row) {
+        uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_);
+        for (int w = wordFrom; w <= wordTo; ++w) {
+          for (uint64_t left = colored[w]; left; left &= left - 1) {
+            const int x = w * 64 + std::countr_zero(left);
+            line[origin + x] = result[x];
+          }
+          for (uint64_t left = blended[w]; left; left &= left - 1) {
+            const int x = w * 64 + std::countr_zero(left);
+            uint32_t& pixel = line[origin + x];
+            if (pixel != under[x]) {
+              uint32_t blend = under[x] = pixel;
+              for (int j = 0; j < blendCount[x]; ++j) blend = Blend(color, blend, alphas[x][j]);
+              result[x] = blend;
+            }
+            pixel = result[x];
+          }
         }
       }
     }
