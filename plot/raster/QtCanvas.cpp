@@ -230,6 +230,34 @@ uint64_t QtCanvas::ColumnOp(const HeldColumn& column) const {
                   Pair(column.bottom, static_cast<int>(heldColor_)));
 }
 
+// A group of held column strokes as one drawing in the kept tiles: hashed from theirs in turn,
+// and marked over each tile column they reach from the highest top to the lowest bottom there.
+// Strokes that rise or fall from one line (a shading) wrote all of that; others at most a little
+// less, and a tile marked is only laid and presented again.
+void QtCanvas::TouchColumns(std::span<const HeldColumn> strokes, std::span<const ColumnArea> areas) {
+  if (!kept_ || areas.empty()) return;
+  uint64_t op = kColumnOp;
+  for (const HeldColumn& c : strokes) op = InkAfter(op, ColumnOp(c));
+  op_ = op;
+  int from = width_, to = 0;
+  for (const ColumnArea& a : areas) {
+    from = std::min(from, a.x0);
+    to = std::max(to, a.x1);
+  }
+  for (int column = from / kTile; column <= (to - 1) / kTile; ++column) {
+    const int left = column * kTile, right = left + kTile;
+    int x0 = right, x1 = left, y0 = height_, y1 = 0;
+    for (const ColumnArea& a : areas)
+      if (a.x1 > left && a.x0 < right) {
+        x0 = std::min(x0, std::max(a.x0, left));
+        x1 = std::max(x1, std::min(a.x1, right));
+        y0 = std::min(y0, a.y0);
+        y1 = std::max(y1, a.y1);
+      }
+    if (x0 < x1 && y0 < y1) Touch(x0, y0, x1, y1);
+  }
+}
+
 void QtCanvas::BeginStroke(const QPolygon& points) {
   if (!kept_) return;
   BeginOp(kStrokeOp, static_cast<uint64_t>(points.size()));
@@ -615,6 +643,7 @@ void QtCanvas::DrawHeldScaledColumns() {
     int y, stroke;  // what the stroke gives its columns changes at row y
   };
   Edge edges[4 * kGroup];
+  ColumnArea areas[kGroup];
   const double r = ratio_;
   const uint32_t color = heldColor_;
   const size_t count = held_.size();
@@ -657,12 +686,12 @@ void QtCanvas::DrawHeldScaledColumns() {
       p.wholeTo = FloorPixel(p.bottom);
       rowsFrom = std::min(rowsFrom, p.y0);
       rowsTo = std::max(rowsTo, p.y1);
-      LayBackground(p.x0, p.y0, p.x1, p.y1);
-      if (kept_) {
-        op_ = ColumnOp(c);
-        Touch(p.x0, p.y0, p.x1, p.y1);
-      }
+      areas[n] = {p.x0, p.y0, p.x1, p.y1};
       ++n;
+    }
+    if (n > 0) {
+      LayBackground(spanFrom, rowsFrom, spanTo, rowsTo);
+      TouchColumns({held_.data() + first, next - first}, {areas, static_cast<size_t>(n)});
     }
     first = next;
     if (n == 0) continue;
@@ -752,17 +781,22 @@ void QtCanvas::DrawHeldColumns() {
     // A whole number of device pixels per logical pixel: each stroke is that many columns of
     // device pixels, every one wholly covered.
     const int r = static_cast<int>(ratio_);
+    constexpr size_t kGroup = 32;
     deviceHeld_.clear();
-    for (const HeldColumn& c : held_) {
-      const int x0 = std::max(c.x * r, 0), x1 = std::min((c.x + 1) * r, width_);
-      const int top = std::max(c.top * r, 0), bottom = std::min((c.bottom + 1) * r, height_) - 1;
-      if (x0 >= x1 || top > bottom) continue;
-      LayBackground(x0, top, x1, bottom + 1);
-      if (kept_) {
-        op_ = ColumnOp(c);
-        Touch(x0, top, x1, bottom + 1);
+    for (size_t first = 0; first < held_.size(); first += kGroup) {
+      const size_t last = std::min(first + kGroup, held_.size());
+      ColumnArea areas[kGroup];
+      int n = 0;
+      for (size_t i = first; i < last; ++i) {
+        const HeldColumn& c = held_[i];
+        const int x0 = std::max(c.x * r, 0), x1 = std::min((c.x + 1) * r, width_);
+        const int top = std::max(c.top * r, 0), bottom = std::min((c.bottom + 1) * r, height_) - 1;
+        if (x0 >= x1 || top > bottom) continue;
+        LayBackground(x0, top, x1, bottom + 1);
+        areas[n++] = {x0, top, x1, bottom + 1};
+        for (int x = x0; x < x1; ++x) deviceHeld_.push_back({x, top, bottom});
       }
-      for (int x = x0; x < x1; ++x) deviceHeld_.push_back({x, top, bottom});
+      TouchColumns({held_.data() + first, last - first}, {areas, static_cast<size_t>(n)});
     }
     WriteHeldColumns(deviceHeld_, false);
   } else {
@@ -787,11 +821,12 @@ void QtCanvas::WriteHeldColumns(const std::vector<HeldColumn>& columns, bool tou
       bottom = std::max(bottom, group[i].bottom);
       adjacent = adjacent && group[i].x == group[0].x + i;
     }
-    if (kept_ && touch)
-      for (int i = 0; i < n; ++i) {
-        op_ = ColumnOp(group[i]);
-        Touch(group[i].x, group[i].top, group[i].x + 1, group[i].bottom + 1);
-      }
+    if (kept_ && touch) {
+      ColumnArea areas[kGroup];
+      for (int i = 0; i < n; ++i)
+        areas[i] = {group[i].x, group[i].top, group[i].x + 1, group[i].bottom + 1};
+      TouchColumns({group, static_cast<size_t>(n)}, {areas, static_cast<size_t>(n)});
+    }
     if (adjacent) {
       // Each row as a whole: every pixel of the group is written, a covered one with the colour
       // and the others with what they hold, which the compiler turns into a few wide blends.

@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <span>
 #include <vector>
 
 #include "plot/PainterCanvas.h"
@@ -198,6 +199,10 @@ class QtCanvas : public PainterCanvas {
   };
   bool HoldColumn(const QPolygon& points, uint32_t color);
   uint64_t ColumnOp(const HeldColumn& column) const;
+  struct ColumnArea {
+    int x0, y0, x1, y1;  // device pixels [x0, x1) x [y0, y1)
+  };
+  void TouchColumns(std::span<const HeldColumn> strokes, std::span<const ColumnArea> areas);
   void DrawHeldColumns();
   void WriteHeldColumns(const std::vector<HeldColumn>& columns, bool touch);
   static constexpr int kScaledColumnPixels = 4;  // device columns a held stroke may cover
