@@ -1159,47 +1159,64 @@ void QtCanvas::ScaledDots(QPoint a, QPoint b, uint32_t color) {
   const int first = std::max(lo, 0), last = std::min(hi, limitAlong);  // pixels along
   if (a0 >= a1 || first >= last) return;
   // Each dash's pixels along, the part of each inside it: the pixels between its first and last
-  // lie inside whole.
+  // lie inside whole. They depend on the line's ends alone, so a grid's lines share them, and
+  // the levels of the pixels on a row across with the same part across.
+  const DashKey key{start, end, limitAlong};
+  std::vector<std::pair<int, int>>& dashes = fractionSpans_;  // pixels along, lo … hi - 1
   std::vector<double>& part = dashParts_;
-  part.resize(static_cast<size_t>(last - first));
-  std::vector<std::pair<int, int>>& dashes = dashSpans_;  // pixels along, lo … hi - 1
-  dashes.clear();
-  evenDashes_ = {};
-  for (double d = 0; d < length; d += 2) {
-    const double p = start + step * d, q = start + step * std::min(d + 1, length);
-    const double d0 = std::max(Snap(std::min(p, q) * r), 0.0);
-    const double d1 = std::min(Snap(std::max(p, q) * r), static_cast<double>(limitAlong));
-    if (d0 >= d1) continue;
-    const int lo = FloorPixel(d0), hi = CeilPixel(d1);
-    double* at = part.data() - first;
-    if (hi - lo == 1) {
-      at[lo] = d1 - d0;
-    } else {
-      at[lo] = (lo + 1.0) - d0;
-      for (int i = lo + 1; i < hi - 1; ++i) at[i] = 1.0;
-      at[hi - 1] = d1 - (hi - 1.0);
+  if (!(key == fractionDashes_)) {
+    fractionDashes_ = key;
+    fractionLevels_.clear();
+    part.resize(static_cast<size_t>(last - first));
+    dashes.clear();
+    for (double d = 0; d < length; d += 2) {
+      const double p = start + step * d, q = start + step * std::min(d + 1, length);
+      const double d0 = std::max(Snap(std::min(p, q) * r), 0.0);
+      const double d1 = std::min(Snap(std::max(p, q) * r), static_cast<double>(limitAlong));
+      if (d0 >= d1) continue;
+      const int lo = FloorPixel(d0), hi = CeilPixel(d1);
+      double* at = part.data() - first;
+      if (hi - lo == 1) {
+        at[lo] = d1 - d0;
+      } else {
+        at[lo] = (lo + 1.0) - d0;
+        for (int i = lo + 1; i < hi - 1; ++i) at[i] = 1.0;
+        at[hi - 1] = d1 - (hi - 1.0);
+      }
+      dashes.emplace_back(lo, hi);
     }
-    dashes.emplace_back(lo, hi);
   }
+  const auto levelsAt = [&](double partAcross) -> const uint8_t* {
+    for (const DashLevels& l : fractionLevels_)
+      if (l.partAcross == partAcross) return l.levels.data() - first;
+    std::vector<uint8_t> levels(part.size());
+    const double* at = part.data() - first;
+    uint8_t* level = levels.data() - first;
+    for (const auto& [lo, hi] : dashes)
+      for (int i = lo; i < hi; ++i)
+        level[i] = static_cast<uint8_t>(
+            std::min(static_cast<uint32_t>(at[i] * partAcross * 255 + 0.5), 255u));
+    fractionLevels_.push_back({partAcross, std::move(levels)});
+    return fractionLevels_.back().levels.data() - first;
+  };
   BlendMemo& memo = MemoFor(color);
-  const auto blend = [color, &memo](uint32_t& pixel, double cover) {
-    const auto a = static_cast<uint32_t>(cover * 255 + 0.5);
+  const auto blend = [color, &memo](uint32_t& pixel, uint32_t a) {
     if (a >= 255)
       pixel = color;
     else if (a > 0)
       pixel = memo.Over(pixel, a);
   };
-  const double* at = part.data() - first;
   for (int k = FloorPixel(a0); k < CeilPixel(a1); ++k) {
     const double partAcross = std::min(a1, k + 1.0) - std::max(a0, static_cast<double>(k));
+    const uint8_t* level = levelsAt(partAcross);
     if (row) {
       uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + k * stride_);
       for (const auto& [lo, hi] : dashes)
-        for (int i = lo; i < hi; ++i) blend(line[i], at[i] * partAcross);
+        for (int i = lo; i < hi; ++i) blend(line[i], level[i]);
     } else {
       for (const auto& [lo, hi] : dashes)
         for (int i = lo; i < hi; ++i)
-          blend(reinterpret_cast<uint32_t*>(bits_ + i * stride_)[k], at[i] * partAcross);
+          blend(reinterpret_cast<uint32_t*>(bits_ + i * stride_)[k], level[i]);
     }
   }
 }

@@ -218,6 +218,15 @@ class QtCanvas : public PainterCanvas {
     bool operator==(const DashKey&) const = default;
   };
   DashKey evenDashes_;
+  // Off an even ratio, the line whose dashes (pixels along) and parts of pixels these hold, and
+  // the levels they give the pixels of a row (or column) across at each part across.
+  DashKey fractionDashes_;
+  std::vector<std::pair<int, int>> fractionSpans_;
+  struct DashLevels {
+    double partAcross;
+    std::vector<uint8_t> levels;  // per pixel along, from the line's first
+  };
+  std::vector<DashLevels> fractionLevels_;
   uint32_t heldColor_ = 0;
 
   void Span(int x1, int x2, int y, uint32_t color);
