@@ -467,7 +467,6 @@ TEST(DirectDrawingTest, KeptSurfaceAtEveryRatioDrawsAsAFreshOne) {
   }
 }
 
-
 // Column strokes held back and written by groups give, at every ratio, the pixels they give
 // stroke by stroke: runs to the right and to the left, strokes again on the same column, far
 // apart in one run or beyond the image's edges, over a background with blends on it.

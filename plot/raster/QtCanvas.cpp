@@ -234,7 +234,8 @@ uint64_t QtCanvas::ColumnOp(const HeldColumn& column) const {
 // and marked over each tile column they reach from the highest top to the lowest bottom there.
 // Strokes that rise or fall from one line (a shading) wrote all of that; others at most a little
 // less, and a tile marked is only laid and presented again.
-void QtCanvas::TouchColumns(std::span<const HeldColumn> strokes, std::span<const ColumnArea> areas) {
+void QtCanvas::TouchColumns(std::span<const HeldColumn> strokes,
+                            std::span<const ColumnArea> areas) {
   if (!kept_ || areas.empty()) return;
   uint64_t op = kColumnOp;
   for (const HeldColumn& c : strokes) op = InkAfter(op, ColumnOp(c));
@@ -638,7 +639,10 @@ void QtCanvas::DrawHeldScaledColumns() {
   uint64_t colored[kWords], blended[kWords];
   uint32_t alphas[kSpan][kCover];
   uint8_t blendCount[kSpan];
-  uint32_t under[kSpan], result[kSpan];
+  // Four to a step where most columns get something: the pixel blended last and its result (or
+  // the colour), and as masks, the columns whose pixel is kept and those whose result is known.
+  constexpr int kPadded = kSpan + 4;
+  uint32_t under[kPadded], result[kPadded], keep[kPadded], known[kPadded];
   struct Edge {
     int y, stroke;  // what the stroke gives its columns changes at row y
   };
@@ -698,12 +702,19 @@ void QtCanvas::DrawHeldScaledColumns() {
     int edgeCount = 0;
     for (int i = 0; i < n; ++i) {
       const Placed& p = placed[i];
-      for (const int y : {p.y0, p.wholeFrom, p.wholeTo, p.y1})
-        if (y >= p.y0 && y <= p.y1) edges[edgeCount++] = {y, i};
+      edges[edgeCount++] = {p.y0, i};
+      edges[edgeCount++] = {p.y1, i};
+      if (p.wholeFrom != p.y0 && p.wholeFrom != p.y1) edges[edgeCount++] = {p.wholeFrom, i};
+      if (p.wholeTo != p.y1 && p.wholeTo != p.y0 && p.wholeTo != p.wholeFrom)
+        edges[edgeCount++] = {p.wholeTo, i};
     }
     std::sort(edges, edges + edgeCount, [](const Edge& a, const Edge& b) { return a.y < b.y; });
     std::fill(colored, colored + kWords, 0);
     std::fill(blended, blended + kWords, 0);
+    const int from = spanFrom - origin, to = spanTo - origin;
+    std::fill(keep + from, keep + to + 4, ~0u);
+    std::fill(known + from, known + to + 4, ~0u);
+    int active = 0;  // columns that get something on the current rows
     // What column origin + x gets on row y and the rows after it up to the next edge.
     const auto program = [&](int x, int y) {
       int blends = 0;
@@ -714,7 +725,8 @@ void QtCanvas::DrawHeldScaledColumns() {
         const int k = origin + x - p.x0;
         uint32_t a = p.inner[k];
         if (y < p.wholeFrom || y >= p.wholeTo) {
-          const double partY = std::min(p.bottom, y + 1.0) - std::max(p.top, static_cast<double>(y));
+          const double partY =
+              std::min(p.bottom, y + 1.0) - std::max(p.top, static_cast<double>(y));
           a = static_cast<uint32_t>(p.partX[k] * partY * 255 + 0.5);
         }
         if (a >= 255) {
@@ -725,30 +737,85 @@ void QtCanvas::DrawHeldScaledColumns() {
         }
       }
       const uint64_t bit = uint64_t{1} << (x % 64);
+      active -= ((colored[x / 64] | blended[x / 64]) & bit) != 0;
       colored[x / 64] &= ~bit;
       blended[x / 64] &= ~bit;
+      keep[x] = known[x] = ~0u;
       if (whole) {
         uint32_t pixel = color;
         for (int j = 0; j < blends; ++j) pixel = Blend(color, pixel, alphas[x][j]);
         colored[x / 64] |= bit;
         result[x] = pixel;
+        keep[x] = 0;
+        ++active;
       } else if (blends > 0) {
         blended[x / 64] |= bit;
         blendCount[x] = static_cast<uint8_t>(blends);
         uint32_t pixel = under[x] = 0;
         for (int j = 0; j < blends; ++j) pixel = Blend(color, pixel, alphas[x][j]);
         result[x] = pixel;
+        keep[x] = known[x] = 0;
+        ++active;
       }
     };
     int e = 0;
     while (e < edgeCount && edges[e].y < rowsTo) {
       const int y = edges[e].y;
+      // The columns of the strokes whose edges lie on this row, each worked out once.
+      uint64_t changed[kWords] = {};
       for (; e < edgeCount && edges[e].y == y; ++e) {
         const Placed& p = placed[edges[e].stroke];
-        for (int x = p.x0; x < p.x1; ++x) program(x - origin, y);
+        for (int x = p.x0 - origin; x < p.x1 - origin; ++x)
+          changed[x / 64] |= uint64_t{1} << (x % 64);
       }
+      for (int w = 0; w < kWords; ++w)
+        for (uint64_t left = changed[w]; left; left &= left - 1)
+          program(w * 64 + std::countr_zero(left), y);
       const int until = e < edgeCount ? std::min(edges[e].y, rowsTo) : rowsTo;
-      const int wordFrom = (spanFrom - origin) / 64, wordTo = (spanTo - 1 - origin) / 64;
+      // A column blended over the pixel it was blended over last gets the same again.
+      const auto blendAt = [&](uint32_t& pixel, int x) {
+        if (pixel != under[x]) {
+          uint32_t blend = under[x] = pixel;
+          for (int j = 0; j < blendCount[x]; ++j) blend = Blend(color, blend, alphas[x][j]);
+          result[x] = blend;
+        }
+        pixel = result[x];
+      };
+#if defined(__SSE2__)
+      if (2 * active >= to - from) {
+        const auto at = [](const uint32_t* p) {
+          return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        };
+        for (int row = y; row < until; ++row) {
+          uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_) + spanFrom;
+          int x = from;
+          for (; x + 4 <= to; x += 4) {
+            uint32_t* four = line + (x - from);
+            const __m128i pixels = at(four);
+            const __m128i same =
+                _mm_or_si128(_mm_cmpeq_epi32(pixels, at(under + x)), at(known + x));
+            if (_mm_movemask_epi8(same) != 0xFFFF)
+              for (int i = 0; i < 4; ++i)
+                if (!known[x + i]) blendAt(four[i], x + i);
+            const __m128i kept = at(keep + x);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(four),
+                             _mm_or_si128(_mm_and_si128(kept, pixels),
+                                          _mm_andnot_si128(kept, at(result + x))));
+          }
+          for (; x < to; ++x) {
+            uint32_t& pixel = line[x - from];
+            if (!keep[x]) {
+              if (known[x])
+                pixel = result[x];
+              else
+                blendAt(pixel, x);
+            }
+          }
+        }
+        continue;
+      }
+#endif
+      const int wordFrom = from / 64, wordTo = (to - 1) / 64;
       for (int row = y; row < until; ++row) {
         uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_);
         for (int w = wordFrom; w <= wordTo; ++w) {
@@ -758,13 +825,7 @@ void QtCanvas::DrawHeldScaledColumns() {
           }
           for (uint64_t left = blended[w]; left; left &= left - 1) {
             const int x = w * 64 + std::countr_zero(left);
-            uint32_t& pixel = line[origin + x];
-            if (pixel != under[x]) {
-              uint32_t blend = under[x] = pixel;
-              for (int j = 0; j < blendCount[x]; ++j) blend = Blend(color, blend, alphas[x][j]);
-              result[x] = blend;
-            }
-            pixel = result[x];
+            blendAt(line[origin + x], x);
           }
         }
       }
