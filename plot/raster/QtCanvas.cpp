@@ -1371,7 +1371,7 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
   // The bands depend on the curve alone, so its tiles get the same signatures every time. Each
   // band goes through all the points, so a curve is shared only where it crosses several rows
   // per point (the products and harmonics of work 5, the modulated signals), not along a level.
-  constexpr int kSharedPoints = 256, kSharedRows = 4096, kRowsPerPoint = 4, kMostBands = 8;
+  constexpr int kSharedPoints = 256, kSharedRows = 4096, kRowsPerPoint = 3, kMostBands = 8;
   const int firstTile = std::max(static_cast<int>(bounds.top() * r) - reach, 0) / kTile;
   const int lastTile =
       std::min(static_cast<int>((bounds.bottom() + 1) * r) + reach, height_ - 1) / kTile;
