@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,43 @@ TEST(PartialPresentTest, TheChangedRegionHoldsEveryChangedPixel) {
                                        << " rectangles from " << changed.boundingRect().x() << ","
                                        << changed.boundingRect().y();
       }
+    }
+  }
+}
+
+// Column strokes written by groups name every tile they changed: runs to either side, strokes
+// far apart in one run (over several cells) and again on one column, in changing colours over
+// one background, drawn again and again over each other.
+TEST(PartialPresentTest, ColumnStrokesNameEveryChangedPixel) {
+  static const Rgb kColours[] = {clRed, clBlue, clGreen};
+  std::mt19937 random(17);
+  for (const qreal ratio : {1.0, 2.0, 1.5}) {
+    RetainedSurface surface;
+    surface.Resize(QSize(kWidth, kHeight), ratio);
+    surface.TakeChanged();
+    for (int drawing = 0; drawing < 12; ++drawing) {
+      const QImage before = surface.Image().copy();
+      {
+        const std::unique_ptr<Canvas> canvas = surface.Draw(WindowFont());
+        canvas->SetBrushColor(clWhite);
+        canvas->ClearClient();
+        const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
+        for (int run = 0, runs = 1 + pick(4); run < runs; ++run) {
+          canvas->SetPenColor(kColours[pick(3)]);
+          int x = pick(kWidth);
+          const int direction = pick(3) - 1, base = pick(kHeight);
+          for (int c = 0, n = 1 + pick(90); c < n; ++c) {
+            const int top = pick(8) == 0 ? pick(kHeight) : base;
+            canvas->MoveTo(x, top);
+            canvas->LineTo(x, top == base ? pick(kHeight) : top + 1 + pick(40));
+            x += pick(10) == 0 ? pick(600) - 300 : direction;
+          }
+        }
+      }
+      const QRegion changed = surface.TakeChanged();
+      const Missed missed = DifferingOutside(before, surface.Image(), changed);
+      ASSERT_EQ(missed.count, 0) << "ratio " << ratio << ", drawing " << drawing << ": first at "
+                                 << missed.first.x() << "," << missed.first.y();
     }
   }
 }

@@ -231,9 +231,8 @@ uint64_t QtCanvas::ColumnOp(const HeldColumn& column) const {
 }
 
 // A group of held column strokes as one drawing in the kept tiles: hashed from theirs in turn,
-// and marked over each tile column they reach from the highest top to the lowest bottom there.
-// Strokes that rise or fall from one line (a shading) wrote all of that; others at most a little
-// less, and a tile marked is only laid and presented again.
+// and marked over each tile column they reach, in runs of tile rows where strokes meet or lie in
+// neighbouring tiles, each run from the highest top to the lowest bottom in it.
 void QtCanvas::TouchColumns(std::span<const HeldColumn> strokes,
                             std::span<const ColumnArea> areas) {
   if (!kept_ || areas.empty()) return;
@@ -245,17 +244,29 @@ void QtCanvas::TouchColumns(std::span<const HeldColumn> strokes,
     from = std::min(from, a.x0);
     to = std::max(to, a.x1);
   }
+  constexpr size_t kMost = 64;  // a group holds fewer
+  if (areas.size() > kMost) {
+    for (const ColumnArea& a : areas) Touch(a.x0, a.y0, a.x1, a.y1);
+    return;
+  }
+  ColumnArea reaching[kMost];
   for (int column = from / kTile; column <= (to - 1) / kTile; ++column) {
     const int left = column * kTile, right = left + kTile;
-    int x0 = right, x1 = left, y0 = height_, y1 = 0;
+    size_t n = 0;
     for (const ColumnArea& a : areas)
-      if (a.x1 > left && a.x0 < right) {
-        x0 = std::min(x0, std::max(a.x0, left));
-        x1 = std::max(x1, std::min(a.x1, right));
-        y0 = std::min(y0, a.y0);
-        y1 = std::max(y1, a.y1);
+      if (a.x1 > left && a.x0 < right)
+        reaching[n++] = {std::max(a.x0, left), a.y0, std::min(a.x1, right), a.y1};
+    std::sort(reaching, reaching + n,
+              [](const ColumnArea& a, const ColumnArea& b) { return a.y0 < b.y0; });
+    for (size_t i = 0; i < n;) {
+      ColumnArea run = reaching[i++];
+      for (; i < n && reaching[i].y0 / kTile <= (run.y1 - 1) / kTile + 1; ++i) {
+        run.x0 = std::min(run.x0, reaching[i].x0);
+        run.x1 = std::max(run.x1, reaching[i].x1);
+        run.y1 = std::max(run.y1, reaching[i].y1);
       }
-    if (x0 < x1 && y0 < y1) Touch(x0, y0, x1, y1);
+      Touch(run.x0, run.y0, run.x1, run.y1);
+    }
   }
 }
 
