@@ -641,8 +641,8 @@ void QtCanvas::DrawHeldScaledColumns() {
     double top, bottom;                   // its edges, snapped and within the image
   };
   Placed placed[kGroup];
-  // For each device column of the group: the strokes over it in their order, and what it gets
-  // on the current rows (kind, the blends in turn, and the last pixel blended with its result).
+  // For each device column of the group: the strokes over it in their order, and the blends it
+  // gets in turn on the current rows.
   uint8_t covers[kSpan][kCover];
   uint8_t coverCount[kSpan];
   // The columns that get the colour, and those that get blends: a bit each.
