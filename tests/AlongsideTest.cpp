@@ -20,7 +20,8 @@
 
 namespace {
 
-// While it lives, the pool takes no work: everything runs on the calling thread.
+// While it lives, no helper thread is offered work (the application may use no other thread):
+// everything runs on the calling thread.
 class NoPoolThreads {
  public:
   NoPoolThreads() : saved_(QThreadPool::globalInstance()->maxThreadCount()) {

@@ -62,7 +62,7 @@ struct RasterTricks {
   bool keptTiles = true;     // a retained surface's tiles not laid again in the colour they hold:
                              // 40-60 % at 3840 x 2160 (works 1-3)
   bool sharedRows = true;    // a long curve's rows off ratio 1 shared out in bands of tiles with
-                             // pool threads
+                             // the helper threads
 };
 
 // What a surface kept from one drawing to the next is known to hold: the tiles laid whole with
