@@ -1,7 +1,7 @@
 #pragma once
 // One computation shared with the other cores: items 0 … count - 1, each independent of the
-// others, taken by the caller and by up to three helper threads. Each item computes exactly what it
-// would alone, so the results do not depend on which thread took it or when.
+// others, taken by the caller and by up to three helper threads. Each item computes exactly what
+// it would alone, so the results do not depend on which thread took it or when.
 
 #include <functional>
 #include <memory>

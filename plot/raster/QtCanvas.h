@@ -43,8 +43,8 @@
 #include <QImage>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "plot/PainterCanvas.h"
@@ -212,12 +212,12 @@ class QtCanvas : public PainterCanvas {
   std::vector<HeldColumn> deviceHeld_;  // at a whole ratio other than 1, its device columns
   std::vector<double> dashParts_;  // ScaledDots: the part of each device pixel along a line
   std::vector<std::pair<int, int>> dashSpans_;  // and its dashes' pixels along
-  struct DashKey {  // the line whose dashes at an even ratio dashSpans_ holds
+  struct DashKey {  // a dotted line, by its ends and the image's length along it
     double start = 0, end = 0;
     int limit = -1;
     bool operator==(const DashKey&) const = default;
   };
-  DashKey evenDashes_;
+  DashKey evenDashes_;  // the line whose dashes at an even ratio dashSpans_ holds
   // Off an even ratio, the line whose dashes (pixels along) and parts of pixels these hold, and
   // the levels they give the pixels of a row (or column) across at each part across.
   DashKey fractionDashes_;
