@@ -185,6 +185,58 @@ void QtCanvas::Touch(int left, int top, int right, int bottom) {
   }
 }
 
+// The rows' ends move outwards, sixteen rows at a time: a row outside y0 … y1 is compared with
+// a first pixel of 255 and a last of 0, which leave it as it is.
+void KeptTiles::Inked::AddRows(int left, int top, int right, int bottom) {
+  const __m128i from = _mm_set1_epi8(static_cast<char>(top - 1));
+  const __m128i to = _mm_set1_epi8(static_cast<char>(bottom + 1));
+  const __m128i first = _mm_set1_epi8(static_cast<char>(left));
+  const __m128i last = _mm_set1_epi8(static_cast<char>(right));
+  for (int half = 0; half < kTile; half += 16) {
+    const __m128i rows = _mm_add_epi8(_mm_set1_epi8(static_cast<char>(half)),
+                                      _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+                                                    14, 15));
+    const __m128i inside = _mm_and_si128(_mm_cmpgt_epi8(rows, from), _mm_cmplt_epi8(rows, to));
+    auto* a = reinterpret_cast<__m128i*>(x0 + half);
+    auto* b = reinterpret_cast<__m128i*>(x1 + half);
+    _mm_store_si128(a, _mm_min_epu8(_mm_load_si128(a),
+                                    _mm_or_si128(first, _mm_andnot_si128(inside,
+                                                                         _mm_set1_epi8(-1)))));
+    _mm_store_si128(b, _mm_max_epu8(_mm_load_si128(b), _mm_and_si128(last, inside)));
+  }
+}
+
+uint32_t KeptTiles::Inked::Rows() const {
+  uint32_t rows = 0;
+  for (int half = 0; half < kTile; half += 16) {
+    const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(x0 + half));
+    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(x1 + half));
+    rows |= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(a, b), a)))
+            << half;
+  }
+  return rows;
+}
+
+int KeptTiles::Inked::Pixels() const {
+  __m128i sum = _mm_setzero_si128();
+  for (int half = 0; half < kTile; half += 16) {
+    const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(x0 + half));
+    const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(x1 + half));
+    const __m128i written = _mm_cmpeq_epi8(_mm_min_epu8(a, b), a);  // first <= last
+    const __m128i widths =
+        _mm_and_si128(_mm_add_epi8(_mm_sub_epi8(b, a), _mm_set1_epi8(1)), written);
+    sum = _mm_add_epi64(sum, _mm_sad_epu8(widths, _mm_setzero_si128()));
+  }
+  return _mm_cvtsi128_si32(sum) + _mm_cvtsi128_si32(_mm_srli_si128(sum, 8));
+}
+
+void QtCanvas::MarkDrawn(int left, int top, int right, int bottom) {
+  for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
+    const size_t first = static_cast<size_t>(row) * tileColumns_;
+    for (int column = left / kTile; column <= (right - 1) / kTile; ++column) Drawn(first + column);
+  }
+}
+
 // Tiles the fill covers whole now hold its colour and nothing else; the others were drawn on.
 void QtCanvas::Filled(int x0, int y0, int x1, int y1, uint32_t color) {
   if (!kept_) return;
@@ -532,21 +584,29 @@ void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
 bool QtCanvas::Relaid(int row, int column, uint32_t color) const {
   if (!kept_) return false;
   const size_t tile = static_cast<size_t>(row) * tileColumns_ + column;
-  const KeptTiles::Inked& inked = kept_->inked_[tile];
-  if (kept_->base_[tile] != color || inked.Empty()) return false;
+  if (kept_->base_[tile] != color) return false;
   constexpr int kSmall = kTile * kTile / 2;  // pixels
-  return (inked.x1 - inked.x0 + 1) * (inked.y1 - inked.y0 + 1) <= kSmall;
+  const int pixels = kept_->inked_[tile].Pixels();
+  return pixels > 0 && pixels <= kSmall;
 }
 
 bool QtCanvas::LayInked(int row, int column, uint32_t color) {
   if (!Relaid(row, column, color)) return false;
   const size_t tile = static_cast<size_t>(row) * tileColumns_ + column;
-  const KeptTiles::Inked inked = kept_->inked_[tile];
-  const int x0 = column * kTile + inked.x0, x1 = std::min(column * kTile + inked.x1 + 1, width_);
-  const int y0 = row * kTile + inked.y0, y1 = std::min(row * kTile + inked.y1 + 1, height_);
-  for (int y = y0; y < y1; ++y) {
-    uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-    std::fill(line + x0, line + x1, color);
+  const KeptTiles::Inked& inked = kept_->inked_[tile];
+  const int x = column * kTile, y = row * kTile;
+  // The rest of the tile holds the colour already, so each row is laid in whole groups of four
+  // pixels around what was written there, within the tile and the image.
+  const int end = std::min(kTile, width_ - x);
+  const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+  for (uint32_t rows = inked.Rows(); rows != 0; rows &= rows - 1) {
+    const int r = std::countr_zero(rows);
+    if (y + r >= height_) break;
+    uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + (y + r) * stride_) + x;
+    const int to = std::min((inked.x1[r] | 3) + 1, end);
+    int i = inked.x0[r] & ~3;
+    for (; i + 4 <= to; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), four);
+    for (; i < to; ++i) line[i] = color;
   }
   kept_->solid_[tile] = color;
   kept_->ink_[tile] = 0;
@@ -1348,11 +1408,12 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
     // rectangle those rows wrote.
     int tileRow = -1, from = 0, to = -1, x0 = 0, x1 = -1, y0 = 0, y1 = -1;
     const auto mark = [&] {
-      if (y1 >= y0) Touch(x0, y0, x1 + 1, y1 + 1);
+      if (y1 >= y0) MarkDrawn(x0, y0, x1 + 1, y1 + 1);
     };
     for (const PenCoverage::Stretch& s : stretches) {
       uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + s.y * stride_);
       if (!BlendCovered(row, s.cover, s.x0, s.x1, color) || !kept_) continue;
+      InkRow(s.y, s.x0, s.x1);
       if (s.y / kTile == tileRow && s.x0 / kTile == from && s.x1 / kTile == to) {
         x0 = std::min(x0, s.x0);
         x1 = std::max(x1, s.x1);

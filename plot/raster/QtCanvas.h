@@ -41,7 +41,9 @@
 // maths runs at full speed between calls.
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <utility>
@@ -93,10 +95,29 @@ class KeptTiles {
   std::vector<uint32_t> base_;   // the colour it was last laid whole in, or 0 when not known
   std::vector<uint64_t> ink_;    // what was written into it since, hashed; 0 for nothing
   // Where within the tile that was written (the rest holds the colour it was laid in), so that
-  // laying it again in that colour lays only there.
+  // laying it again in that colour lays only there: on each of its rows, the first and last
+  // pixel written (first > last: none). A curve crossing a tile writes a few pixels of each row,
+  // not the box around them.
   struct Inked {
-    uint8_t x0 = 255, y0 = 255, x1 = 0, y1 = 0;  // pixels of the tile, x1 and y1 included
-    bool Empty() const { return x0 > x1; }
+    alignas(16) uint8_t x0[kTile], x1[kTile];
+    Inked() {
+      std::fill(std::begin(x0), std::end(x0), uint8_t{255});
+      std::fill(std::begin(x1), std::end(x1), uint8_t{0});
+    }
+    // Rows y0 … y1 written within pixels x0 … x1, all of the tile.
+    void Add(int left, int top, int right, int bottom) {
+      if (top == bottom)
+        AddRow(left, top, right);
+      else
+        AddRows(left, top, right, bottom);
+    }
+    void AddRow(int left, int y, int right) {
+      x0[y] = std::min(x0[y], static_cast<uint8_t>(left));
+      x1[y] = std::max(x1[y], static_cast<uint8_t>(right));
+    }
+    void AddRows(int left, int top, int right, int bottom);
+    int Pixels() const;   // within the rows' first and last, all together
+    uint32_t Rows() const;  // bit r: row r was written
   };
   std::vector<Inked> inked_;
   int width_ = 0, height_ = 0;  // of the image they describe
@@ -156,6 +177,21 @@ class QtCanvas : public PainterCanvas {
   // Something other than a whole tile's background was written into [left, right) x [top,
   // bottom): what the kept tiles knew of it is no longer so.
   void Touch(int left, int top, int right, int bottom);
+  // The two halves of Touch, for a drawing that hands its pixels on row by row: the tiles
+  // [left, right) x [top, bottom) (within the image) drawn on, and pixels x0 … x1 of row y
+  // written.
+  void MarkDrawn(int left, int top, int right, int bottom);
+  void InkRow(int y, int x0, int x1) {
+    KeptTiles::Inked* inked = kept_->inked_.data() + static_cast<size_t>(y / kTile) * tileColumns_;
+    const int r = y % kTile, c0 = x0 / kTile, c1 = x1 / kTile;
+    if (c0 == c1) {
+      inked[c0].AddRow(x0 - c0 * kTile, r, x1 - c0 * kTile);
+      return;
+    }
+    inked[c0].AddRow(x0 - c0 * kTile, r, kTile - 1);
+    for (int column = c0 + 1; column < c1; ++column) inked[column].AddRow(0, r, kTile - 1);
+    inked[c1].AddRow(0, r, x1 - c1 * kTile);
+  }
   void Filled(int x0, int y0, int x1, int y1, uint32_t color);  // within the image
   void TouchPixel(int x, int y) {
     if (!kept_) return;
@@ -169,11 +205,7 @@ class QtCanvas : public PainterCanvas {
     kept_->ink_[tile] = InkAfter(kept_->ink_[tile], op_);
   }
   void InkedAt(size_t tile, int x0, int y0, int x1, int y1) {
-    KeptTiles::Inked& inked = kept_->inked_[tile];
-    inked.x0 = static_cast<uint8_t>(std::min<int>(inked.x0, x0));
-    inked.y0 = static_cast<uint8_t>(std::min<int>(inked.y0, y0));
-    inked.x1 = static_cast<uint8_t>(std::max<int>(inked.x1, x1));
-    inked.y1 = static_cast<uint8_t>(std::max<int>(inked.y1, y1));
+    kept_->inked_[tile].Add(x0, y0, x1, y1);
   }
   void DrawnWithin(size_t tile, int row, int column, int left, int top, int right, int bottom) {
     Drawn(tile);
