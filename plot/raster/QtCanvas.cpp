@@ -682,55 +682,28 @@ bool QtCanvas::HoldScaledColumn(const QPolygon& points, uint32_t color) {
   return true;
 }
 
-// The held column strokes off ratio 1, a group of neighbours at a time, row by row: each device
-// pixel written or blended as CoverRect writes it for each stroke in turn (the whole ones with
-// the colour, those an edge cuts blended with the part inside), the strokes in the order they
-// came on each pixel two of them share. Between the rows where a stroke of the group begins,
-// ends or turns whole, what each device column gets is the same on every row: the colour, or
-// the same blends in turn, which over the same pixel give the same result.
+// The held column strokes off a whole ratio, a group of neighbours at a time: each group's
+// background laid and its tiles marked, then its pixels written (WriteScaledGroup).
 void QtCanvas::DrawHeldScaledColumns() {
-  constexpr int kGroup = 32;   // strokes
-  constexpr int kSpan = 256;   // device columns a group may reach across
-  constexpr int kCover = 4;    // strokes a device column of a group may be covered by
-  struct Placed {
-    int x0, x1;  // device columns x0 … x1 - 1
-    double partX[kScaledColumnPixels];
-    uint32_t inner[kScaledColumnPixels];  // the coverage of each on a row it covers whole
-    int y0, y1;                           // device rows y0 … y1 - 1
-    int wholeFrom, wholeTo;               // of which these are covered whole
-    double top, bottom;                   // its edges, snapped and within the image
-  };
-  Placed placed[kGroup];
-  // For each device column of the group: the strokes over it in their order, and the blends it
-  // gets in turn on the current rows.
-  uint8_t covers[kSpan][kCover];
+  constexpr int kSpan = ScaledGroup::kSpan, kCover = ScaledGroup::kCover;
   uint8_t coverCount[kSpan];
-  // The columns that get the colour, and those that get blends: a bit each.
-  constexpr int kWords = kSpan / 64;
-  uint64_t colored[kWords], blended[kWords];
-  uint32_t alphas[kSpan][kCover];
-  uint8_t blendCount[kSpan];
-  // Four to a step where most columns get something: the pixel blended last and its result (or
-  // the colour), and as masks, the columns whose pixel is kept and those whose result is known.
-  constexpr int kPadded = kSpan + 4;
-  uint32_t under[kPadded], result[kPadded], keep[kPadded], known[kPadded];
-  struct Edge {
-    int y, stroke;  // what the stroke gives its columns changes at row y
-  };
-  Edge edges[4 * kGroup];
-  ColumnArea areas[kGroup];
   const double r = ratio_;
-  const uint32_t color = heldColor_;
   const size_t count = held_.size();
+  scaledGroups_.clear();
+  int rowsFrom = height_, rowsTo = 0;  // of all the groups
   size_t first = 0;
   while (first < count) {
     // A group: strokes in turn while their columns stay within the span and each column is
     // covered by few enough of them.
-    int n = 0, spanFrom = 0, spanTo = 0, rowsFrom = height_, rowsTo = 0, origin = 0;
+    ScaledGroup& g = scaledGroups_.emplace_back();
+    int& n = g.n;
+    n = 0;
+    g.rowsFrom = height_;
+    g.rowsTo = 0;
     size_t next = first;
-    for (; next < count && n < kGroup; ++next) {
+    for (; next < count && n < ScaledGroup::kStrokes; ++next) {
       const HeldColumn& c = held_[next];
-      Placed& p = placed[n];
+      ScaledGroup::Placed& p = g.placed[n];
       const double x0 = std::max(Snap(c.x * r), 0.0);
       const double x1 = std::min(Snap((c.x + 1) * r), static_cast<double>(width_));
       p.top = std::max(Snap(c.top * r), 0.0);
@@ -739,168 +712,238 @@ void QtCanvas::DrawHeldScaledColumns() {
       p.x0 = FloorPixel(x0);
       p.x1 = CeilPixel(x1);
       if (n == 0) {  // the span reaches as far to either side of the group's first stroke
-        origin = p.x0 - kSpan / 2;
-        spanFrom = p.x0;
-        spanTo = p.x1;
+        g.origin = p.x0 - kSpan / 2;
+        g.spanFrom = p.x0;
+        g.spanTo = p.x1;
         std::fill(coverCount, coverCount + kSpan, 0);
       }
-      bool fits = p.x0 >= origin && p.x1 <= origin + kSpan;
-      for (int x = p.x0; fits && x < p.x1; ++x) fits = coverCount[x - origin] < kCover;
+      bool fits = p.x0 >= g.origin && p.x1 <= g.origin + kSpan;
+      for (int x = p.x0; fits && x < p.x1; ++x) fits = coverCount[x - g.origin] < kCover;
       if (!fits) break;
-      spanFrom = std::min(spanFrom, p.x0);
-      spanTo = std::max(spanTo, p.x1);
+      g.spanFrom = std::min(g.spanFrom, p.x0);
+      g.spanTo = std::max(g.spanTo, p.x1);
       for (int x = p.x0; x < p.x1; ++x) {
         const double part = std::min(x1, x + 1.0) - std::max(x0, static_cast<double>(x));
         p.partX[x - p.x0] = part;
         p.inner[x - p.x0] = static_cast<uint32_t>(part * 1.0 * 255 + 0.5);
-        covers[x - origin][coverCount[x - origin]++] = static_cast<uint8_t>(n);
+        ++coverCount[x - g.origin];
       }
       p.y0 = FloorPixel(p.top);
       p.y1 = CeilPixel(p.bottom);
       p.wholeFrom = CeilPixel(p.top);
       p.wholeTo = FloorPixel(p.bottom);
-      rowsFrom = std::min(rowsFrom, p.y0);
-      rowsTo = std::max(rowsTo, p.y1);
-      areas[n] = {p.x0, p.y0, p.x1, p.y1};
+      g.rowsFrom = std::min(g.rowsFrom, p.y0);
+      g.rowsTo = std::max(g.rowsTo, p.y1);
+      g.areas[n] = {p.x0, p.y0, p.x1, p.y1};
       ++n;
     }
     if (n > 0) {
-      LayBackground(spanFrom, rowsFrom, spanTo, rowsTo);
-      TouchColumns({held_.data() + first, next - first}, {areas, static_cast<size_t>(n)});
+      LayBackground(g.spanFrom, g.rowsFrom, g.spanTo, g.rowsTo);
+      TouchColumns({held_.data() + first, next - first}, {g.areas, static_cast<size_t>(n)});
     }
     first = next;
-    if (n == 0) continue;
-    int edgeCount = 0;
+    if (n == 0) {
+      scaledGroups_.pop_back();
+      continue;
+    }
+    int& edgeCount = g.edgeCount;
+    edgeCount = 0;
     for (int i = 0; i < n; ++i) {
-      const Placed& p = placed[i];
-      edges[edgeCount++] = {p.y0, i};
-      edges[edgeCount++] = {p.y1, i};
-      if (p.wholeFrom != p.y0 && p.wholeFrom != p.y1) edges[edgeCount++] = {p.wholeFrom, i};
+      const ScaledGroup::Placed& p = g.placed[i];
+      g.edges[edgeCount++] = {p.y0, i};
+      g.edges[edgeCount++] = {p.y1, i};
+      if (p.wholeFrom != p.y0 && p.wholeFrom != p.y1) g.edges[edgeCount++] = {p.wholeFrom, i};
       if (p.wholeTo != p.y1 && p.wholeTo != p.y0 && p.wholeTo != p.wholeFrom)
-        edges[edgeCount++] = {p.wholeTo, i};
+        g.edges[edgeCount++] = {p.wholeTo, i};
     }
-    std::sort(edges, edges + edgeCount, [](const Edge& a, const Edge& b) { return a.y < b.y; });
-    std::fill(colored, colored + kWords, 0);
-    std::fill(blended, blended + kWords, 0);
-    const int from = spanFrom - origin, to = spanTo - origin;
-    std::fill(keep + from, keep + to + 4, ~0u);
-    std::fill(known + from, known + to + 4, ~0u);
-    int active = 0;  // columns that get something on the current rows
-    // What column origin + x gets on row y and the rows after it up to the next edge.
-    const auto program = [&](int x, int y) {
-      int blends = 0;
-      bool whole = false;
-      for (int j = 0; j < coverCount[x]; ++j) {
-        const Placed& p = placed[covers[x][j]];
-        if (y < p.y0 || y >= p.y1) continue;
-        const int k = origin + x - p.x0;
-        uint32_t a = p.inner[k];
-        if (y < p.wholeFrom || y >= p.wholeTo) {
-          const double partY =
-              std::min(p.bottom, y + 1.0) - std::max(p.top, static_cast<double>(y));
-          a = static_cast<uint32_t>(p.partX[k] * partY * 255 + 0.5);
-        }
-        if (a >= 255) {
-          whole = true;
-          blends = 0;
-        } else if (a > 0) {
-          alphas[x][blends++] = a;
-        }
+    std::sort(g.edges, g.edges + edgeCount,
+              [](const ScaledGroup::Edge& a, const ScaledGroup::Edge& b) { return a.y < b.y; });
+    rowsFrom = std::min(rowsFrom, g.rowsFrom);
+    rowsTo = std::max(rowsTo, g.rowsTo);
+  }
+  // The pixels of a row depend on that row alone, so the groups' rows are shared out in bands,
+  // each band writing all the groups in their order.
+  const uint32_t color = heldColor_;
+  const int bands = Bands(rowsFrom, rowsTo, count);
+  if (bands <= 1) {
+    for (const ScaledGroup& g : scaledGroups_) WriteScaledGroup(g, rowsFrom, rowsTo, color);
+    return;
+  }
+  const int perBand = (rowsTo - rowsFrom + bands - 1) / bands;
+  SharedLoop shared(bands, [&](int band) {
+    const int top = rowsFrom + band * perBand, bottom = std::min(top + perBand, rowsTo);
+    for (const ScaledGroup& g : scaledGroups_) WriteScaledGroup(g, top, bottom, color);
+  });
+  shared.Finish();
+}
+
+// Held strokes are written by bands of rows with the helper threads when there are many over
+// rows enough for each band to be a tile's height or more.
+int QtCanvas::Bands(int rowsFrom, int rowsTo, size_t strokes) const {
+  constexpr size_t kSharedStrokes = 256;
+  constexpr int kMostBands = 8;
+  if (!tricks_.sharedRows || strokes < kSharedStrokes) return 1;
+  return std::clamp((rowsTo - rowsFrom) / kTile, 1, kMostBands);
+}
+
+// A group's rows top … bottom - 1: each device pixel written or blended as CoverRect writes it
+// for each stroke in turn (the whole ones with the colour, those an edge cuts blended with the
+// part inside), the strokes in the order they came on each pixel two of them share. Between the
+// rows where a stroke of the group begins, ends or turns whole, what each device column gets is
+// the same on every row: the colour, or the same blends in turn, which over the same pixel give
+// the same result.
+void QtCanvas::WriteScaledGroup(const ScaledGroup& g, int top, int bottom, uint32_t color) {
+  constexpr int kSpan = ScaledGroup::kSpan, kCover = ScaledGroup::kCover;
+  top = std::max(top, g.rowsFrom);
+  bottom = std::min(bottom, g.rowsTo);
+  if (top >= bottom) return;
+  const int n = g.n, origin = g.origin, spanFrom = g.spanFrom;
+  // For each device column of the group: the strokes over it in their order, and the blends it
+  // gets in turn on the current rows.
+  uint8_t covers[kSpan][kCover];
+  uint8_t coverCount[kSpan];
+  const int from = g.spanFrom - origin, to = g.spanTo - origin;
+  std::fill(coverCount + from, coverCount + to, 0);
+  for (int i = 0; i < n; ++i)
+    for (int x = g.placed[i].x0 - origin; x < g.placed[i].x1 - origin; ++x)
+      covers[x][coverCount[x]++] = static_cast<uint8_t>(i);
+  // The columns that get the colour, and those that get blends: a bit each.
+  constexpr int kWords = kSpan / 64;
+  uint64_t colored[kWords] = {}, blended[kWords] = {};
+  uint32_t alphas[kSpan][kCover];
+  uint8_t blendCount[kSpan];
+  // Four to a step where most columns get something: the pixel blended last and its result (or
+  // the colour), and as masks, the columns whose pixel is kept and those whose result is known.
+  constexpr int kPadded = kSpan + 4;
+  uint32_t under[kPadded], result[kPadded], keep[kPadded], known[kPadded];
+  std::fill(keep + from, keep + to + 4, ~0u);
+  std::fill(known + from, known + to + 4, ~0u);
+  int active = 0;  // columns that get something on the current rows
+  // What column origin + x gets on row y and the rows after it up to the next edge.
+  const auto program = [&](int x, int y) {
+    int blends = 0;
+    bool whole = false;
+    for (int j = 0; j < coverCount[x]; ++j) {
+      const ScaledGroup::Placed& p = g.placed[covers[x][j]];
+      if (y < p.y0 || y >= p.y1) continue;
+      const int k = origin + x - p.x0;
+      uint32_t a = p.inner[k];
+      if (y < p.wholeFrom || y >= p.wholeTo) {
+        const double partY = std::min(p.bottom, y + 1.0) - std::max(p.top, static_cast<double>(y));
+        a = static_cast<uint32_t>(p.partX[k] * partY * 255 + 0.5);
       }
-      const uint64_t bit = uint64_t{1} << (x % 64);
-      active -= ((colored[x / 64] | blended[x / 64]) & bit) != 0;
-      colored[x / 64] &= ~bit;
-      blended[x / 64] &= ~bit;
-      keep[x] = known[x] = ~0u;
-      if (whole) {
-        uint32_t pixel = color;
-        for (int j = 0; j < blends; ++j) pixel = Blend(color, pixel, alphas[x][j]);
-        colored[x / 64] |= bit;
-        result[x] = pixel;
-        keep[x] = 0;
-        ++active;
-      } else if (blends > 0) {
-        blended[x / 64] |= bit;
-        blendCount[x] = static_cast<uint8_t>(blends);
-        uint32_t pixel = under[x] = 0;
-        for (int j = 0; j < blends; ++j) pixel = Blend(color, pixel, alphas[x][j]);
-        result[x] = pixel;
-        keep[x] = known[x] = 0;
-        ++active;
+      if (a >= 255) {
+        whole = true;
+        blends = 0;
+      } else if (a > 0) {
+        alphas[x][blends++] = a;
       }
-    };
-    int e = 0;
-    while (e < edgeCount && edges[e].y < rowsTo) {
-      const int y = edges[e].y;
-      // The columns of the strokes whose edges lie on this row, each worked out once.
-      uint64_t changed[kWords] = {};
-      for (; e < edgeCount && edges[e].y == y; ++e) {
-        const Placed& p = placed[edges[e].stroke];
-        for (int x = p.x0 - origin; x < p.x1 - origin; ++x)
-          changed[x / 64] |= uint64_t{1} << (x % 64);
-      }
-      for (int w = 0; w < kWords; ++w)
-        for (uint64_t left = changed[w]; left; left &= left - 1)
-          program(w * 64 + std::countr_zero(left), y);
-      const int until = e < edgeCount ? std::min(edges[e].y, rowsTo) : rowsTo;
-      // A column blended over the pixel it was blended over last gets the same again.
-      const auto blendAt = [&](uint32_t& pixel, int x) {
-        if (pixel != under[x]) {
-          uint32_t blend = under[x] = pixel;
-          for (int j = 0; j < blendCount[x]; ++j) blend = Blend(color, blend, alphas[x][j]);
-          result[x] = blend;
-        }
-        pixel = result[x];
-      };
+    }
+    const uint64_t bit = uint64_t{1} << (x % 64);
+    active -= ((colored[x / 64] | blended[x / 64]) & bit) != 0;
+    colored[x / 64] &= ~bit;
+    blended[x / 64] &= ~bit;
+    keep[x] = known[x] = ~0u;
+    if (whole) {
+      uint32_t pixel = color;
+      for (int j = 0; j < blends; ++j) pixel = Blend(color, pixel, alphas[x][j]);
+      colored[x / 64] |= bit;
+      result[x] = pixel;
+      keep[x] = 0;
+      ++active;
+    } else if (blends > 0) {
+      blended[x / 64] |= bit;
+      blendCount[x] = static_cast<uint8_t>(blends);
+      uint32_t pixel = under[x] = 0;
+      for (int j = 0; j < blends; ++j) pixel = Blend(color, pixel, alphas[x][j]);
+      result[x] = pixel;
+      keep[x] = known[x] = 0;
+      ++active;
+    }
+  };
+  // A column blended over the pixel it was blended over last gets the same again.
+  const auto blendAt = [&](uint32_t& pixel, int x) {
+    if (pixel != under[x]) {
+      uint32_t blend = under[x] = pixel;
+      for (int j = 0; j < blendCount[x]; ++j) blend = Blend(color, blend, alphas[x][j]);
+      result[x] = blend;
+    }
+    pixel = result[x];
+  };
+  // Rows y … until - 1, which get what the columns are programmed with.
+  const auto write = [&](int y, int until) {
 #if defined(__SSE2__)
-      if (2 * active >= to - from) {
-        const auto at = [](const uint32_t* p) {
-          return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        };
-        for (int row = y; row < until; ++row) {
-          uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_) + spanFrom;
-          int x = from;
-          for (; x + 4 <= to; x += 4) {
-            uint32_t* four = line + (x - from);
-            const __m128i pixels = at(four);
-            const __m128i same =
-                _mm_or_si128(_mm_cmpeq_epi32(pixels, at(under + x)), at(known + x));
-            if (_mm_movemask_epi8(same) != 0xFFFF)
-              for (int i = 0; i < 4; ++i)
-                if (!known[x + i]) blendAt(four[i], x + i);
-            const __m128i kept = at(keep + x);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(four),
-                             _mm_or_si128(_mm_and_si128(kept, pixels),
-                                          _mm_andnot_si128(kept, at(result + x))));
-          }
-          for (; x < to; ++x) {
-            uint32_t& pixel = line[x - from];
-            if (!keep[x]) {
-              if (known[x])
-                pixel = result[x];
-              else
-                blendAt(pixel, x);
-            }
+    if (2 * active >= to - from) {
+      const auto at = [](const uint32_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      };
+      for (int row = y; row < until; ++row) {
+        uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_) + spanFrom;
+        int x = from;
+        for (; x + 4 <= to; x += 4) {
+          uint32_t* four = line + (x - from);
+          const __m128i pixels = at(four);
+          const __m128i same = _mm_or_si128(_mm_cmpeq_epi32(pixels, at(under + x)), at(known + x));
+          if (_mm_movemask_epi8(same) != 0xFFFF)
+            for (int i = 0; i < 4; ++i)
+              if (!known[x + i]) blendAt(four[i], x + i);
+          const __m128i kept = at(keep + x);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(four),
+                           _mm_or_si128(_mm_and_si128(kept, pixels),
+                                        _mm_andnot_si128(kept, at(result + x))));
+        }
+        for (; x < to; ++x) {
+          uint32_t& pixel = line[x - from];
+          if (!keep[x]) {
+            if (known[x])
+              pixel = result[x];
+            else
+              blendAt(pixel, x);
           }
         }
-        continue;
       }
+      return;
+    }
 #endif
-      const int wordFrom = from / 64, wordTo = (to - 1) / 64;
-      for (int row = y; row < until; ++row) {
-        uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_);
-        for (int w = wordFrom; w <= wordTo; ++w) {
-          for (uint64_t left = colored[w]; left; left &= left - 1) {
-            const int x = w * 64 + std::countr_zero(left);
-            line[origin + x] = result[x];
-          }
-          for (uint64_t left = blended[w]; left; left &= left - 1) {
-            const int x = w * 64 + std::countr_zero(left);
-            blendAt(line[origin + x], x);
-          }
+    const int wordFrom = from / 64, wordTo = (to - 1) / 64;
+    for (int row = y; row < until; ++row) {
+      uint32_t* line = reinterpret_cast<uint32_t*>(bits_ + row * stride_);
+      for (int w = wordFrom; w <= wordTo; ++w) {
+        for (uint64_t left = colored[w]; left; left &= left - 1) {
+          const int x = w * 64 + std::countr_zero(left);
+          line[origin + x] = result[x];
+        }
+        for (uint64_t left = blended[w]; left; left &= left - 1) {
+          const int x = w * 64 + std::countr_zero(left);
+          blendAt(line[origin + x], x);
         }
       }
     }
+  };
+  // Every column as it is on the first row, then at each edge after it the columns of the
+  // strokes whose edges lie on that row, each worked out once.
+  for (int x = from; x < to; ++x)
+    if (coverCount[x] > 0) program(x, top);
+  const ScaledGroup::Edge* const end = g.edges + g.edgeCount;
+  const ScaledGroup::Edge* e =
+      std::upper_bound(g.edges, end, top, [](int y, const ScaledGroup::Edge& edge) {
+        return y < edge.y;
+      });
+  int y = top;
+  while (true) {
+    const int until = e < end ? std::min(e->y, bottom) : bottom;
+    write(y, until);
+    if (e == end || e->y >= bottom) break;
+    y = e->y;
+    uint64_t changed[kWords] = {};
+    for (; e < end && e->y == y; ++e) {
+      const ScaledGroup::Placed& p = g.placed[e->stroke];
+      for (int x = p.x0 - origin; x < p.x1 - origin; ++x)
+        changed[x / 64] |= uint64_t{1} << (x % 64);
+    }
+    for (int w = 0; w < kWords; ++w)
+      for (uint64_t left = changed[w]; left; left &= left - 1)
+        program(w * 64 + std::countr_zero(left), y);
   }
 }
 
@@ -930,6 +973,8 @@ void QtCanvas::DrawHeldColumns() {
       }
       TouchColumns({held_.data() + first, last - first}, {areas, static_cast<size_t>(n)});
     }
+    // Written by the window's thread alone: the pixels were laid just now, in its cache, and
+    // each gets the colour without a blend, so sharing them out costs more than it saves.
     WriteHeldColumns(deviceHeld_, false);
   } else {
     DrawHeldScaledColumns();

@@ -63,8 +63,8 @@ struct RasterTricks {
                              // work 5 16-21 % at 3840 x 2160, 2x on a product cell alone
   bool keptTiles = true;     // a retained surface's tiles not laid again in the colour they hold:
                              // 40-60 % at 3840 x 2160 (works 1-3)
-  bool sharedRows = true;    // a long curve's rows off ratio 1 shared out in bands of tiles with
-                             // the helper threads
+  bool sharedRows = true;    // a long curve's rows off ratio 1, and many column strokes' off a
+                             // whole ratio, shared out in bands with the helper threads
 };
 
 // What a surface kept from one drawing to the next is known to hold: the tiles laid whole with
@@ -237,9 +237,35 @@ class QtCanvas : public PainterCanvas {
   void TouchColumns(std::span<const HeldColumn> strokes, std::span<const ColumnArea> areas);
   void DrawHeldColumns();
   void WriteHeldColumns(const std::vector<HeldColumn>& columns, bool touch);
+  int Bands(int rowsFrom, int rowsTo, size_t strokes) const;
   static constexpr int kScaledColumnPixels = 4;  // device columns a held stroke may cover
   bool HoldScaledColumn(const QPolygon& points, uint32_t color);
   void DrawHeldScaledColumns();
+  // Off a whole ratio, held strokes go in groups of neighbours: each stroke with the device
+  // pixels it covers and how much of each, and the rows where what it gives them changes.
+  struct ScaledGroup {
+    static constexpr int kStrokes = 32;
+    static constexpr int kSpan = 256;  // device columns a group may reach across
+    static constexpr int kCover = 4;   // strokes a device column of a group may be covered by
+    struct Placed {
+      int x0, x1;  // device columns x0 … x1 - 1
+      double partX[kScaledColumnPixels];
+      uint32_t inner[kScaledColumnPixels];  // the coverage of each on a row it covers whole
+      int y0, y1;                           // device rows y0 … y1 - 1
+      int wholeFrom, wholeTo;               // of which these are covered whole
+      double top, bottom;                   // its edges, snapped and within the image
+    };
+    struct Edge {
+      int y, stroke;  // what the stroke gives its columns changes at row y
+    };
+    int n, origin, spanFrom, spanTo, rowsFrom, rowsTo;  // columns origin + 0 … origin + kSpan
+    Placed placed[kStrokes];
+    ColumnArea areas[kStrokes];
+    int edgeCount;
+    Edge edges[4 * kStrokes];  // by row
+  };
+  std::vector<ScaledGroup> scaledGroups_;
+  void WriteScaledGroup(const ScaledGroup& group, int top, int bottom, uint32_t color);
   std::vector<HeldColumn> held_;        // logical pixels (device pixels at ratio 1)
   std::vector<HeldColumn> deviceHeld_;  // at a whole ratio other than 1, its device columns
   std::vector<double> dashParts_;  // ScaledDots: the part of each device pixel along a line
