@@ -666,7 +666,8 @@ void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
 // Each segment's rectangle, reaching half the pen's width beyond the ends of the polyline (its
 // square caps): a pixel is covered by how far its centre lies inside the rectangle across the
 // line times how far along it, each with a pixel's blending across the edge.
-void PenCoverage::Square(const QPolygonF& centres, double half, Write write) {
+void PenCoverage::Square(const QPolygonF& centres, double half, Write write, bool capStart,
+                         bool capEnd) {
   const int n = static_cast<int>(centres.size());
   Begin(centres, half);
   for (int i = 1; i < n; ++i) {
@@ -674,8 +675,8 @@ void PenCoverage::Square(const QPolygonF& centres, double half, Write write) {
     const double bx = centres[i].x(), by = centres[i].y();
     const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);
     const double ux = dx / length, uy = dy / length;
-    const double start = i == 1 ? -half : 0;
-    const double end = length + (i == n - 1 ? half : 0);
+    const double start = i == 1 && capStart ? -half : 0;
+    const double end = length + (i == n - 1 && capEnd ? half : 0);
     const int y0 = std::max(static_cast<int>(std::floor(std::min(ay, by) - half - 1)), rowsFrom_);
     const int y1 = std::min(static_cast<int>(std::ceil(std::max(ay, by) + half + 1)), rowsTo_);
     if (y0 <= y1) Rows(y0, y1);

@@ -65,7 +65,10 @@ class PenCoverage {
   // pen `half` device pixels to either side of it, every pixel it covers handed to `write` once
   // by the time they return.
   void Round(const QPolygonF& centres, double half, Write write);
-  void Square(const QPolygonF& centres, double half, Write write);
+  // The square pen's ends reach half beyond the first and last points, unless the line goes
+  // on there as something else (capStart, capEnd false).
+  void Square(const QPolygonF& centres, double half, Write write, bool capStart = true,
+              bool capEnd = true);
 
  private:
   uint8_t* Row(int y) { return cover_ + static_cast<size_t>(y - rowsFrom_) * width_; }

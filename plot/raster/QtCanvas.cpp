@@ -230,10 +230,14 @@ int KeptTiles::Inked::Pixels() const {
   return _mm_cvtsi128_si32(sum) + _mm_cvtsi128_si32(_mm_srli_si128(sum, 8));
 }
 
-void QtCanvas::MarkDrawn(int left, int top, int right, int bottom) {
+void QtCanvas::MarkDrawn(int left, int top, int right, int bottom, uint64_t op) {
   for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
     const size_t first = static_cast<size_t>(row) * tileColumns_;
-    for (int column = left / kTile; column <= (right - 1) / kTile; ++column) Drawn(first + column);
+    for (int column = left / kTile; column <= (right - 1) / kTile; ++column) {
+      const size_t tile = first + column;
+      kept_->solid_[tile] = 0;
+      kept_->ink_[tile] = InkAfter(kept_->ink_[tile], op);
+    }
   }
 }
 
@@ -540,7 +544,8 @@ QtCanvas::TileSpan QtCanvas::WholeTiles(int x0, int y0, int x1, int y1) const {
 // Owed tiles next to each other in a row of tiles, and of one colour, are laid together, row
 // of pixels by row: long runs of memory, not one tile's short rows after another's.
 void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
-  if (owedCount_ == 0 || right <= 0 || bottom <= 0) return;
+  if (owedCount_.load(std::memory_order_relaxed) == 0 || right <= 0 || bottom <= 0) return;
+  int laid = 0;  // tiles no longer owed
   const int c0 = std::max(left, 0) / kTile, r0 = std::max(top, 0) / kTile;
   const int c1 = std::min((std::min(right, width_) - 1) / kTile, tileColumns_ - 1);
   const int r1 = std::min((std::min(bottom, height_) - 1) / kTile, tileRows_ - 1);
@@ -557,13 +562,13 @@ void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
       const uint32_t color = colors[column];
       if (known && known[column] == color) {  // still there from an earlier drawing
         owed[column] = 0;
-        --owedCount_;
+        ++laid;
         ++column;
         continue;
       }
       if (LayInked(row, column, color)) {
         owed[column] = 0;
-        --owedCount_;
+        ++laid;
         ++column;
         continue;
       }
@@ -571,12 +576,13 @@ void QtCanvas::LayBackground(int left, int top, int right, int bottom) {
       while (end <= c1 && owed[end] && colors[end] == color && !(known && known[end] == color) &&
              (end == column || !Relaid(row, end, color)))
         owed[end++] = 0;
-      owedCount_ -= end - column;
+      laid += end - column;
       FillPixels(column * kTile, row * kTile, end * kTile, (row + 1) * kTile, color);
       // FillPixels has marked the tiles laid whole in the colour (Filled).
       column = end;
     }
   }
+  owedCount_.fetch_sub(laid, std::memory_order_relaxed);
 }
 
 // A tile laid in the colour before and drawn on since in a small part needs laying again only
@@ -948,6 +954,7 @@ void QtCanvas::WriteScaledGroup(const ScaledGroup& g, int top, int bottom, uint3
 }
 
 void QtCanvas::DrawHeldColumns() {
+  DrawPendingCurves();
   if (held_.empty()) return;
   const uint64_t op = op_;  // of the drawing that has them written
   if (!Scaled()) {
@@ -1031,7 +1038,7 @@ void QtCanvas::Stroke(const QPolygon& points) {
   BeginStroke(points);
   if (bits_ && Scaled()) {
     if (HoldScaledColumn(points, 0xFF000000u | PenColor())) return;
-    DrawHeldColumns();
+    if (!held_.empty()) DrawHeldColumns();  // curves held before them are drawn first
     ScaledStroke(points, 0xFF000000u | PenColor());
     return;
   }
@@ -1217,12 +1224,14 @@ void QtCanvas::CoverRect(double x0, double y0, double x1, double y1, uint32_t co
 
 void QtCanvas::ScaledStroke(const QPolygon& points, uint32_t color) {
   const int width = PenWidth();
-  bool axisAligned = true, repeated = false;
+  bool axisAligned = true, someUpright = false, repeated = false;
   for (int i = 1; i < points.size(); ++i) {
-    axisAligned =
-        axisAligned && (points[i - 1].x() == points[i].x() || points[i - 1].y() == points[i].y());
+    const bool upright = points[i - 1].x() == points[i].x() || points[i - 1].y() == points[i].y();
+    axisAligned = axisAligned && upright;
+    someUpright = someUpright || upright;
     repeated = repeated || points[i - 1] == points[i];
   }
+  const double r = ratio_;
   if (repeated && width <= 2) {
     // The painter strokes a point repeated as once (a curve that starts with a line of no
     // length), so the same is stroked here without the repeats; a line of no length at all
@@ -1241,6 +1250,7 @@ void QtCanvas::ScaledStroke(const QPolygon& points, uint32_t color) {
     return;
   }
   if (GetPenStyle() == PenStyle::Dot) {
+    DrawPendingCurves();
     if (width <= 1 && points.size() == 2 && axisAligned)
       ScaledDots(points[0], points[1], color);
     else
@@ -1249,10 +1259,45 @@ void QtCanvas::ScaledStroke(const QPolygon& points, uint32_t color) {
   }
   if (width <= 1 && points.size() == 2 && axisAligned) {
     // A one-pixel line along a row or column covers the pixels from end to end, as at ratio 1.
-    const double r = ratio_;
+    DrawPendingCurves();
     const QPoint a = points[0], b = points[1];
     CoverRect(std::min(a.x(), b.x()) * r, std::min(a.y(), b.y()) * r,
               (std::max(a.x(), b.x()) + 1) * r, (std::max(a.y(), b.y()) + 1) * r, color);
+    return;
+  }
+  if (width <= 1 && r == 2 * std::floor(r / 2) && points.size() <= kFewPoints && someUpright) {
+    // A few lines at an even ratio (a cell's outline, an axis and its arrow): one along a row or
+    // column covers whole device pixels, out to the point's centre where the polyline goes on
+    // and half the pen beyond its first and last points, so it is written as a rectangle. The
+    // slanted ones go on as polylines without ends where they meet it: where both cover a
+    // pixel, the colour blended over the colour stays the colour, as the most of the two
+    // coverages gives it.
+    DrawPendingCurves();
+    const int n = static_cast<int>(points.size());
+    int from = -1;  // the first point of the slanted lines in a row
+    for (int i = 1; i <= n; ++i) {
+      const bool upright =
+          i < n && (points[i - 1].x() == points[i].x() || points[i - 1].y() == points[i].y());
+      if (i < n && !upright) {
+        if (from < 0) from = i - 1;
+        continue;
+      }
+      if (from >= 0) ScaledPolyline(points.mid(from, i - from), color, from == 0, i == n);
+      from = -1;
+      if (i == n) break;
+      // Along the line, from centre to centre, the polyline's ends half a pixel further out.
+      const QPoint a = points[i - 1], b = points[i];
+      const double aEnd = i == 1 ? 0.5 : 0, bEnd = i == n - 1 ? 0.5 : 0;
+      if (a.y() == b.y()) {
+        const double step = a.x() < b.x() ? 1 : -1;
+        const double ax = a.x() + 0.5 - step * aEnd, bx = b.x() + 0.5 + step * bEnd;
+        CoverRect(std::min(ax, bx) * r, a.y() * r, std::max(ax, bx) * r, (a.y() + 1) * r, color);
+      } else {
+        const double step = a.y() < b.y() ? 1 : -1;
+        const double ay = a.y() + 0.5 - step * aEnd, by = b.y() + 0.5 + step * bEnd;
+        CoverRect(a.x() * r, std::min(ay, by) * r, (a.x() + 1) * r, std::max(ay, by) * r, color);
+      }
+    }
     return;
   }
   ScaledPolyline(points, color);
@@ -1432,28 +1477,70 @@ void QtCanvas::BlendRect(double x0, double y0, double x1, double y1, uint32_t co
 // A polyline through the centres of its points' pixels, the pen's logical width wide: the
 // two-pixel pen round at its ends and joints, the one-pixel pen square at the ends. Each device
 // pixel is blended once, with the most any part of the line covers it (PenCoverage).
-void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
+void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color, bool capStart,
+                              bool capEnd) {
   const double r = ratio_;
   const bool round = PenWidth() > 1;
   const double half = (round ? PenWidth() : 1) * r / 2;
   const QRect bounds = points.boundingRect();
   const int reach = static_cast<int>(std::ceil(half)) + 2;
-  LayBackground(static_cast<int>(bounds.left() * r) - reach,
-                static_cast<int>(bounds.top() * r) - reach,
-                static_cast<int>((bounds.right() + 1) * r) + reach,
-                static_cast<int>((bounds.bottom() + 1) * r) + reach);
-  QPolygonF centres(points.size());
+  Curve curve{QPolygonF(points.size()),
+              half,
+              round,
+              capStart,
+              capEnd,
+              color,
+              op_,
+              {static_cast<int>(bounds.left() * r) - reach,
+               static_cast<int>(bounds.top() * r) - reach,
+               static_cast<int>((bounds.right() + 1) * r) + reach,
+               static_cast<int>((bounds.bottom() + 1) * r) + reach}};
   double rise = 0;  // the device rows the segments cross, all together
   for (int i = 0; i < points.size(); ++i) {
-    centres[i] = QPointF((points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r);
+    curve.centres[i] = QPointF((points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r);
     if (i > 0) rise += std::abs(points[i].y() - points[i - 1].y()) * r;
   }
-  const auto write = [this, color](std::span<const PenCoverage::Stretch> stretches) {
+  // A long steep curve's rows are shared out in bands of whole tile rows: each band's pixels and
+  // tiles are its own, and a pixel's coverage is the same whichever rows are worked out with it.
+  // Each band goes through all the points, so a curve is shared only where it crosses several rows
+  // per point (the products and harmonics of work 5, the modulated signals), not along a level.
+  // Such curves drawn one after the other (the harmonics and the signal over them) go out
+  // together, each band drawing all of them in their order.
+  constexpr int kSharedPoints = 256, kSharedRows = 4096, kRowsPerPoint = 3;
+  const int firstTile = std::max(curve.area.y0, 0) / kTile;
+  const int lastTile = std::min(curve.area.y1, height_ - 1) / kTile;
+  if (!tricks_.sharedRows || points.size() < kSharedPoints || lastTile <= firstTile ||
+      rise < kSharedRows || rise < kRowsPerPoint * points.size()) {
+    DrawPendingCurves();
+    if (points.size() <= kFewPoints) {
+      // A few lines (a cell's outline, an axis and its arrow): only what lies under each, not
+      // all the box around them, which what is drawn inside lays when it comes.
+      for (int i = 1; i < points.size(); ++i) {
+        const QPoint a = points[i - 1], b = points[i];
+        LayBackground(static_cast<int>(std::min(a.x(), b.x()) * r) - reach,
+                      static_cast<int>(std::min(a.y(), b.y()) * r) - reach,
+                      static_cast<int>((std::max(a.x(), b.x()) + 1) * r) + reach,
+                      static_cast<int>((std::max(a.y(), b.y()) + 1) * r) + reach);
+      }
+    } else {
+      LayBackground(curve.area.x0, curve.area.y0, curve.area.x1, curve.area.y1);
+    }
+    CoverCurve(curve, 0, height_ - 1);
+    return;
+  }
+  pendingCurves_.push_back(std::move(curve));
+}
+
+// The curve's pixels on rows top … bottom, each blended once with the most its pen covers it.
+void QtCanvas::CoverCurve(const Curve& curve, int top, int bottom) {
+  const uint32_t color = curve.color;
+  const uint64_t op = curve.op;
+  const auto write = [this, color, op](std::span<const PenCoverage::Stretch> stretches) {
     // The tiles are marked once for the rows of a drain that fall in the same tiles, over the
     // rectangle those rows wrote.
     int tileRow = -1, from = 0, to = -1, x0 = 0, x1 = -1, y0 = 0, y1 = -1;
     const auto mark = [&] {
-      if (y1 >= y0) MarkDrawn(x0, y0, x1 + 1, y1 + 1);
+      if (y1 >= y0) MarkDrawn(x0, y0, x1 + 1, y1 + 1, op);
     };
     for (const PenCoverage::Stretch& s : stretches) {
       uint32_t* row = reinterpret_cast<uint32_t*>(bits_ + s.y * stride_);
@@ -1476,35 +1563,38 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color) {
     }
     mark();
   };
-  const auto cover = [&](int top, int bottom) {
-    PenCoverage coverage(width_, height_, top, bottom);
-    if (round)
-      coverage.Round(centres, half, write);
-    else
-      coverage.Square(centres, half, write);
-  };
-  // A long steep curve's rows are shared out in bands of whole tile rows: each band's pixels and
-  // tiles are its own, and a pixel's coverage is the same whichever rows are worked out with it.
-  // The bands depend on the curve alone, so its tiles get the same signatures every time. Each
-  // band goes through all the points, so a curve is shared only where it crosses several rows
-  // per point (the products and harmonics of work 5, the modulated signals), not along a level.
-  constexpr int kSharedPoints = 256, kSharedRows = 4096, kRowsPerPoint = 3, kMostBands = 8;
-  const int firstTile = std::max(static_cast<int>(bounds.top() * r) - reach, 0) / kTile;
-  const int lastTile =
-      std::min(static_cast<int>((bounds.bottom() + 1) * r) + reach, height_ - 1) / kTile;
-  const int tileRows = lastTile - firstTile + 1;
-  if (!tricks_.sharedRows || points.size() < kSharedPoints || tileRows < 2 ||
-      rise < kSharedRows || rise < kRowsPerPoint * points.size()) {
-    cover(0, height_ - 1);
-    return;
+  PenCoverage coverage(width_, height_, top, bottom);
+  if (curve.round)
+    coverage.Round(curve.centres, curve.half, write);
+  else
+    coverage.Square(curve.centres, curve.half, write, curve.capStart, curve.capEnd);
+}
+
+// The held curves in bands of whole tile rows, each band laying its own tiles under each curve
+// first (in its thread's cache), then drawing the curves in their order.
+void QtCanvas::DrawPendingCurves() {
+  if (pendingCurves_.empty()) return;
+  constexpr int kMostBands = 8;
+  int firstTile = tileRows_, lastTile = -1;
+  for (const Curve& c : pendingCurves_) {
+    firstTile = std::min(firstTile, std::max(c.area.y0, 0) / kTile);
+    lastTile = std::max(lastTile, std::min(c.area.y1, height_ - 1) / kTile);
   }
+  const int tileRows = lastTile - firstTile + 1;
   const int perBand = (tileRows + kMostBands - 1) / kMostBands;
   const int bands = (tileRows + perBand - 1) / perBand;
   SharedLoop shared(bands, [&](int band) {
     const int top = (firstTile + band * perBand) * kTile;
-    cover(top, std::min(top + perBand * kTile, height_) - 1);
+    const int bottom = std::min(top + perBand * kTile, height_) - 1;
+    for (const Curve& c : pendingCurves_) {
+      if (c.area.y1 <= top || c.area.y0 > bottom) continue;
+      LayBackground(c.area.x0, std::max(c.area.y0, top), c.area.x1,
+                    std::min(c.area.y1, bottom + 1));
+      CoverCurve(c, top, bottom);
+    }
   });
   shared.Finish();
+  pendingCurves_.clear();
 }
 
 // A text from its picture at the ratio, blended over what lies under it.

@@ -42,6 +42,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -180,7 +181,7 @@ class QtCanvas : public PainterCanvas {
   // The two halves of Touch, for a drawing that hands its pixels on row by row: the tiles
   // [left, right) x [top, bottom) (within the image) drawn on, and pixels x0 … x1 of row y
   // written.
-  void MarkDrawn(int left, int top, int right, int bottom);
+  void MarkDrawn(int left, int top, int right, int bottom, uint64_t op);
   void InkRow(int y, int x0, int x1) {
     KeptTiles::Inked* inked = kept_->inked_.data() + static_cast<size_t>(y / kTile) * tileColumns_;
     const int r = y % kTile, c0 = x0 / kTile, c1 = x1 / kTile;
@@ -314,8 +315,25 @@ class QtCanvas : public PainterCanvas {
   void CoverRect(double x0, double y0, double x1, double y1, uint32_t color);  // device pixels
   void BlendRect(double x0, double y0, double x1, double y1, uint32_t color);
   void ScaledStroke(const QPolygon& points, uint32_t color);
+  static constexpr int kFewPoints = 8;  // a polyline of so many is a few lines, not a curve
   void ScaledDots(QPoint a, QPoint b, uint32_t color);
-  void ScaledPolyline(const QPolygon& points, uint32_t color);
+  // The square pen's ends only where capStart, capEnd (a polyline's part goes on otherwise).
+  void ScaledPolyline(const QPolygon& points, uint32_t color, bool capStart = true,
+                      bool capEnd = true);
+  // A polyline off ratio 1 in device pixels: its points' centres, the pen's half width and
+  // ends, the drawing's colour and hash, and the area its pen may reach, laid under it.
+  struct Curve {
+    QPolygonF centres;
+    double half;
+    bool round, capStart, capEnd;
+    uint32_t color;
+    uint64_t op;
+    ColumnArea area;
+  };
+  void CoverCurve(const Curve& curve, int top, int bottom);
+  // Long steep curves in a row are held and drawn together (DrawHeldColumns draws them first).
+  std::vector<Curve> pendingCurves_;
+  void DrawPendingCurves();
   void ScaledText(int x, int y, const QString& text);
   void BlitOver(const TextCache::ScaledPicture& picture, int x, int y);
 
@@ -328,7 +346,8 @@ class QtCanvas : public PainterCanvas {
   int fontNumber_ = 0;
   std::vector<uint8_t> owed_;        // per tile, row by row: a held fill is still owed
   std::vector<uint32_t> tileColor_;  // and its colour
-  int owedCount_ = 0;
+  // The bands of held curves lay their own rows of tiles (LayBackground) at once.
+  std::atomic<int> owedCount_ = 0;
   KeptTiles* kept_ = nullptr;
   uint64_t op_ = 0;  // the hash of the drawing now writing, while tiles are kept
   int tileColumns_ = 0, tileRows_ = 0;
