@@ -51,7 +51,7 @@ int Rounds() {
 int registeringRound = 1;
 
 // LAB_BENCH_WITHOUT names raster tricks (textPictures, heldFills, heldColumns, keptTiles,
-// sharedRows, separated by commas): every case then runs once with all of them and once
+// sharedRows, uprightLines, separated by commas): every case then runs once with all of them and once
 // without each named one, right after each other in every round, so that both see the same
 // load. The case names say which trick was off.
 struct Variant {
@@ -71,6 +71,7 @@ const std::vector<Variant>& Variants() {
                    : name == u"heldColumns" ? &t.heldColumns
                    : name == u"keptTiles"   ? &t.keptTiles
                    : name == u"sharedRows"  ? &t.sharedRows
+                   : name == u"uprightLines" ? &t.uprightLines
                                             : nullptr;
       if (!flag) qFatal("LAB_BENCH_WITHOUT: no trick named %s", qPrintable(name));
       *flag = false;

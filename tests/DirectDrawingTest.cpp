@@ -510,9 +510,8 @@ TEST(DirectDrawingTest, HeldColumnStrokesAtEveryRatioAsOneByOne) {
 
 
 // A few lines at an even ratio, those along a row or column written as rectangles, give the
-// pixels of the same polyline worked out whole by its coverage: the same lines with points on
-// the way along the upright ones, so many that it is taken as a curve. Arrows, outlines and
-// zigzags, the pen's square ends at the first and last points only.
+// pixels of the same polyline worked out whole by its coverage: arrows, outlines and zigzags,
+// the pen's square ends at the first and last points only.
 TEST(DirectDrawingTest, FewLinesAtAnEvenRatioAsOnePolyline) {
   constexpr int kW = 120, kH = 90;
   const std::vector<std::vector<QPoint>> shapes = {
@@ -522,31 +521,25 @@ TEST(DirectDrawingTest, FewLinesAtAnEvenRatioAsOnePolyline) {
       {{20, 20}, {40, 30}, {40, 60}, {70, 50}, {70, 20}},   // slanted between upright
       {{100, 70}, {30, 70}, {35, 60}, {50, 62}, {50, 20}},  // leftwards, two slanted in a row
       {{0, 0}, {kW, kH}, {kW, 30}},                          // out of the image
+      {{30, 30}, {31, 30}, {31, 31}, {30, 31}},             // lines a pixel long
   };
   for (const qreal ratio : {2.0, 4.0})
     for (size_t shape = 0; shape < shapes.size(); ++shape) {
       QImage pictures[2];
-      for (int many = 0; many < 2; ++many) {
-        QPolygon points;
-        for (size_t i = 0; i < shapes[shape].size(); ++i) {
-          const QPoint p = shapes[shape][i];
-          if (many && i > 0) {
-            const QPoint a = shapes[shape][i - 1];
-            if (a.x() == p.x() || a.y() == p.y())
-              for (int k = 1; k < 8; ++k) points << a + (p - a) * k / 8;
-          }
-          points << p;
-        }
-        ASSERT_EQ(points.size() > 8, many == 1);
-        pictures[many] = QImage(QSize(kW, kH) * ratio, QImage::Format_RGB32);
-        pictures[many].setDevicePixelRatio(ratio);
-        pictures[many].fill(Qt::white);
-        QtCanvas canvas(pictures[many], WindowFont());
+      for (int upright = 0; upright < 2; ++upright) {
+        pictures[upright] = QImage(QSize(kW, kH) * ratio, QImage::Format_RGB32);
+        pictures[upright].setDevicePixelRatio(ratio);
+        pictures[upright].fill(Qt::white);
+        TextCache texts;
+        RasterTricks tricks;
+        tricks.uprightLines = upright == 1;
+        QtCanvas canvas(pictures[upright], WindowFont(), texts, tricks);
         canvas.MoveTo(0, 45);  // a line under them: blends to blend over
         canvas.LineTo(kW, 50);
         canvas.SetPenColor(clBlue);
-        canvas.MoveTo(points[0].x(), points[0].y());
-        for (int i = 1; i < points.size(); ++i) canvas.LineTo(points[i].x(), points[i].y());
+        canvas.MoveTo(shapes[shape][0].x(), shapes[shape][0].y());
+        for (size_t i = 1; i < shapes[shape].size(); ++i)
+          canvas.LineTo(shapes[shape][i].x(), shapes[shape][i].y());
       }
       EXPECT_TRUE(pictures[0] == pictures[1]) << "shape " << shape << " at ratio " << ratio;
     }

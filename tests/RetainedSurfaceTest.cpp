@@ -70,7 +70,8 @@ TEST(RetainedSurfaceTest, EachTrickOffDrawsTheSamePictures) {
                                          {"no held columns", {.heldColumns = false}},
                                          {"no kept tiles", {.keptTiles = false}},
                                          {"no shared rows", {.sharedRows = false}},
-                                         {"all off", {false, false, false, false, false}}};
+                                         {"no upright lines", {.uprightLines = false}},
+                                         {"all off", {false, false, false, false, false, false}}};
   // At 2 and 1.5 the steep curves of works 3 and 5 have their rows shared with helper threads,
   // at 1.5 the shading of work 5's products as well.
   for (const qreal ratio : {1.0, 2.0, 1.5}) {

@@ -1265,7 +1265,8 @@ void QtCanvas::ScaledStroke(const QPolygon& points, uint32_t color) {
               (std::max(a.x(), b.x()) + 1) * r, (std::max(a.y(), b.y()) + 1) * r, color);
     return;
   }
-  if (width <= 1 && r == 2 * std::floor(r / 2) && points.size() <= kFewPoints && someUpright) {
+  if (tricks_.uprightLines && width <= 1 && r == 2 * std::floor(r / 2) &&
+      points.size() <= kFewPoints && someUpright) {
     // A few lines at an even ratio (a cell's outline, an axis and its arrow): one along a row or
     // column covers whole device pixels, out to the point's centre where the polyline goes on
     // and half the pen beyond its first and last points, so it is written as a rectangle. The
