@@ -509,10 +509,11 @@ TEST(DirectDrawingTest, HeldColumnStrokesAtEveryRatioAsOneByOne) {
 }
 
 
-// A few lines at an even ratio, those along a row or column written as rectangles, give the
-// pixels of the same polyline worked out whole by its coverage: arrows, outlines and zigzags,
-// the pen's square ends at the first and last points only.
-TEST(DirectDrawingTest, FewLinesAtAnEvenRatioAsOnePolyline) {
+// A few lines whose parts along a row or column are written as rectangles (whole ones at an
+// even ratio, the middles of long ones elsewhere) give the pixels of the same polyline worked
+// out whole by its coverage: arrows, outlines and zigzags, the pen's square ends at the first
+// and last points only.
+TEST(DirectDrawingTest, FewUprightLinesAsOnePolyline) {
   constexpr int kW = 120, kH = 90;
   const std::vector<std::vector<QPoint>> shapes = {
       {{10, 40}, {100, 40}, {90, 37}},                      // an axis and half its arrow
@@ -522,8 +523,10 @@ TEST(DirectDrawingTest, FewLinesAtAnEvenRatioAsOnePolyline) {
       {{100, 70}, {30, 70}, {35, 60}, {50, 62}, {50, 20}},  // leftwards, two slanted in a row
       {{0, 0}, {kW, kH}, {kW, 30}},                          // out of the image
       {{30, 30}, {31, 30}, {31, 31}, {30, 31}},             // lines a pixel long
+      {{10, 60}, {110, 60}, {100, 57}, {100, 63}},          // an arrow's head back over it
+      {{15, 10}, {15, 85}, {16, 10}, {16, 85}},             // side by side, a pixel apart
   };
-  for (const qreal ratio : {2.0, 4.0})
+  for (const qreal ratio : {2.0, 4.0, 1.25, 1.5, 1.75, 3.0})
     for (size_t shape = 0; shape < shapes.size(); ++shape) {
       QImage pictures[2];
       for (int upright = 0; upright < 2; ++upright) {

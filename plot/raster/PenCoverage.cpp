@@ -667,10 +667,14 @@ void PenCoverage::Round(const QPolygonF& centres, double half, Write write) {
 // square caps): a pixel is covered by how far its centre lies inside the rectangle across the
 // line times how far along it, each with a pixel's blending across the edge.
 void PenCoverage::Square(const QPolygonF& centres, double half, Write write, bool capStart,
-                         bool capEnd) {
+                         bool capEnd, uint64_t skip) {
   const int n = static_cast<int>(centres.size());
   Begin(centres, half);
   for (int i = 1; i < n; ++i) {
+    if (i < 64 && (skip >> i & 1)) {
+      Final(i, write);
+      continue;
+    }
     const double ax = centres[i - 1].x(), ay = centres[i - 1].y();
     const double bx = centres[i].x(), by = centres[i].y();
     const double dx = bx - ax, dy = by - ay, length = std::sqrt(dx * dx + dy * dy);

@@ -67,8 +67,10 @@ class PenCoverage {
   void Round(const QPolygonF& centres, double half, Write write);
   // The square pen's ends reach half beyond the first and last points, unless the line goes
   // on there as something else (capStart, capEnd false).
+  // The lines whose bit is set in skip (bit i: from point i - 1 to point i) are left out: their
+  // pixels are written otherwise.
   void Square(const QPolygonF& centres, double half, Write write, bool capStart = true,
-              bool capEnd = true);
+              bool capEnd = true, uint64_t skip = 0);
 
  private:
   uint8_t* Row(int y) { return cover_ + static_cast<size_t>(y - rowsFrom_) * width_; }

@@ -1301,7 +1301,79 @@ void QtCanvas::ScaledStroke(const QPolygon& points, uint32_t color) {
     }
     return;
   }
+  if (tricks_.uprightLines && width <= 1 && points.size() <= kFewPoints && someUpright &&
+      UprightMiddles(points, color))
+    return;
   ScaledPolyline(points, color);
+}
+
+// A few lines off an even ratio: the middle of a long one along a row or column, clear of the
+// other lines and of its ends, is written as a rectangle from a whole device pixel to another,
+// its edges across blended with the part of each pixel inside, as the pen's coverage gives
+// them. The rest goes on as one polyline through the same points and the middles' ends, with
+// the middles left out, so that where lines meet each pixel still gets the most any covers it.
+// False when no line has such a middle.
+bool QtCanvas::UprightMiddles(const QPolygon& points, uint32_t color) {
+  constexpr int kLeast = 16;  // device pixels a middle is long at least
+  const double r = ratio_, half = r / 2, reach = half + 2;
+  const int n = static_cast<int>(points.size());
+  const auto centre = [r](QPoint p) { return QPointF((p.x() + 0.5) * r, (p.y() + 0.5) * r); };
+  QRectF boxes[kFewPoints];  // each line's centres and the pen's reach around them
+  for (int i = 1; i < n; ++i)
+    boxes[i] = QRectF(centre(points[i - 1]), centre(points[i]))
+                   .normalized()
+                   .adjusted(-reach, -reach, reach, reach);
+  Curve curve{QPolygonF(), half, false, true, true, color, op_, {}};
+  struct Middle {
+    double x0, y0, x1, y1;
+  };
+  Middle middles[kFewPoints];
+  int count = 0;
+  curve.centres << centre(points[0]);
+  for (int i = 1; i < n; ++i) {
+    const QPointF a = centre(points[i - 1]), b = centre(points[i]);
+    const bool row = a.y() == b.y();
+    if (row || a.x() == b.x()) {
+      const double along0 = row ? a.x() : a.y(), along1 = row ? b.x() : b.y();
+      const double across = row ? a.y() : a.x();
+      double lo = std::min(along0, along1) + reach, hi = std::max(along0, along1) - reach;
+      for (int j = 1; j < n; ++j) {  // clear of the other lines that come near it
+        if (j == i) continue;
+        const QRectF& box = boxes[j];
+        const double boxLo = row ? box.left() : box.top(), boxHi = row ? box.right() : box.bottom();
+        const double acrossLo = row ? box.top() : box.left();
+        const double acrossHi = row ? box.bottom() : box.right();
+        if (acrossHi < across - reach || acrossLo > across + reach || boxHi < lo || boxLo > hi)
+          continue;
+        if (boxLo + boxHi < lo + hi)
+          lo = std::max(lo, boxHi);
+        else
+          hi = std::min(hi, boxLo);
+      }
+      const double from = std::ceil(lo), to = std::floor(hi);
+      if (to - from >= kLeast) {
+        const bool forward = along1 > along0;
+        const double first = forward ? from : to, last = forward ? to : from;
+        curve.centres << (row ? QPointF(first, across) : QPointF(across, first));
+        curve.skip |= uint64_t{1} << curve.centres.size();  // the line from it to the next
+        curve.centres << (row ? QPointF(last, across) : QPointF(across, last));
+        middles[count++] = row ? Middle{from, across - half, to, across + half}
+                               : Middle{across - half, from, across + half, to};
+      }
+    }
+    curve.centres << b;
+  }
+  if (count == 0) return false;
+  DrawPendingCurves();
+  for (int i = 1; i < n; ++i)
+    LayBackground(static_cast<int>(std::floor(boxes[i].left())),
+                  static_cast<int>(std::floor(boxes[i].top())),
+                  static_cast<int>(std::ceil(boxes[i].right())) + 1,
+                  static_cast<int>(std::ceil(boxes[i].bottom())) + 1);
+  CoverCurve(curve, 0, height_ - 1);
+  for (int i = 0; i < count; ++i)
+    CoverRect(middles[i].x0, middles[i].y0, middles[i].x1, middles[i].y1, color);
+  return true;
 }
 
 // The dotted pen paints dashes one pixel long, one pixel apart, from the centre of the first
@@ -1568,7 +1640,7 @@ void QtCanvas::CoverCurve(const Curve& curve, int top, int bottom) {
   if (curve.round)
     coverage.Round(curve.centres, curve.half, write);
   else
-    coverage.Square(curve.centres, curve.half, write, curve.capStart, curve.capEnd);
+    coverage.Square(curve.centres, curve.half, write, curve.capStart, curve.capEnd, curve.skip);
 }
 
 // The held curves in bands of whole tile rows, each band laying its own tiles under each curve

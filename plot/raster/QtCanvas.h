@@ -331,7 +331,9 @@ class QtCanvas : public PainterCanvas {
     uint32_t color;
     uint64_t op;
     ColumnArea area;
+    uint64_t skip = 0;  // bit i: the line from point i - 1 to point i is left out
   };
+  bool UprightMiddles(const QPolygon& points, uint32_t color);
   void CoverCurve(const Curve& curve, int top, int bottom);
   // Long steep curves in a row are held and drawn together (DrawHeldColumns draws them first).
   std::vector<Curve> pendingCurves_;
