@@ -66,8 +66,9 @@ struct RasterTricks {
                              // 40-60 % at 3840 x 2160 (works 1-3)
   bool sharedRows = true;    // a long curve's rows off ratio 1, and many column strokes' off a
                              // whole ratio, shared out in bands with the helper threads
-  bool uprightLines = true;  // at an even ratio, a few lines' parts along rows and columns
-                             // written as rectangles: 0.5 ms of work 5's redraw at ratio 2
+  bool uprightLines = true;  // a few lines' parts along rows and columns (outlines, axes) off
+                             // ratio 1 written as rectangles: whole at an even ratio, their
+                             // middles elsewhere
 };
 
 // What a surface kept from one drawing to the next is known to hold: the tiles laid whole with
