@@ -548,4 +548,34 @@ TEST(DirectDrawingTest, FewUprightLinesAsOnePolyline) {
     }
 }
 
+// A line of no length with the thin pen: the painter draws nothing for it, so neither does the
+// image canvas, between held column strokes or anywhere else.
+TEST(DirectDrawingTest, LinesOfNoLengthDrawNothing) {
+  constexpr int kW = 80, kH = 60;
+  for (const qreal ratio : {1.25, 1.5, 2.0, 3.0})
+    for (const QtCanvas::Mode mode : {QtCanvas::Mode::Direct, QtCanvas::Mode::Reference}) {
+      QImage pictures[2];
+      for (int dots = 0; dots < 2; ++dots) {
+        pictures[dots] = QImage(QSize(kW, kH) * ratio, QImage::Format_RGB32);
+        pictures[dots].setDevicePixelRatio(ratio);
+        pictures[dots].fill(Qt::white);
+        QtCanvas canvas(pictures[dots], WindowFont(), mode);
+        canvas.SetPenColor(clGreen);
+        for (int x = 10; x < 70; ++x) {
+          const int y = 30 - (x * 7) % 23 + 11;  // above and below the axis at 30, and on it
+          canvas.MoveTo(x, 30);
+          if (y != 30 || dots) canvas.LineTo(x, y);
+          if (dots && x % 9 == 0) canvas.LineTo(x, y);  // again where the stroke ended
+        }
+        canvas.SetPenWidth(0);
+        if (dots) {
+          canvas.MoveTo(5, 5);
+          canvas.LineTo(5, 5);
+        }
+      }
+      EXPECT_TRUE(pictures[0] == pictures[1])
+          << "ratio " << ratio << (mode == QtCanvas::Mode::Direct ? " direct" : " reference");
+    }
+}
+
 }  // namespace

@@ -1037,6 +1037,11 @@ void QtCanvas::WriteHeldColumns(const std::vector<HeldColumn>& columns, bool tou
 void QtCanvas::Stroke(const QPolygon& points) {
   BeginStroke(points);
   if (bits_ && Scaled()) {
+    // The painter draws nothing for a line of no length with the thin pen (a product of 0 in
+    // work 5's shading), so nothing held is written for it either.
+    if (PenWidth() <= 1 && GetPenStyle() == PenStyle::Solid &&
+        std::all_of(points.begin(), points.end(), [&](QPoint p) { return p == points[0]; }))
+      return;
     if (HoldScaledColumn(points, 0xFF000000u | PenColor())) return;
     if (!held_.empty()) DrawHeldColumns();  // curves held before them are drawn first
     ScaledStroke(points, 0xFF000000u | PenColor());
