@@ -51,9 +51,9 @@ int Rounds() {
 int registeringRound = 1;
 
 // LAB_BENCH_WITHOUT names raster tricks (textPictures, heldFills, heldColumns, keptTiles,
-// sharedRows, uprightLines, separated by commas): every case then runs once with all of them and once
-// without each named one, right after each other in every round, so that both see the same
-// load. The case names say which trick was off.
+// sharedRows, uprightLines, separated by commas): every case then runs once with all of them
+// and once without each named one, right after each other in every round, so that both see the
+// same load. The case names say which trick was off.
 struct Variant {
   std::string suffix;  // "" with all tricks
   RasterTricks tricks;

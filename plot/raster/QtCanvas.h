@@ -108,7 +108,7 @@ class KeptTiles {
       std::fill(std::begin(x0), std::end(x0), uint8_t{255});
       std::fill(std::begin(x1), std::end(x1), uint8_t{0});
     }
-    // Rows y0 … y1 written within pixels x0 … x1, all of the tile.
+    // Rows top … bottom written within pixels left … right, all of the tile.
     void Add(int left, int top, int right, int bottom) {
       if (top == bottom)
         AddRow(left, top, right);
