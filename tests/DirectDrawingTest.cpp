@@ -467,6 +467,14 @@ TEST(DirectDrawingTest, KeptSurfaceAtEveryRatioDrawsAsAFreshOne) {
   }
 }
 
+// A white picture of the logical size at the ratio.
+QImage WhitePicture(int width, int height, qreal ratio) {
+  QImage image(QSize(width, height) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  return image;
+}
+
 // Column strokes held back and written by groups give, at every ratio, the pixels they give
 // stroke by stroke: runs to the right and to the left, strokes again on the same column, far
 // apart in one run or beyond the image's edges, over a background with blends on it.
@@ -481,9 +489,7 @@ TEST(DirectDrawingTest, HeldColumnStrokesAtEveryRatioAsOneByOne) {
       for (int held = 0; held < 2; ++held) {
         std::mt19937 ops(seed);
         const auto pick = [&ops](int n) { return static_cast<int>(ops() % n); };
-        pictures[held] = QImage(QSize(kW, kH) * ratio, QImage::Format_RGB32);
-        pictures[held].setDevicePixelRatio(ratio);
-        pictures[held].fill(Qt::white);
+        pictures[held] = WhitePicture(kW, kH, ratio);
         TextCache texts;
         RasterTricks tricks;
         tricks.heldColumns = held == 1;
@@ -530,9 +536,7 @@ TEST(DirectDrawingTest, FewUprightLinesAsOnePolyline) {
     for (size_t shape = 0; shape < shapes.size(); ++shape) {
       QImage pictures[2];
       for (int upright = 0; upright < 2; ++upright) {
-        pictures[upright] = QImage(QSize(kW, kH) * ratio, QImage::Format_RGB32);
-        pictures[upright].setDevicePixelRatio(ratio);
-        pictures[upright].fill(Qt::white);
+        pictures[upright] = WhitePicture(kW, kH, ratio);
         TextCache texts;
         RasterTricks tricks;
         tricks.uprightLines = upright == 1;
@@ -556,9 +560,7 @@ TEST(DirectDrawingTest, LinesOfNoLengthDrawNothing) {
     for (const QtCanvas::Mode mode : {QtCanvas::Mode::Direct, QtCanvas::Mode::Reference}) {
       QImage pictures[2];
       for (int dots = 0; dots < 2; ++dots) {
-        pictures[dots] = QImage(QSize(kW, kH) * ratio, QImage::Format_RGB32);
-        pictures[dots].setDevicePixelRatio(ratio);
-        pictures[dots].fill(Qt::white);
+        pictures[dots] = WhitePicture(kW, kH, ratio);
         QtCanvas canvas(pictures[dots], WindowFont(), mode);
         canvas.SetPenColor(clGreen);
         for (int x = 10; x < 70; ++x) {
