@@ -1370,11 +1370,7 @@ bool QtCanvas::UprightMiddles(const QPolygon& points, uint32_t color) {
   }
   if (count == 0) return false;
   DrawPendingCurves();
-  for (int i = 1; i < n; ++i)
-    LayBackground(static_cast<int>(std::floor(boxes[i].left())),
-                  static_cast<int>(std::floor(boxes[i].top())),
-                  static_cast<int>(std::ceil(boxes[i].right())) + 1,
-                  static_cast<int>(std::ceil(boxes[i].bottom())) + 1);
+  LayUnderLines(points, static_cast<int>(std::ceil(half)) + 2);
   CoverCurve(curve, 0, height_ - 1);
   for (int i = 0; i < count; ++i)
     CoverRect(middles[i].x0, middles[i].y0, middles[i].x1, middles[i].y1, color);
@@ -1590,23 +1586,28 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color, bool capSt
   if (!tricks_.sharedRows || points.size() < kSharedPoints || lastTile <= firstTile ||
       rise < kSharedRows || rise < kRowsPerPoint * points.size()) {
     DrawPendingCurves();
-    if (points.size() <= kFewPoints) {
-      // A few lines (a cell's outline, an axis and its arrow): only what lies under each, not
-      // all the box around them, which what is drawn inside lays when it comes.
-      for (int i = 1; i < points.size(); ++i) {
-        const QPoint a = points[i - 1], b = points[i];
-        LayBackground(static_cast<int>(std::min(a.x(), b.x()) * r) - reach,
-                      static_cast<int>(std::min(a.y(), b.y()) * r) - reach,
-                      static_cast<int>((std::max(a.x(), b.x()) + 1) * r) + reach,
-                      static_cast<int>((std::max(a.y(), b.y()) + 1) * r) + reach);
-      }
-    } else {
+    if (points.size() <= kFewPoints)
+      LayUnderLines(points, reach);
+    else
       LayBackground(curve.area.x0, curve.area.y0, curve.area.x1, curve.area.y1);
-    }
     CoverCurve(curve, 0, height_ - 1);
     return;
   }
   pendingCurves_.push_back(std::move(curve));
+}
+
+// A few lines (a cell's outline, an axis and its arrow): what lies under each, `reach` device
+// pixels around its points' pixels, not all the box around them, which what is drawn inside
+// lays when it comes.
+void QtCanvas::LayUnderLines(const QPolygon& points, int reach) {
+  const double r = ratio_;
+  for (int i = 1; i < points.size(); ++i) {
+    const QPoint a = points[i - 1], b = points[i];
+    LayBackground(static_cast<int>(std::min(a.x(), b.x()) * r) - reach,
+                  static_cast<int>(std::min(a.y(), b.y()) * r) - reach,
+                  static_cast<int>((std::max(a.x(), b.x()) + 1) * r) + reach,
+                  static_cast<int>((std::max(a.y(), b.y()) + 1) * r) + reach);
+  }
 }
 
 // The curve's pixels on rows top … bottom, each blended once with the most its pen covers it.

@@ -248,6 +248,7 @@ class QtCanvas : public PainterCanvas {
   // Off a whole ratio, held strokes go in groups of neighbours: each stroke with the device
   // pixels it covers and how much of each, and the rows where what it gives them changes.
   struct ScaledGroup {
+    ScaledGroup() {}  // filled in as its strokes come, not zeroed first (4 kB a group)
     static constexpr int kStrokes = 32;
     static constexpr int kSpan = 256;  // device columns a group may reach across
     static constexpr int kCover = 4;   // strokes a device column of a group may be covered by
@@ -336,6 +337,7 @@ class QtCanvas : public PainterCanvas {
   };
   bool UprightMiddles(const QPolygon& points, uint32_t color);
   void CoverCurve(const Curve& curve, int top, int bottom);
+  void LayUnderLines(const QPolygon& points, int reach);
   // Long steep curves in a row are held and drawn together (DrawHeldColumns draws them first).
   std::vector<Curve> pendingCurves_;
   void DrawPendingCurves();
