@@ -171,7 +171,7 @@ void QtCanvas::KeepTiles(KeptTiles& tiles) {
   kept_ = &tiles;
 }
 
-void QtCanvas::Touch(int left, int top, int right, int bottom) {
+void QtCanvas::TouchAs(uint64_t op, int left, int top, int right, int bottom) {
   if (!kept_) return;
   left = std::max(left, 0);
   top = std::max(top, 0);
@@ -181,7 +181,7 @@ void QtCanvas::Touch(int left, int top, int right, int bottom) {
   for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
     const size_t first = static_cast<size_t>(row) * tileColumns_;
     for (int column = left / kTile; column <= (right - 1) / kTile; ++column)
-      DrawnWithin(first + column, row, column, left, top, right, bottom);
+      DrawnWithin(first + column, row, column, left, top, right, bottom, op);
   }
 }
 
@@ -254,7 +254,7 @@ void QtCanvas::Filled(int x0, int y0, int x1, int y1, uint32_t color) {
         kept_->ink_[tile] = 0;
         kept_->inked_[tile] = {};
       } else {
-        DrawnWithin(tile, row, column, x0, y0, x1, y1);
+        DrawnWithin(tile, row, column, x0, y0, x1, y1, op_);
       }
     }
   }
@@ -287,23 +287,37 @@ uint64_t QtCanvas::ColumnOp(const HeldColumn& column) const {
 }
 
 // A group of held column strokes as one drawing in the kept tiles: hashed from theirs in turn,
-// and marked over each tile column they reach, in runs of tile rows where strokes meet or lie in
-// neighbouring tiles, each run from the highest top to the lowest bottom in it.
+// and marked over each tile column they reach (ColumnRuns).
 void QtCanvas::TouchColumns(std::span<const HeldColumn> strokes,
                             std::span<const ColumnArea> areas) {
   if (!kept_ || areas.empty()) return;
+  op_ = ColumnsOp(strokes);
+  std::vector<ColumnArea>& runs = columnRuns_;
+  runs.clear();
+  ColumnRuns(areas, runs);
+  for (const ColumnArea& run : runs) Touch(run.x0, run.y0, run.x1, run.y1);
+}
+
+uint64_t QtCanvas::ColumnsOp(std::span<const HeldColumn> strokes) const {
   uint64_t op = kColumnOp;
   for (const HeldColumn& c : strokes) op = InkAfter(op, ColumnOp(c));
-  op_ = op;
+  return op;
+}
+
+// What a group of strokes marks in the kept tiles, over each tile column they reach: runs of
+// tile rows where strokes meet or lie in neighbouring tiles, each run from the highest top to
+// the lowest bottom in it.
+void QtCanvas::ColumnRuns(std::span<const ColumnArea> areas,
+                          std::vector<ColumnArea>& runs) const {
+  constexpr size_t kMost = 64;  // a group holds fewer
+  if (areas.size() > kMost) {
+    runs.insert(runs.end(), areas.begin(), areas.end());
+    return;
+  }
   int from = width_, to = 0;
   for (const ColumnArea& a : areas) {
     from = std::min(from, a.x0);
     to = std::max(to, a.x1);
-  }
-  constexpr size_t kMost = 64;  // a group holds fewer
-  if (areas.size() > kMost) {
-    for (const ColumnArea& a : areas) Touch(a.x0, a.y0, a.x1, a.y1);
-    return;
   }
   ColumnArea reaching[kMost];
   for (int column = from / kTile; column <= (to - 1) / kTile; ++column) {
@@ -321,7 +335,7 @@ void QtCanvas::TouchColumns(std::span<const HeldColumn> strokes,
         run.x1 = std::max(run.x1, reaching[i].x1);
         run.y1 = std::max(run.y1, reaching[i].y1);
       }
-      Touch(run.x0, run.y0, run.x1, run.y1);
+      runs.push_back(run);
     }
   }
 }
@@ -696,6 +710,7 @@ void QtCanvas::DrawHeldScaledColumns() {
   const double r = ratio_;
   const size_t count = held_.size();
   scaledGroups_.clear();
+  scaledRuns_.clear();
   int rowsFrom = height_, rowsTo = 0;  // of all the groups
   size_t first = 0;
   while (first < count) {
@@ -743,9 +758,11 @@ void QtCanvas::DrawHeldScaledColumns() {
       g.areas[n] = {p.x0, p.y0, p.x1, p.y1};
       ++n;
     }
-    if (n > 0) {
-      LayBackground(g.spanFrom, g.rowsFrom, g.spanTo, g.rowsTo);
-      TouchColumns({held_.data() + first, next - first}, {g.areas, static_cast<size_t>(n)});
+    if (n > 0 && kept_) {
+      g.op = ColumnsOp({held_.data() + first, next - first});
+      g.runsFrom = scaledRuns_.size();
+      ColumnRuns({g.areas, static_cast<size_t>(n)}, scaledRuns_);
+      g.runsTo = scaledRuns_.size();
     }
     first = next;
     if (n == 0) {
@@ -767,18 +784,34 @@ void QtCanvas::DrawHeldScaledColumns() {
     rowsFrom = std::min(rowsFrom, g.rowsFrom);
     rowsTo = std::max(rowsTo, g.rowsTo);
   }
-  // The pixels of a row depend on that row alone, so the groups' rows are shared out in bands,
-  // each band writing all the groups in their order.
+  if (scaledGroups_.empty()) return;
+  // The pixels of a row depend on that row alone, so the groups' rows are shared out in bands
+  // of whole tile rows, each band laying, marking and writing all the groups in their order:
+  // the pixels it writes were laid just now, in its thread's cache.
   const uint32_t color = heldColor_;
+  const auto band = [&](int top, int bottom) {  // device rows top … bottom - 1
+    for (const ScaledGroup& g : scaledGroups_) {
+      const int y0 = std::max(g.rowsFrom, top), y1 = std::min(g.rowsTo, bottom);
+      if (y0 >= y1) continue;
+      LayBackground(g.spanFrom, y0, g.spanTo, y1);
+      if (kept_)
+        for (size_t i = g.runsFrom; i < g.runsTo; ++i) {
+          const ColumnArea& run = scaledRuns_[i];
+          TouchAs(g.op, run.x0, std::max(run.y0, top), run.x1, std::min(run.y1, bottom));
+        }
+      WriteScaledGroup(g, y0, y1, color);
+    }
+  };
   const int bands = Bands(rowsFrom, rowsTo, count);
   if (bands <= 1) {
-    for (const ScaledGroup& g : scaledGroups_) WriteScaledGroup(g, rowsFrom, rowsTo, color);
+    band(rowsFrom, rowsTo);
     return;
   }
-  const int perBand = (rowsTo - rowsFrom + bands - 1) / bands;
-  SharedLoop shared(bands, [&](int band) {
-    const int top = rowsFrom + band * perBand, bottom = std::min(top + perBand, rowsTo);
-    for (const ScaledGroup& g : scaledGroups_) WriteScaledGroup(g, top, bottom, color);
+  const int firstTile = rowsFrom / kTile, tileRows = (rowsTo - 1) / kTile - firstTile + 1;
+  const int perBand = (tileRows + bands - 1) / bands;
+  SharedLoop shared((tileRows + perBand - 1) / perBand, [&](int b) {
+    const int top = (firstTile + b * perBand) * kTile;
+    band(std::max(top, rowsFrom), std::min(top + perBand * kTile, rowsTo));
   });
   shared.Finish();
 }

@@ -180,7 +180,8 @@ class QtCanvas : public PainterCanvas {
   void FillPixels(int left, int top, int right, int bottom, uint32_t color);
   // Something other than a whole tile's background was written into [left, right) x [top,
   // bottom): what the kept tiles knew of it is no longer so.
-  void Touch(int left, int top, int right, int bottom);
+  void Touch(int left, int top, int right, int bottom) { TouchAs(op_, left, top, right, bottom); }
+  void TouchAs(uint64_t op, int left, int top, int right, int bottom);  // drawn by op
   // The two halves of Touch, for a drawing that hands its pixels on row by row: the tiles
   // [left, right) x [top, bottom) (within the image) drawn on, and pixels x0 … x1 of row y
   // written.
@@ -204,15 +205,17 @@ class QtCanvas : public PainterCanvas {
     InkedAt(tile, x % kTile, y % kTile, x % kTile, y % kTile);
   }
   // The drawing now writing (op_) wrote into the tile, within its pixels x0 … x1, y0 … y1.
-  void Drawn(size_t tile) {
+  void Drawn(size_t tile) { Drawn(tile, op_); }
+  void Drawn(size_t tile, uint64_t op) {
     kept_->solid_[tile] = 0;
-    kept_->ink_[tile] = InkAfter(kept_->ink_[tile], op_);
+    kept_->ink_[tile] = InkAfter(kept_->ink_[tile], op);
   }
   void InkedAt(size_t tile, int x0, int y0, int x1, int y1) {
     kept_->inked_[tile].Add(x0, y0, x1, y1);
   }
-  void DrawnWithin(size_t tile, int row, int column, int left, int top, int right, int bottom) {
-    Drawn(tile);
+  void DrawnWithin(size_t tile, int row, int column, int left, int top, int right, int bottom,
+                   uint64_t op) {
+    Drawn(tile, op);
     const int x = column * kTile, y = row * kTile;
     InkedAt(tile, std::max(left - x, 0), std::max(top - y, 0), std::min(right - 1 - x, kTile - 1),
             std::min(bottom - 1 - y, kTile - 1));
@@ -239,6 +242,8 @@ class QtCanvas : public PainterCanvas {
     int x0, y0, x1, y1;  // device pixels [x0, x1) x [y0, y1)
   };
   void TouchColumns(std::span<const HeldColumn> strokes, std::span<const ColumnArea> areas);
+  uint64_t ColumnsOp(std::span<const HeldColumn> strokes) const;
+  void ColumnRuns(std::span<const ColumnArea> areas, std::vector<ColumnArea>& runs) const;
   void DrawHeldColumns();
   void WriteHeldColumns(const std::vector<HeldColumn>& columns, bool touch);
   int Bands(int rowsFrom, int rowsTo, size_t strokes) const;
@@ -268,8 +273,12 @@ class QtCanvas : public PainterCanvas {
     ColumnArea areas[kStrokes];
     int edgeCount;
     Edge edges[4 * kStrokes];  // by row
+    uint64_t op;               // the group as one drawing in the kept tiles
+    size_t runsFrom, runsTo;   // what it marks there: scaledRuns_[runsFrom … runsTo - 1]
   };
   std::vector<ScaledGroup> scaledGroups_;
+  std::vector<ColumnArea> scaledRuns_;
+  std::vector<ColumnArea> columnRuns_;
   void WriteScaledGroup(const ScaledGroup& group, int top, int bottom, uint32_t color);
   std::vector<HeldColumn> held_;        // logical pixels (device pixels at ratio 1)
   std::vector<HeldColumn> deviceHeld_;  // at a whole ratio other than 1, its device columns
