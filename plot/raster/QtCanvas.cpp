@@ -702,27 +702,25 @@ bool QtCanvas::HoldScaledColumn(const QPolygon& points, uint32_t color) {
   return true;
 }
 
-// The held column strokes off a whole ratio, a group of neighbours at a time: each group's
-// background laid and its tiles marked, then its pixels written (WriteScaledGroup).
-void QtCanvas::DrawHeldScaledColumns() {
+// Strokes from … to - 1 of the held ones in groups of neighbours: strokes in turn while their
+// columns stay within a group's span and each column is covered by few enough of them.
+void QtCanvas::GroupScaled(size_t from, size_t to, ScaledChunk& chunk) const {
   constexpr int kSpan = ScaledGroup::kSpan, kCover = ScaledGroup::kCover;
   uint8_t coverCount[kSpan];
   const double r = ratio_;
-  const size_t count = held_.size();
-  scaledGroups_.clear();
-  scaledRuns_.clear();
-  int rowsFrom = height_, rowsTo = 0;  // of all the groups
-  size_t first = 0;
-  while (first < count) {
-    // A group: strokes in turn while their columns stay within the span and each column is
-    // covered by few enough of them.
-    ScaledGroup& g = scaledGroups_.emplace_back();
+  chunk.groups.clear();
+  chunk.runs.clear();
+  chunk.rowsFrom = height_;
+  chunk.rowsTo = 0;
+  size_t first = from;
+  while (first < to) {
+    ScaledGroup& g = chunk.groups.emplace_back();
     int& n = g.n;
     n = 0;
     g.rowsFrom = height_;
     g.rowsTo = 0;
     size_t next = first;
-    for (; next < count && n < ScaledGroup::kStrokes; ++next) {
+    for (; next < to && n < ScaledGroup::kStrokes; ++next) {
       const HeldColumn& c = held_[next];
       ScaledGroup::Placed& p = g.placed[n];
       const double x0 = std::max(Snap(c.x * r), 0.0);
@@ -760,13 +758,13 @@ void QtCanvas::DrawHeldScaledColumns() {
     }
     if (n > 0 && kept_) {
       g.op = ColumnsOp({held_.data() + first, next - first});
-      g.runsFrom = scaledRuns_.size();
-      ColumnRuns({g.areas, static_cast<size_t>(n)}, scaledRuns_);
-      g.runsTo = scaledRuns_.size();
+      g.runsFrom = chunk.runs.size();
+      ColumnRuns({g.areas, static_cast<size_t>(n)}, chunk.runs);
+      g.runsTo = chunk.runs.size();
     }
     first = next;
     if (n == 0) {
-      scaledGroups_.pop_back();
+      chunk.groups.pop_back();
       continue;
     }
     int& edgeCount = g.edgeCount;
@@ -781,26 +779,51 @@ void QtCanvas::DrawHeldScaledColumns() {
     }
     std::sort(g.edges, g.edges + edgeCount,
               [](const ScaledGroup::Edge& a, const ScaledGroup::Edge& b) { return a.y < b.y; });
-    rowsFrom = std::min(rowsFrom, g.rowsFrom);
-    rowsTo = std::max(rowsTo, g.rowsTo);
+    chunk.rowsFrom = std::min(chunk.rowsFrom, g.rowsFrom);
+    chunk.rowsTo = std::max(chunk.rowsTo, g.rowsTo);
   }
-  if (scaledGroups_.empty()) return;
+}
+
+// The held column strokes off a whole ratio, a group of neighbours at a time: each group's
+// background laid and its tiles marked, then its pixels written (WriteScaledGroup). Many are
+// grouped in a few runs of strokes with the helper threads, then written in bands of rows.
+void QtCanvas::DrawHeldScaledColumns() {
+  const size_t count = held_.size();
+  constexpr size_t kChunks = 4;
+  const size_t chunks = Bands(0, height_, count) > 1 ? kChunks : 1;
+  if (scaledChunks_.size() < chunks) scaledChunks_.resize(chunks);
+  const auto group = [&](int chunk) {
+    GroupScaled(count * chunk / chunks, count * (chunk + 1) / chunks, scaledChunks_[chunk]);
+  };
+  if (chunks == 1) {
+    group(0);
+  } else {
+    SharedLoop shared(static_cast<int>(chunks), group);
+    shared.Finish();
+  }
+  int rowsFrom = height_, rowsTo = 0;  // of all the groups
+  for (size_t c = 0; c < chunks; ++c) {
+    rowsFrom = std::min(rowsFrom, scaledChunks_[c].rowsFrom);
+    rowsTo = std::max(rowsTo, scaledChunks_[c].rowsTo);
+  }
+  if (rowsFrom >= rowsTo) return;
   // The pixels of a row depend on that row alone, so the groups' rows are shared out in bands
   // of whole tile rows, each band laying, marking and writing all the groups in their order:
   // the pixels it writes were laid just now, in its thread's cache.
   const uint32_t color = heldColor_;
   const auto band = [&](int top, int bottom) {  // device rows top … bottom - 1
-    for (const ScaledGroup& g : scaledGroups_) {
-      const int y0 = std::max(g.rowsFrom, top), y1 = std::min(g.rowsTo, bottom);
-      if (y0 >= y1) continue;
-      LayBackground(g.spanFrom, y0, g.spanTo, y1);
-      if (kept_)
-        for (size_t i = g.runsFrom; i < g.runsTo; ++i) {
-          const ColumnArea& run = scaledRuns_[i];
-          TouchAs(g.op, run.x0, std::max(run.y0, top), run.x1, std::min(run.y1, bottom));
-        }
-      WriteScaledGroup(g, y0, y1, color);
-    }
+    for (size_t c = 0; c < chunks; ++c)
+      for (const ScaledGroup& g : scaledChunks_[c].groups) {
+        const int y0 = std::max(g.rowsFrom, top), y1 = std::min(g.rowsTo, bottom);
+        if (y0 >= y1) continue;
+        LayBackground(g.spanFrom, y0, g.spanTo, y1);
+        if (kept_)
+          for (size_t i = g.runsFrom; i < g.runsTo; ++i) {
+            const ColumnArea& run = scaledChunks_[c].runs[i];
+            TouchAs(g.op, run.x0, std::max(run.y0, top), run.x1, std::min(run.y1, bottom));
+          }
+        WriteScaledGroup(g, y0, y1, color);
+      }
   };
   const int bands = Bands(rowsFrom, rowsTo, count);
   if (bands <= 1) {

@@ -274,10 +274,15 @@ class QtCanvas : public PainterCanvas {
     int edgeCount;
     Edge edges[4 * kStrokes];  // by row
     uint64_t op;               // the group as one drawing in the kept tiles
-    size_t runsFrom, runsTo;   // what it marks there: scaledRuns_[runsFrom … runsTo - 1]
+    size_t runsFrom, runsTo;   // what it marks there: its chunk's runs[runsFrom … runsTo - 1]
   };
-  std::vector<ScaledGroup> scaledGroups_;
-  std::vector<ColumnArea> scaledRuns_;
+  struct ScaledChunk {  // the groups of a run of held strokes
+    std::vector<ScaledGroup> groups;
+    std::vector<ColumnArea> runs;  // what they mark in the kept tiles
+    int rowsFrom, rowsTo;          // device rows of all of them
+  };
+  std::vector<ScaledChunk> scaledChunks_;
+  void GroupScaled(size_t from, size_t to, ScaledChunk& chunk) const;
   std::vector<ColumnArea> columnRuns_;
   void WriteScaledGroup(const ScaledGroup& group, int top, int bottom, uint32_t color);
   std::vector<HeldColumn> held_;        // logical pixels (device pixels at ratio 1)
