@@ -477,29 +477,33 @@ QImage WhitePicture(int width, int height, qreal ratio) {
 
 // Column strokes held back and written by groups give, at every ratio, the pixels they give
 // stroke by stroke: runs to the right and to the left, strokes again on the same column, far
-// apart in one run or beyond the image's edges, over a background with blends on it.
+// apart in one run or beyond the image's edges, over a background with blends on it. Long runs
+// (hundreds of strokes) are grouped in parts and written in bands with the helper threads off a
+// whole ratio: the same pixels again, and as without the helpers.
 TEST(DirectDrawingTest, HeldColumnStrokesAtEveryRatioAsOneByOne) {
   constexpr int kW = 300, kH = 200;
   static const Rgb kColours[] = {clRed, clBlue, clGreen};
   std::mt19937 random(41);
   for (const qreal ratio : {1.25, 1.5, 1.75, 2.0, 2.5})
-    for (int sequence = 0; sequence < 60; ++sequence) {
+    for (int sequence = 0; sequence < 70; ++sequence) {
       const unsigned seed = random();
-      QImage pictures[2];
-      for (int held = 0; held < 2; ++held) {
+      const bool many = sequence >= 60;
+      QImage pictures[3];
+      for (int held = 0; held < (many ? 3 : 2); ++held) {
         std::mt19937 ops(seed);
         const auto pick = [&ops](int n) { return static_cast<int>(ops() % n); };
         pictures[held] = WhitePicture(kW, kH, ratio);
         TextCache texts;
         RasterTricks tricks;
-        tricks.heldColumns = held == 1;
+        tricks.heldColumns = held >= 1;
+        tricks.sharedRows = held != 2;
         QtCanvas canvas(pictures[held], WindowFont(), texts, tricks);
         canvas.MoveTo(0, pick(kH));  // a slanted line under the strokes: blends to blend over
         canvas.LineTo(kW, pick(kH));
         for (int run = 0, runs = 1 + pick(6); run < runs; ++run) {
           canvas.SetPenColor(kColours[pick(3)]);
           int x = pick(kW + 20) - 10;
-          const int direction = pick(3) - 1, n = 1 + pick(120);
+          const int direction = pick(3) - 1, n = many ? 300 + pick(500) : 1 + pick(120);
           for (int c = 0; c < n; ++c) {
             const int top = pick(kH + 20) - 10;
             int bottom = pick(kH + 20) - 10;
@@ -511,6 +515,9 @@ TEST(DirectDrawingTest, HeldColumnStrokesAtEveryRatioAsOneByOne) {
         }
       }
       ASSERT_TRUE(pictures[0] == pictures[1]) << "ratio " << ratio << " seed " << seed;
+      if (many) {
+        ASSERT_TRUE(pictures[0] == pictures[2]) << "ratio " << ratio << " seed " << seed;
+      }
     }
 }
 
