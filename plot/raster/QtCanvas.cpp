@@ -1625,22 +1625,18 @@ void QtCanvas::ScaledPolyline(const QPolygon& points, uint32_t color, bool capSt
                static_cast<int>(bounds.top() * r) - reach,
                static_cast<int>((bounds.right() + 1) * r) + reach,
                static_cast<int>((bounds.bottom() + 1) * r) + reach}};
-  double rise = 0;  // the device rows the segments cross, all together
-  for (int i = 0; i < points.size(); ++i) {
+  for (int i = 0; i < points.size(); ++i)
     curve.centres[i] = QPointF((points[i].x() + 0.5) * r, (points[i].y() + 0.5) * r);
-    if (i > 0) rise += std::abs(points[i].y() - points[i - 1].y()) * r;
-  }
-  // A long steep curve's rows are shared out in bands of whole tile rows: each band's pixels and
-  // tiles are its own, and a pixel's coverage is the same whichever rows are worked out with it.
-  // Each band goes through all the points, so a curve is shared only where it crosses several rows
-  // per point (the products and harmonics of work 5, the modulated signals), not along a level.
-  // Such curves drawn one after the other (the harmonics and the signal over them) go out
+  // A long curve's rows are shared out in bands of whole tile rows: each band's pixels and tiles
+  // are its own, and a pixel's coverage is the same whichever rows are worked out with it. Each
+  // band goes through all the points, passing over those outside its rows, which costs little
+  // beside the pixels once a curve has a few dozen points. Such curves drawn one after the other
+  // (the harmonics and the signal over them, the reconstructions from the samples) go out
   // together, each band drawing all of them in their order.
-  constexpr int kSharedPoints = 256, kSharedRows = 4096, kRowsPerPoint = 3;
+  constexpr int kSharedPoints = 64;
   const int firstTile = std::max(curve.area.y0, 0) / kTile;
   const int lastTile = std::min(curve.area.y1, height_ - 1) / kTile;
-  if (!tricks_.sharedRows || points.size() < kSharedPoints || lastTile <= firstTile ||
-      rise < kSharedRows || rise < kRowsPerPoint * points.size()) {
+  if (!tricks_.sharedRows || points.size() < kSharedPoints || lastTile <= firstTile) {
     DrawPendingCurves();
     if (points.size() <= kFewPoints)
       LayUnderLines(points, reach);
