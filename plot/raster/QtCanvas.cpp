@@ -1030,10 +1030,10 @@ void QtCanvas::DrawHeldColumns() {
         const int x0 = std::max(c.x * r, 0), x1 = std::min((c.x + 1) * r, width_);
         const int top = std::max(c.top * r, 0), bottom = std::min((c.bottom + 1) * r, height_) - 1;
         if (x0 >= x1 || top > bottom) continue;
-        LayBackground(x0, top, x1, bottom + 1);
         areas[n++] = {x0, top, x1, bottom + 1};
         for (int x = x0; x < x1; ++x) deviceHeld_.push_back({x, top, bottom});
       }
+      LayUnderColumns({areas, static_cast<size_t>(n)});
       TouchColumns({held_.data() + first, last - first}, {areas, static_cast<size_t>(n)});
     }
     // Written by the window's thread alone: the pixels were laid just now, in its cache, and
@@ -1044,6 +1044,31 @@ void QtCanvas::DrawHeldColumns() {
   }
   held_.clear();
   op_ = op;
+}
+
+// What lies under a group of column strokes, a tile column at a time from the highest top to
+// the lowest bottom of those reaching it: a few calls where neighbouring strokes share tiles.
+void QtCanvas::LayUnderColumns(std::span<const ColumnArea> areas) {
+  if (areas.empty()) return;
+  int from = width_, to = 0;
+  for (const ColumnArea& a : areas) {
+    from = std::min(from, a.x0 / kTile);
+    to = std::max(to, (a.x1 - 1) / kTile);
+  }
+  if (to - from >= static_cast<int>(areas.size())) {  // far apart: each on its own
+    for (const ColumnArea& a : areas) LayBackground(a.x0, a.y0, a.x1, a.y1);
+    return;
+  }
+  for (int column = from; column <= to; ++column) {
+    const int left = column * kTile, right = left + kTile;
+    int top = height_, bottom = 0;
+    for (const ColumnArea& a : areas)
+      if (a.x1 > left && a.x0 < right) {
+        top = std::min(top, a.y0);
+        bottom = std::max(bottom, a.y1);
+      }
+    if (top < bottom) LayBackground(left, top, right, bottom);
+  }
 }
 
 // Columns of device pixels within the image, each written whole with the held colour, a group

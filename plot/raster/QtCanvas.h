@@ -242,6 +242,7 @@ class QtCanvas : public PainterCanvas {
     int x0, y0, x1, y1;  // device pixels [x0, x1) x [y0, y1)
   };
   void TouchColumns(std::span<const HeldColumn> strokes, std::span<const ColumnArea> areas);
+  void LayUnderColumns(std::span<const ColumnArea> areas);
   uint64_t ColumnsOp(std::span<const HeldColumn> strokes) const;
   void ColumnRuns(std::span<const ColumnArea> areas, std::vector<ColumnArea>& runs) const;
   void DrawHeldColumns();
