@@ -72,8 +72,8 @@ TEST(RetainedSurfaceTest, EachTrickOffDrawsTheSamePictures) {
                                          {"no shared rows", {.sharedRows = false}},
                                          {"no upright lines", {.uprightLines = false}},
                                          {"all off", {false, false, false, false, false, false}}};
-  // At 2 and 1.5 the long curves of works 2, 3 and 5 have their rows shared with helper
-  // threads, at 1.5 the shading of work 5's products as well.
+  // At 2 and 1.5 the long curves of works 2, 3 and 5 and the shading of work 5's products have
+  // their rows shared with helper threads.
   for (const qreal ratio : {1.0, 2.0, 1.5}) {
     std::vector<std::unique_ptr<RetainedSurface>> surfaces;
     for (const Variant& v : variants) {

@@ -1019,26 +1019,63 @@ void QtCanvas::DrawHeldColumns() {
     // A whole number of device pixels per logical pixel: each stroke is that many columns of
     // device pixels, every one wholly covered.
     const int r = static_cast<int>(ratio_);
-    constexpr size_t kGroup = 32;
+    constexpr size_t kGroup = WholeGroup::kStrokes;
     deviceHeld_.clear();
+    wholeGroups_.clear();
+    wholeRuns_.clear();
+    int rowsFrom = height_, rowsTo = 0;  // of all the strokes
     for (size_t first = 0; first < held_.size(); first += kGroup) {
       const size_t last = std::min(first + kGroup, held_.size());
-      ColumnArea areas[kGroup];
-      int n = 0;
+      WholeGroup& g = wholeGroups_.emplace_back();
+      g.n = 0;
+      g.columnsFrom = deviceHeld_.size();
       for (size_t i = first; i < last; ++i) {
         const HeldColumn& c = held_[i];
         const int x0 = std::max(c.x * r, 0), x1 = std::min((c.x + 1) * r, width_);
         const int top = std::max(c.top * r, 0), bottom = std::min((c.bottom + 1) * r, height_) - 1;
         if (x0 >= x1 || top > bottom) continue;
-        areas[n++] = {x0, top, x1, bottom + 1};
+        g.areas[g.n++] = {x0, top, x1, bottom + 1};
+        rowsFrom = std::min(rowsFrom, top);
+        rowsTo = std::max(rowsTo, bottom + 1);
         for (int x = x0; x < x1; ++x) deviceHeld_.push_back({x, top, bottom});
       }
-      LayUnderColumns({areas, static_cast<size_t>(n)});
-      TouchColumns({held_.data() + first, last - first}, {areas, static_cast<size_t>(n)});
+      g.columnsTo = deviceHeld_.size();
+      if (g.n == 0) {
+        wholeGroups_.pop_back();
+      } else if (kept_) {
+        g.op = ColumnsOp({held_.data() + first, last - first});
+        g.runsFrom = wholeRuns_.size();
+        ColumnRuns({g.areas, static_cast<size_t>(g.n)}, wholeRuns_);
+        g.runsTo = wholeRuns_.size();
+      }
     }
-    // Written by the window's thread alone: the pixels were laid just now, in its cache, and
-    // each gets the colour without a blend, so sharing them out costs more than it saves.
-    WriteHeldColumns(deviceHeld_, false);
+    // Each group laid, marked and written in turn, on rows top … bottom - 1: many strokes in
+    // bands of whole tile rows with the helper threads, each band's pixels laid in its own
+    // thread's cache.
+    const auto band = [&](int top, int bottom) {
+      for (const WholeGroup& g : wholeGroups_) {
+        LayUnderColumns({g.areas, static_cast<size_t>(g.n)}, top, bottom);
+        if (kept_)
+          for (size_t i = g.runsFrom; i < g.runsTo; ++i) {
+            const ColumnArea& run = wholeRuns_[i];
+            TouchAs(g.op, run.x0, std::max(run.y0, top), run.x1, std::min(run.y1, bottom));
+          }
+        WriteHeldColumns({deviceHeld_.data() + g.columnsFrom, g.columnsTo - g.columnsFrom}, false,
+                         top, bottom);
+      }
+    };
+    const int bands = rowsFrom < rowsTo ? Bands(rowsFrom, rowsTo, held_.size()) : 0;
+    if (bands == 1) {
+      band(rowsFrom, rowsTo);
+    } else if (bands > 1) {
+      const int firstTile = rowsFrom / kTile, tileRows = (rowsTo - 1) / kTile - firstTile + 1;
+      const int perBand = (tileRows + bands - 1) / bands;
+      SharedLoop shared((tileRows + perBand - 1) / perBand, [&](int b) {
+        const int top = (firstTile + b * perBand) * kTile;
+        band(std::max(top, rowsFrom), std::min(top + perBand * kTile, rowsTo));
+      });
+      shared.Finish();
+    }
   } else {
     DrawHeldScaledColumns();
   }
@@ -1048,7 +1085,7 @@ void QtCanvas::DrawHeldColumns() {
 
 // What lies under a group of column strokes, a tile column at a time from the highest top to
 // the lowest bottom of those reaching it: a few calls where neighbouring strokes share tiles.
-void QtCanvas::LayUnderColumns(std::span<const ColumnArea> areas) {
+void QtCanvas::LayUnderColumns(std::span<const ColumnArea> areas, int clipTop, int clipBottom) {
   if (areas.empty()) return;
   int from = width_, to = 0;
   for (const ColumnArea& a : areas) {
@@ -1056,7 +1093,10 @@ void QtCanvas::LayUnderColumns(std::span<const ColumnArea> areas) {
     to = std::max(to, (a.x1 - 1) / kTile);
   }
   if (to - from >= static_cast<int>(areas.size())) {  // far apart: each on its own
-    for (const ColumnArea& a : areas) LayBackground(a.x0, a.y0, a.x1, a.y1);
+    for (const ColumnArea& a : areas) {
+      const int top = std::max(a.y0, clipTop), bottom = std::min(a.y1, clipBottom);
+      if (top < bottom) LayBackground(a.x0, top, a.x1, bottom);
+    }
     return;
   }
   for (int column = from; column <= to; ++column) {
@@ -1067,13 +1107,16 @@ void QtCanvas::LayUnderColumns(std::span<const ColumnArea> areas) {
         top = std::min(top, a.y0);
         bottom = std::max(bottom, a.y1);
       }
+    top = std::max(top, clipTop);
+    bottom = std::min(bottom, clipBottom);
     if (top < bottom) LayBackground(left, top, right, bottom);
   }
 }
 
 // Columns of device pixels within the image, each written whole with the held colour, a group
 // of neighbours at a time.
-void QtCanvas::WriteHeldColumns(const std::vector<HeldColumn>& columns, bool touch) {
+void QtCanvas::WriteHeldColumns(std::span<const HeldColumn> columns, bool touch, int clipTop,
+                                int clipBottom) {
   constexpr int kGroup = 32;
   const size_t count = columns.size();
   for (size_t first = 0; first < count; first += kGroup) {
@@ -1092,6 +1135,8 @@ void QtCanvas::WriteHeldColumns(const std::vector<HeldColumn>& columns, bool tou
         areas[i] = {group[i].x, group[i].top, group[i].x + 1, group[i].bottom + 1};
       TouchColumns({group, static_cast<size_t>(n)}, {areas, static_cast<size_t>(n)});
     }
+    top = std::max(top, clipTop);
+    bottom = std::min(bottom, clipBottom - 1);
     if (adjacent) {
       // Each row as a whole: every pixel of the group is written, a covered one with the colour
       // and the others with what they hold, which the compiler turns into a few wide blends.

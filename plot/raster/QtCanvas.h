@@ -48,6 +48,7 @@
 #include <memory>
 #include <span>
 #include <utility>
+#include <limits>
 #include <vector>
 
 #include "plot/PainterCanvas.h"
@@ -242,11 +243,14 @@ class QtCanvas : public PainterCanvas {
     int x0, y0, x1, y1;  // device pixels [x0, x1) x [y0, y1)
   };
   void TouchColumns(std::span<const HeldColumn> strokes, std::span<const ColumnArea> areas);
-  void LayUnderColumns(std::span<const ColumnArea> areas);
+  // What lies under the strokes' areas, on rows clipTop … clipBottom - 1.
+  void LayUnderColumns(std::span<const ColumnArea> areas, int clipTop, int clipBottom);
   uint64_t ColumnsOp(std::span<const HeldColumn> strokes) const;
   void ColumnRuns(std::span<const ColumnArea> areas, std::vector<ColumnArea>& runs) const;
   void DrawHeldColumns();
-  void WriteHeldColumns(const std::vector<HeldColumn>& columns, bool touch);
+  // Written on rows clipTop … clipBottom - 1 only.
+  void WriteHeldColumns(std::span<const HeldColumn> columns, bool touch, int clipTop = 0,
+                        int clipBottom = std::numeric_limits<int>::max());
   int Bands(int rowsFrom, int rowsTo, size_t strokes) const;
   static constexpr int kScaledColumnPixels = 4;  // device columns a held stroke may cover
   bool HoldScaledColumn(const QPolygon& points, uint32_t color);
@@ -288,6 +292,16 @@ class QtCanvas : public PainterCanvas {
   void WriteScaledGroup(const ScaledGroup& group, int top, int bottom, uint32_t color);
   std::vector<HeldColumn> held_;        // logical pixels (device pixels at ratio 1)
   std::vector<HeldColumn> deviceHeld_;  // at a whole ratio other than 1, its device columns
+  struct WholeGroup {  // at a whole ratio, held strokes written together
+    static constexpr int kStrokes = 32;
+    int n;
+    ColumnArea areas[kStrokes];     // each stroke's device pixels
+    size_t columnsFrom, columnsTo;  // its columns in deviceHeld_
+    uint64_t op;                    // the group as one drawing in the kept tiles
+    size_t runsFrom, runsTo;        // what it marks there, in wholeRuns_
+  };
+  std::vector<WholeGroup> wholeGroups_;
+  std::vector<ColumnArea> wholeRuns_;
   std::vector<double> dashParts_;  // ScaledDots: the part of each device pixel along a line
   std::vector<std::pair<int, int>> dashSpans_;  // and its dashes' pixels along
   struct DashKey {  // a dotted line, by its ends and the image's length along it
