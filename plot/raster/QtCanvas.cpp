@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -825,7 +826,13 @@ void QtCanvas::DrawHeldScaledColumns() {
         WriteScaledGroup(g, y0, y1, color);
       }
   };
-  const int bands = Bands(rowsFrom, rowsTo, count);
+  InTileBands(rowsFrom, rowsTo, Bands(rowsFrom, rowsTo, count), band);
+}
+
+// Rows rowsFrom … rowsTo - 1 in up to `bands` bands of whole tile rows, band(top, bottom) for
+// each, shared with the helper threads when there are more than one.
+void QtCanvas::InTileBands(int rowsFrom, int rowsTo, int bands,
+                           const std::function<void(int, int)>& band) {
   if (bands <= 1) {
     band(rowsFrom, rowsTo);
     return;
@@ -1064,18 +1071,8 @@ void QtCanvas::DrawHeldColumns() {
                          top, bottom);
       }
     };
-    const int bands = rowsFrom < rowsTo ? Bands(rowsFrom, rowsTo, held_.size()) : 0;
-    if (bands == 1) {
-      band(rowsFrom, rowsTo);
-    } else if (bands > 1) {
-      const int firstTile = rowsFrom / kTile, tileRows = (rowsTo - 1) / kTile - firstTile + 1;
-      const int perBand = (tileRows + bands - 1) / bands;
-      SharedLoop shared((tileRows + perBand - 1) / perBand, [&](int b) {
-        const int top = (firstTile + b * perBand) * kTile;
-        band(std::max(top, rowsFrom), std::min(top + perBand * kTile, rowsTo));
-      });
-      shared.Finish();
-    }
+    if (rowsFrom < rowsTo)
+      InTileBands(rowsFrom, rowsTo, Bands(rowsFrom, rowsTo, held_.size()), band);
   } else {
     DrawHeldScaledColumns();
   }

@@ -44,11 +44,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <span>
 #include <utility>
-#include <limits>
 #include <vector>
 
 #include "plot/PainterCanvas.h"
@@ -252,6 +253,7 @@ class QtCanvas : public PainterCanvas {
   void WriteHeldColumns(std::span<const HeldColumn> columns, bool touch, int clipTop = 0,
                         int clipBottom = std::numeric_limits<int>::max());
   int Bands(int rowsFrom, int rowsTo, size_t strokes) const;
+  void InTileBands(int rowsFrom, int rowsTo, int bands, const std::function<void(int, int)>& band);
   static constexpr int kScaledColumnPixels = 4;  // device columns a held stroke may cover
   bool HoldScaledColumn(const QPolygon& points, uint32_t color);
   void DrawHeldScaledColumns();
@@ -292,7 +294,8 @@ class QtCanvas : public PainterCanvas {
   void WriteScaledGroup(const ScaledGroup& group, int top, int bottom, uint32_t color);
   std::vector<HeldColumn> held_;        // logical pixels (device pixels at ratio 1)
   std::vector<HeldColumn> deviceHeld_;  // at a whole ratio other than 1, its device columns
-  struct WholeGroup {  // at a whole ratio, held strokes written together
+  // At a whole ratio, held strokes written together.
+  struct WholeGroup {
     static constexpr int kStrokes = 32;
     int n;
     ColumnArea areas[kStrokes];     // each stroke's device pixels
