@@ -305,6 +305,12 @@ uint64_t QtCanvas::ColumnsOp(std::span<const HeldColumn> strokes) const {
   return op;
 }
 
+// A group's runs (ColumnRuns) marked as drawn by op, on rows top … bottom - 1 only.
+void QtCanvas::TouchRuns(uint64_t op, std::span<const ColumnArea> runs, int top, int bottom) {
+  for (const ColumnArea& run : runs)
+    TouchAs(op, run.x0, std::max(run.y0, top), run.x1, std::min(run.y1, bottom));
+}
+
 // What a group of strokes marks in the kept tiles, over each tile column they reach: runs of
 // tile rows where strokes meet or lie in neighbouring tiles, each run from the highest top to
 // the lowest bottom in it.
@@ -819,10 +825,8 @@ void QtCanvas::DrawHeldScaledColumns() {
         if (y0 >= y1) continue;
         LayBackground(g.spanFrom, y0, g.spanTo, y1);
         if (kept_)
-          for (size_t i = g.runsFrom; i < g.runsTo; ++i) {
-            const ColumnArea& run = scaledChunks_[c].runs[i];
-            TouchAs(g.op, run.x0, std::max(run.y0, top), run.x1, std::min(run.y1, bottom));
-          }
+          TouchRuns(g.op, {scaledChunks_[c].runs.data() + g.runsFrom, g.runsTo - g.runsFrom}, top,
+                    bottom);
         WriteScaledGroup(g, y0, y1, color);
       }
   };
@@ -1063,10 +1067,7 @@ void QtCanvas::DrawHeldColumns() {
       for (const WholeGroup& g : wholeGroups_) {
         LayUnderColumns({g.areas, static_cast<size_t>(g.n)}, top, bottom);
         if (kept_)
-          for (size_t i = g.runsFrom; i < g.runsTo; ++i) {
-            const ColumnArea& run = wholeRuns_[i];
-            TouchAs(g.op, run.x0, std::max(run.y0, top), run.x1, std::min(run.y1, bottom));
-          }
+          TouchRuns(g.op, {wholeRuns_.data() + g.runsFrom, g.runsTo - g.runsFrom}, top, bottom);
         WriteHeldColumns({deviceHeld_.data() + g.columnsFrom, g.columnsTo - g.columnsFrom}, false,
                          top, bottom);
       }

@@ -248,6 +248,7 @@ class QtCanvas : public PainterCanvas {
   void LayUnderColumns(std::span<const ColumnArea> areas, int clipTop, int clipBottom);
   uint64_t ColumnsOp(std::span<const HeldColumn> strokes) const;
   void ColumnRuns(std::span<const ColumnArea> areas, std::vector<ColumnArea>& runs) const;
+  void TouchRuns(uint64_t op, std::span<const ColumnArea> runs, int top, int bottom);
   void DrawHeldColumns();
   // Written on rows clipTop … clipBottom - 1 only.
   void WriteHeldColumns(std::span<const HeldColumn> columns, bool touch, int clipTop = 0,
